@@ -1,0 +1,3 @@
+#include "ActionDelay.h"
+
+IMPLEMENT_MODEL_CLASS(CActionDelay, CAction)

@@ -1,0 +1,54 @@
+#include "AliasRemover.h"
+
+#include "ActionAlias.h"
+#include "ActionSet.h"
+#include "Folder.h"
+#include "FolderDevice.h"
+#include "FolderPage.h"
+#include "Hardkey.h"
+#include "ModelDocument.h"
+#include "WidgetButton.h"
+
+void CAliasRemover::Remove(CModelDocument* document, const Matches& matches,
+                           const Finished& finished) {
+    if (!document || finished())
+        return;
+    for (int f = 0; f < document->GetNrOfFolders(); ++f) {
+        CFolder* folder = document->GetFolder(f);
+        if (!folder)
+            continue;
+        for (int p = 0; p < folder->GetNrOfFolders(); ++p) {
+            auto* page = dynamic_cast<CFolderPage*>(folder->GetFolder(p));
+            for (int w = 0; page && w < page->GetNrOfWidgets(); ++w) {
+                CWidget* widget = page->GetWidget(w);
+                auto* button = dynamic_cast<CWidgetButton*>(widget);
+                if (button && widget->GetWidgetType() == CWidget::TypeButton &&
+                    !RemoveFromList(button->GetActionSet(), matches, finished))
+                    return;
+            }
+        }
+        for (int k = 0; k < folder->GetNrOfHardkeys(); ++k) {
+            CHardkey* key = folder->GetHardkey(k);
+            if (key && !RemoveFromList(key->GetActionSet(), matches, finished))
+                return;
+        }
+        auto* device = dynamic_cast<CFolderDevice*>(folder);
+        if (f >= 1 && device && !RemoveFromList(device->GetActionSet(), matches, finished))
+            return;
+    }
+}
+
+bool CAliasRemover::RemoveFromList(CActionSet& actions, const Matches& matches,
+                                   const Finished& finished) {
+    for (int i = 0; i < actions.GetNrOfActions();) {
+        auto* alias = dynamic_cast<const CActionAlias*>(actions.GetAction(i));
+        if (alias && alias->GetActionType() == CAction::TypeAlias && matches(*alias)) {
+            actions.RemoveAction(i);
+            if (finished())
+                return false;
+        } else {
+            ++i;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,3 @@
+#include "CFSegHeader.h"
+
+CCFSegHeader::CCFSegHeader() : m_created(QDateTime::currentDateTime()) {}

@@ -1,0 +1,3 @@
+#include "ExtendedData.h"
+
+bool CExtendedData::IsValid() const { return m_extenderId.GetExtenderID() != -1; }

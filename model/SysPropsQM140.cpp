@@ -1,0 +1,3 @@
+#include "SysPropsQM140.h"
+
+IMPLEMENT_MODEL_CLASS(CSysPropsQM140, CSystemProperties)

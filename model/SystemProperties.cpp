@@ -1,0 +1,3 @@
+#include "SystemProperties.h"
+
+IMPLEMENT_MODEL_CLASS(CSystemProperties, CModelObject)

@@ -1,0 +1,3 @@
+#include "Widget2WayField.h"
+
+IMPLEMENT_MODEL_CLASS(CWidget2WayField, CWidget)
