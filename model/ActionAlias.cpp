@@ -8,7 +8,9 @@
 
 IMPLEMENT_MODEL_CLASS(CActionAlias, CAction)
 
-CActionAlias::~CActionAlias() { ClearLinks(); }
+CActionAlias::~CActionAlias() {
+    ClearLinks();
+}
 
 bool CActionAlias::SetAliasType(std::int32_t type) {
     if (type < AliasJump || type > AliasDevice)

@@ -3,7 +3,9 @@
 #include "Action.h"
 #include "ActionIRCode.h"
 
-CActionSet::~CActionSet() { RemoveAllActions(); }
+CActionSet::~CActionSet() {
+    RemoveAllActions();
+}
 
 CActionSet& CActionSet::operator=(const CActionSet& other) {
     CopyActions(other);

@@ -16,8 +16,7 @@ public:
     using Matches = std::function<bool(const CActionAlias&)>;
     using Finished = std::function<bool()>;
 
-    static void Remove(CModelDocument* document, const Matches& matches,
-                       const Finished& finished);
+    static void Remove(CModelDocument* document, const Matches& matches, const Finished& finished);
 
 private:
     // False when the walk must stop.

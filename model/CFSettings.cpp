@@ -1,6 +1,8 @@
 #include "CFSettings.h"
 
-CCFSettings::CCFSettings(const CCFSettings& other) { *this = other; }
+CCFSettings::CCFSettings(const CCFSettings& other) {
+    *this = other;
+}
 
 CCFSettings& CCFSettings::operator=(const CCFSettings& other) {
     m_flags = other.m_flags;

@@ -1,3 +1,5 @@
 #include "ExtendedData.h"
 
-bool CExtendedData::IsValid() const { return m_extenderId.GetExtenderID() != -1; }
+bool CExtendedData::IsValid() const {
+    return m_extenderId.GetExtenderID() != -1;
+}

@@ -6,7 +6,9 @@
 
 IMPLEMENT_MODEL_CLASS(CFolder, CModelObject)
 
-CFolder::~CFolder() { ReleaseActions(); }
+CFolder::~CFolder() {
+    ReleaseActions();
+}
 
 int CFolder::AddFolder(CFolder* folder, bool bWithoutKeys) {
     if (!folder)
@@ -31,7 +33,9 @@ bool CFolder::SetFolderType(std::int32_t type) {
     return true;
 }
 
-std::string CFolder::SetHiddenFolderName() const { return "[" + m_name + "]"; }
+std::string CFolder::SetHiddenFolderName() const {
+    return "[" + m_name + "]";
+}
 
 std::string CFolder::RemoveHiddenFolderName() const {
     if (m_name.size() < 2)

@@ -8,7 +8,9 @@
 
 IMPLEMENT_MODEL_CLASS(CFolderDevice, CFolder)
 
-CFolderDevice::~CFolderDevice() { ReleaseActions(); }
+CFolderDevice::~CFolderDevice() {
+    ReleaseActions();
+}
 
 void CFolderDevice::SetGID(const CFolderDevice* other) {
     if (!other)

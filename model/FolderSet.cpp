@@ -40,7 +40,9 @@ constexpr std::array<StandardKey, 18> StandardKeys = {{
 
 } // namespace
 
-CFolderSet::~CFolderSet() { RemoveAllFolders(); }
+CFolderSet::~CFolderSet() {
+    RemoveAllFolders();
+}
 
 bool CFolderSet::TakesStandardKeys(const CFolder* folder, bool bWithoutKeys) {
     if (bWithoutKeys || !folder->GetDocument())

@@ -32,8 +32,7 @@ void CHardkey::ClearLinks(CFolderDevice* device) {
         m_pDocument,
         [&](const CActionAlias& alias) {
             return alias.GetAliasType() == CActionAlias::AliasKey &&
-                   alias.GetFolderDevice() == device &&
-                   alias.GetHardkey() == this;
+                   alias.GetFolderDevice() == device && alias.GetHardkey() == this;
         },
         [&] { return m_nLinkCount == 0; });
 }

@@ -2,7 +2,9 @@
 
 #include "Hardkey.h"
 
-CHardkeySet::~CHardkeySet() { RemoveAllHardkeys(); }
+CHardkeySet::~CHardkeySet() {
+    RemoveAllHardkeys();
+}
 
 int CHardkeySet::AddHardkey(CHardkey* key) {
     if (!key)

@@ -2,7 +2,9 @@
 
 #include "Folder.h"
 
-CModelDocument::~CModelDocument() { RemoveAllFolders(); }
+CModelDocument::~CModelDocument() {
+    RemoveAllFolders();
+}
 
 int CModelDocument::AddFolder(CFolder* folder, bool bWithoutKeys) {
     if (!folder)

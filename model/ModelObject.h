@@ -43,7 +43,9 @@ protected:
 #define DECLARE_MODEL_CLASS(name)                                                                  \
 public:                                                                                            \
     static const CClassRecord class##name;                                                         \
-    const CClassRecord* GetClassRecord() const override { return &class##name; }                   \
+    const CClassRecord* GetClassRecord() const override {                                          \
+        return &class##name;                                                                       \
+    }                                                                                              \
                                                                                                    \
 private:
 

@@ -21,8 +21,8 @@ struct CRect {
             return IsEmpty() ? CRect{} : *this;
         if (IsEmpty())
             return other;
-        return {std::min(left, other.left), std::min(top, other.top),
-                std::max(right, other.right), std::max(bottom, other.bottom)};
+        return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+                std::max(bottom, other.bottom)};
     }
 
     bool operator==(const CRect&) const = default;

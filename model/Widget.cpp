@@ -6,9 +6,13 @@
 
 IMPLEMENT_MODEL_CLASS(CWidget, CModelObject)
 
-CWidget::~CWidget() { ReleaseBitmap(m_nBitmap); }
+CWidget::~CWidget() {
+    ReleaseBitmap(m_nBitmap);
+}
 
-std::int32_t CWidget::GetBitmap(int state) const { return state == 0 ? m_nBitmap : -1; }
+std::int32_t CWidget::GetBitmap(int state) const {
+    return state == 0 ? m_nBitmap : -1;
+}
 
 bool CWidget::SetBitmap(int state, std::int32_t bitmap, const CDimension& dimension) {
     if (state != 0)
@@ -18,7 +22,9 @@ bool CWidget::SetBitmap(int state, std::int32_t bitmap, const CDimension& dimens
     return true;
 }
 
-ColorRef CWidget::GetColorText(int state) const { return state == 0 ? m_colorText : 0; }
+ColorRef CWidget::GetColorText(int state) const {
+    return state == 0 ? m_colorText : 0;
+}
 
 bool CWidget::SetColorText(int state, ColorRef color) {
     if (state != 0)
@@ -27,7 +33,9 @@ bool CWidget::SetColorText(int state, ColorRef color) {
     return true;
 }
 
-ColorRef CWidget::GetColor(int state) const { return state == 0 ? m_color : 0; }
+ColorRef CWidget::GetColor(int state) const {
+    return state == 0 ? m_color : 0;
+}
 
 bool CWidget::SetColor(int state, ColorRef color) {
     if (state != 0)
@@ -95,9 +103,13 @@ bool CWidget::SetFontSize(std::int32_t size) {
     return true;
 }
 
-void CWidget::RemoveBitmaps() { ReleaseBitmap(m_nBitmap); }
+void CWidget::RemoveBitmaps() {
+    ReleaseBitmap(m_nBitmap);
+}
 
-float CWidget::ZoomFactor() const { return m_pDocument ? m_pDocument->GetZoomFactor() : 1.0f; }
+float CWidget::ZoomFactor() const {
+    return m_pDocument ? m_pDocument->GetZoomFactor() : 1.0f;
+}
 
 void CWidget::ReleaseBitmap(std::int32_t& bitmap) {
     if (bitmap != -1 && m_pDocument)

@@ -112,6 +112,6 @@ private:
     std::int32_t m_nGroupState = GroupFree;
     std::int32_t m_nLinkCount = 0;
     std::int32_t m_nGID = -1;
-    CModelDocument* m_pDocument = nullptr;   // not owned
+    CModelDocument* m_pDocument = nullptr;  // not owned
     CFolderPage* m_pParentFolder = nullptr; // not owned
 };

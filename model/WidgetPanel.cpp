@@ -2,7 +2,9 @@
 
 IMPLEMENT_MODEL_CLASS(CWidgetPanel, CWidget)
 
-CWidgetPanel::~CWidgetPanel() { RemoveBitmaps(); }
+CWidgetPanel::~CWidgetPanel() {
+    RemoveBitmaps();
+}
 
 bool CWidgetPanel::SetBitmap(int state, std::int32_t bitmap, const CDimension& dimension) {
     if (!CWidget::SetBitmap(state, bitmap, dimension))
@@ -23,4 +25,6 @@ void CWidgetPanel::SetBitmap(std::int32_t bitmap, const CDimension& dimension) {
     TakeBitmapDimension(0, dimension, true);
 }
 
-void CWidgetPanel::RemoveBitmaps() { ReleaseBitmap(m_nBitmap); }
+void CWidgetPanel::RemoveBitmaps() {
+    ReleaseBitmap(m_nBitmap);
+}

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
-CWidgetSet::~CWidgetSet() { RemoveAllWidgets(); }
+CWidgetSet::~CWidgetSet() {
+    RemoveAllWidgets();
+}
 
 CWidgetSet& CWidgetSet::operator=(const CWidgetSet& other) {
     CopyWidgets(other);
@@ -41,7 +43,9 @@ void CWidgetSet::InsertElement(int index, CWidget* widget) {
     m_widgets.insert(m_widgets.begin() + at, widget);
 }
 
-bool CWidgetSet::RemoveElement(int index) { return DeleteWidget(index); }
+bool CWidgetSet::RemoveElement(int index) {
+    return DeleteWidget(index);
+}
 
 bool CWidgetSet::DeleteWidget(int index) {
     if (!IsIndex(index))
