@@ -37,7 +37,8 @@ public:
     bool RemoveBitmap(int index);
     // Index of the first live entry with the bitmap's checksum, or -1.
     int CheckBitmaps(const CCeBitmap* bitmap) const;
-    // True when both exist and their checksums are equal.
+    // True when both exist and hold the same picture: equal checksums and equal sizes (the
+    // checksum alone cannot tell a 1 x 4 line from a 4 x 1 line of one colour).
     bool Compare(const CCeBitmap* a, const CCeBitmap* b) const;
     // Destroys every bitmap and empties the list.
     void RemoveAllBitmaps();

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// Every question, message and file dialog the program shows goes through one prompt, so the
+// same code runs in the editor (message boxes and file dialogs), on the command line and in
+// tests (scripted answers).
+class CPrompt {
+public:
+    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+    enum class Icon { None, Information, Warning, Question, Stop };
+    enum class Answer { Ok, Cancel, Yes, No, Retry };
+
+    // What a file dialog shows: its title, the filter ("Name (*.zcf)|*.zcf|...|"), the folder
+    // it starts in, the proposed file name and the extension appended to a bare name.
+    struct FileDialog {
+        std::string title;
+        std::string filter;
+        std::string startFolder;
+        std::string proposedName;
+        std::string defaultExtension;
+    };
+
+    virtual ~CPrompt() = default;
+
+    virtual Answer Ask(const std::string& text, const std::string& caption, Buttons buttons,
+                       Icon icon) = 0;
+    // The chosen file, or nothing when the user cancels.
+    virtual std::optional<std::string> AskOpenFile(const FileDialog& dialog) = 0;
+    virtual std::optional<std::string> AskSaveFile(const FileDialog& dialog) = 0;
+    // The status bar text; empty resets it.
+    virtual void ShowStatus(const std::string& text) { (void)text; }
+
+    // A message with only an OK button.
+    void Tell(const std::string& text, const std::string& caption = {}, Icon icon = Icon::None) {
+        Ask(text, caption, Buttons::Ok, icon);
+    }
+};
