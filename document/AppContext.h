@@ -1,0 +1,62 @@
+#pragma once
+
+#include "DocTypeTable.h"
+#include "Selection.h"
+
+#include <string>
+
+class CClipboard;
+class CDocVorn;
+class CPrompt;
+class CTraceLog;
+
+// The application-wide services and state a document works with, handed to every document
+// when it is created: the prompt, the trace log, the table of remote models, the internal
+// clipboard, the selection, the system page template and a few flags of the shell.
+class CAppContext {
+public:
+    CAppContext(CPrompt& prompt, CTraceLog* log);
+    CAppContext(const CAppContext&) = delete;
+    CAppContext& operator=(const CAppContext&) = delete;
+
+    CPrompt& GetPrompt() const { return m_prompt; }
+    CTraceLog* GetTraceLog() const { return m_log; }
+    const CDocTypeTable& GetDocTypeTable() const { return m_docTypes; }
+    CCeSelection& GetSelection() { return m_selection; }
+    const CCeSelection& GetSelection() const { return m_selection; }
+
+    CClipboard* GetClipboard() const { return m_clipboard; }
+    void SetClipboard(CClipboard* clipboard) { m_clipboard = clipboard; }
+    // The hidden document loaded from the system page template; may be null.
+    CDocVorn* GetTemplateDocument() const { return m_template; }
+    void SetTemplateDocument(CDocVorn* document) { m_template = document; }
+
+    // The document name of the configuration document template.
+    const std::string& GetDocumentName() const { return m_documentName; }
+
+    // The number the next unsaved configuration is named with (Untitled0, Untitled1, ...).
+    int NextUntitledNumber() { return m_untitledCounter++; }
+    void ResetUntitledCounter() { m_untitledCounter = 0; }
+
+    // Set by the welcome dialog: the next new document is a full new configuration.
+    bool IsNewConfigurationRequested() const { return m_newRequested; }
+    void RequestNewConfiguration(bool requested) { m_newRequested = requested; }
+    // Raised while system items are copied in without their interactive steps.
+    bool IsSystemSetUp() const { return m_systemSetUp; }
+    void SetSystemSetUp(bool raised) { m_systemSetUp = raised; }
+    bool IsAdvancedMode() const { return m_advancedMode; }
+    void SetAdvancedMode(bool advanced) { m_advancedMode = advanced; }
+
+private:
+    CPrompt& m_prompt;
+    CTraceLog* m_log;
+    CDocTypeTable m_docTypes;
+    CCeSelection m_selection;
+    CClipboard* m_clipboard = nullptr;
+    CDocVorn* m_template = nullptr;
+    std::string m_documentName = "ZT4700";
+    int m_untitledCounter = 0;
+    bool m_newRequested = false;
+    bool m_systemSetUp = false;
+    bool m_advancedMode = false;
+};

@@ -1,0 +1,5 @@
+#include "Clipboard.h"
+
+// Placeholder until the clipboard is complete.
+CClipboard::CClipboard() = default;
+CClipboard::~CClipboard() = default;
