@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class CAction;
+class CActionSet;
+class CDocVorn;
+class CExtendedData;
+class CFolder;
+class CFolderPage;
+class CHardkey;
+class CWidget;
+class CWidgetButton;
+class CWidgetPanel;
+class CWidgetStatusField;
+
+// Writes the modules of a configuration, with their pages, items, keys, strings, action
+// lists, actions, extended data and bitmaps, into the sections of the configuration
+// document. The sections are collected separately during one walk over the tree and joined
+// at the end, so every section only refers to sections before it (alias actions aside,
+// which name their targets by their positions in the lookup lists).
+class CFactoryQM250 {
+public:
+    enum Section {
+        SectionBitmaps,
+        SectionModuleExt,
+        SectionActions,
+        SectionActionLists,
+        SectionStrings,
+        SectionItems,
+        SectionKeys,
+        SectionPages,
+        SectionModules,
+        SectionRoots,
+        NrOfSections
+    };
+
+    CFactoryQM250() = default;
+    virtual ~CFactoryQM250() = default;
+    CFactoryQM250(const CFactoryQM250&) = delete;
+    CFactoryQM250& operator=(const CFactoryQM250&) = delete;
+
+    // Walks the top-level folders and writes everything below them.
+    void WriteModules();
+
+protected:
+    // Writer state of one save.
+    CDocVorn* m_pDocument = nullptr;
+    std::string m_bitmapFolder;
+    std::array<std::string, NrOfSections> m_sections;
+    std::int32_t m_nPageCounter = 1;
+    std::int32_t m_nStringCounter = 1;
+    std::int32_t m_nItemCounter = 1;
+    std::int32_t m_nActionCounter = 1;
+    std::int32_t m_nActionListCounter = 1;
+    std::int32_t m_nBitmapCounter = 0;
+    bool m_bActionWritten = false;
+    std::int32_t m_nSystemModuleId = 0;
+    std::int32_t m_nHomeId = 0;
+    std::int32_t m_nDeviceId = 0;
+    std::int32_t m_nTemplateModuleId = 0;
+    bool m_bDeviceFound = false;
+    bool m_bTemplateFound = false;
+    // (bitmap index x 17 + 1 + transparent colour index) -> BITMAP id.
+    std::unordered_map<std::int64_t, std::int32_t> m_bitmapMap;
+    // Lookup lists: a thing's id is its position plus 1. The maps find positions in
+    // constant time.
+    std::vector<const CFolder*> m_modules;
+    std::vector<const CFolderPage*> m_pages;
+    std::vector<const void*> m_itemsAndKeys;
+    std::unordered_map<const void*, std::int32_t> m_moduleIds;
+    std::unordered_map<const void*, std::int32_t> m_pageIds;
+    std::unordered_map<const void*, std::int32_t> m_itemAndKeyIds;
+
+private:
+    void WriteModule(int position);
+    std::string WriteKeys(const CFolder* folder);
+    void WriteKey(const CHardkey* key, std::string& keyRefs);
+    void WritePage(const CFolderPage* page, bool hasNext);
+    std::string WriteItems(const CFolderPage* page);
+    std::string ButtonBody(const CWidgetButton* button);
+    std::string PanelBody(const CWidgetPanel* panel);
+    std::string StatusFieldBody(const CWidgetStatusField* field);
+    std::string CommonGeometry(const CWidget* widget) const;
+    std::int32_t NextModuleId(int position, bool templates) const;
+    std::int32_t WriteActionList(const CActionSet& actions);
+    void WriteAction(const CAction* action);
+    std::string ActionBody(const CAction* action);
+    std::string AliasBody(const CAction* action) const;
+    std::int32_t WriteModuleExtData(const CExtendedData& data);
+    std::int32_t WriteString(const std::string& text);
+    std::int32_t RequestBitmap(std::int32_t index, std::int32_t transparentIndex);
+    std::string FolderName(const CFolder* folder) const;
+
+    static std::int32_t Find(const std::unordered_map<const void*, std::int32_t>& ids,
+                             const void* object);
+};

@@ -1,0 +1,173 @@
+#include "FactoryVorn.h"
+
+#include "AppContext.h"
+#include "AppPaths.h"
+#include "DocVorn.h"
+#include "FolderPage.h"
+#include "Hardkey.h"
+#include "Progress.h"
+#include "StringEscape.h"
+#include "TextFormat.h"
+#include "TraceLog.h"
+#include "WidgetFrame.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace {
+
+constexpr const char* SectionTags[CFactoryQM250::NrOfSections] = {
+    "Bitmaps", "ModuleExtDatas", "Actions", "ActionLists", "Strings",
+    "Items",   "Keys",           "Pages",   "Modules",     "Roots"};
+
+} // namespace
+
+float CFactoryVorn::GetProgressValue() {
+    return CProgress::Get();
+}
+
+void CFactoryVorn::ResetState() {
+    for (std::string& section : m_sections)
+        section.clear();
+    m_nPageCounter = m_nStringCounter = m_nItemCounter = 1;
+    m_nActionCounter = m_nActionListCounter = 1;
+    m_nBitmapCounter = 0;
+    m_bActionWritten = false;
+    m_nSystemModuleId = m_nHomeId = m_nDeviceId = m_nTemplateModuleId = 0;
+    m_bDeviceFound = m_bTemplateFound = false;
+    m_bitmapMap.clear();
+    m_modules.clear();
+    m_pages.clear();
+    m_itemsAndKeys.clear();
+    m_moduleIds.clear();
+    m_pageIds.clear();
+    m_itemAndKeyIds.clear();
+    m_documentText.clear();
+}
+
+bool CFactoryVorn::SaveArchitecture(CDocVorn* document, unsigned char compress,
+                                    const std::string& fileName, bool forSimulator) {
+    CProgress::Set(0);
+    if (!document)
+        return false;
+    ResetState();
+    m_pDocument = document;
+    document->Trace("CFactoryVorn::SaveArchitecture");
+    if (m_workFolder.empty())
+        m_workFolder = CAppPaths::Folder(forSimulator ? "SIMULATOR" : "DATA");
+    CAppPaths::CleanUpDir(m_workFolder);
+    CProgress::Add(10);
+    CProgress::Add(5);
+
+    m_documentText = MakeXMLStream();
+    for (const std::string& section : m_sections) {
+        m_documentText += section;
+        CProgress::Add(2);
+    }
+    const bool written = WriteDocumentFile(m_workFolder + "/" + DocumentFileName);
+    CProgress::Add(10);
+    // Packing the container comes with the ZCF container; the work folder holds the result.
+    (void)compress;
+    (void)fileName;
+    CProgress::Set(100);
+    return written;
+}
+
+bool CFactoryVorn::WriteDocumentFile(const std::string& path) const {
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(m_documentText.data(), static_cast<qint64>(m_documentText.size()));
+    return file.commit();
+}
+
+std::string CFactoryVorn::MakeXMLStream() {
+    m_pDocument->Trace("CFactoryVorn::MakeXMLStream");
+    const bool advanced = m_pDocument->GetApp().IsAdvancedMode();
+    std::string prolog = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                         "<!--written by Halvex Tessaro-->\n";
+    prolog += advanced ? "<ConfigurationFile Mode=\"ADVANCED\" Version = \"2\">\n"
+                       : "<ConfigurationFile Mode=\"STANDARD\" Version = \"2\">\n";
+    for (int s = 0; s < SectionRoots; ++s)
+        m_sections[static_cast<std::size_t>(s)] = std::string("<") + SectionTags[s] + ">\n";
+    GenerateJumps();
+    CProgress::Add(10);
+    m_bitmapFolder = m_workFolder + "/Bitmaps";
+    QDir().mkpath(QString::fromStdString(m_bitmapFolder));
+
+    // The comment is escaped like any element text: a "<" or "&" in it must not break the
+    // document.
+    const std::string comments =
+        "<UserComments>" +
+        CStringEscape::EscapeXml(
+            m_pDocument->GetSystemProperties().GetCCFSegHeader().GetVersionString()) +
+        "</UserComments>";
+    CProgress::Add(10);
+    WriteModules();
+    CProgress::Add(20);
+    for (int s = 0; s < SectionRoots; ++s)
+        m_sections[static_cast<std::size_t>(s)] += std::string("</") + SectionTags[s] + ">\n";
+    m_sections[SectionRoots] = WriteCFRoots() + "</ConfigurationFile>\n";
+    CProgress::Add(10);
+    return prolog + comments;
+}
+
+void CFactoryVorn::GenerateJumps() {
+    auto add = [](auto& list, auto& ids, const auto* object) {
+        list.push_back(object);
+        ids.emplace(object, static_cast<std::int32_t>(list.size()));
+    };
+    for (int f = 0; f < m_pDocument->GetNrOfFolders(); ++f) {
+        const CFolder* folder = m_pDocument->GetFolder(f);
+        if (!folder)
+            continue;
+        add(m_modules, m_moduleIds, folder);
+        for (int k = 0; k < folder->GetNrOfHardkeys(); ++k) {
+            const CHardkey* key = folder->GetHardkey(k);
+            if (key && key->IsProgrammable())
+                add(m_itemsAndKeys, m_itemAndKeyIds, static_cast<const void*>(key));
+        }
+        for (int p = 0; p < folder->GetNrOfFolders(); ++p) {
+            auto* page = dynamic_cast<const CFolderPage*>(folder->GetFolder(p));
+            if (!page)
+                continue;
+            add(m_pages, m_pageIds, page);
+            for (int w = 0; w < page->GetNrOfWidgets(); ++w) {
+                if (const CWidget* widget = page->GetWidget(w))
+                    add(m_itemsAndKeys, m_itemAndKeyIds, static_cast<const void*>(widget));
+            }
+            for (int fr = 0; fr < page->GetNrOfWidgetFrames(); ++fr)
+                add(m_itemsAndKeys, m_itemAndKeyIds,
+                    static_cast<const void*>(page->GetWidgetFrame(fr)));
+        }
+    }
+}
+
+std::string CFactoryVorn::WriteCFRoots() const {
+    const CProductRecord* record =
+        m_pDocument ? m_pDocument->GetApp().GetDocTypeTable().FindByType(m_pDocument->GetDocType())
+                    : nullptr;
+    const CProductRecord zt4700 = CProductRecord::ZT4700();
+    if (!record)
+        record = &zt4700;
+    std::string text = "<Roots>\n<ROOT>\n";
+    text += CTextFormat::Printf("<OEMID>%s</OEMID>\n", record->oemText.c_str());
+    text += CTextFormat::Printf("<ProductID>%s</ProductID>\n", record->modelName.c_str());
+    text += "<UserCF>\n<SETTINGS>\n";
+    if (m_pDocument) {
+        text += m_pDocument->GetProtected() ? "<CFReadOnly>true</CFReadOnly>\n"
+                                            : "<CFReadOnly>false</CFReadOnly>\n";
+        text += m_pDocument->GetModified() ? "<CFModified>true</CFModified>\n"
+                                           : "<CFModified>false</CFModified>\n";
+    }
+    text += "</SETTINGS>\n";
+    if (m_nSystemModuleId > 0) {
+        text += CTextFormat::Printf("<SystemModule id=\"%d\"/>\n", m_nSystemModuleId);
+        text += CTextFormat::Printf("<Home id=\"%d\"/>\n", m_nHomeId);
+    }
+    if (m_nDeviceId > 0)
+        text += CTextFormat::Printf("<Device id=\"%d\"/>\n", m_nDeviceId);
+    if (m_nTemplateModuleId > 0)
+        text += CTextFormat::Printf("<TemplateModule id=\"%d\"/>\n", m_nTemplateModuleId);
+    return text + "</UserCF>\n</ROOT>\n</Roots>\n";
+}

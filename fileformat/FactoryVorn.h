@@ -1,0 +1,42 @@
+#pragma once
+
+#include "FactoryQM250.h"
+
+#include <string>
+
+class CDocVorn;
+
+// The file factory of the ZT4700: writes a configuration as the configuration document
+// "ZazadaZudi.xml" with its bitmap files in a work folder.
+class CFactoryVorn : public CFactoryQM250 {
+public:
+    static constexpr const char* DocumentFileName = "ZazadaZudi.xml";
+
+    CFactoryVorn() = default;
+
+    // Writes the document into the work folder (application folder + "DATA", or + "SIMULATOR"
+    // for the emulator, unless SetWorkFolder chose another). True when the XML document was
+    // written. compress == 1 packs the result into the ZCF file fileName (the document's
+    // own file name when empty).
+    bool SaveArchitecture(CDocVorn* document, unsigned char compress, const std::string& fileName,
+                          bool forSimulator);
+    // Writes the prolog and every section; answers the prolog.
+    std::string MakeXMLStream();
+    // Builds the module, page and item-and-key lookup lists in the order ids are handed out.
+    void GenerateJumps();
+    // The "Roots" section.
+    std::string WriteCFRoots() const;
+    static float GetProgressValue();
+
+    void SetWorkFolder(const std::string& folder) { m_workFolder = folder; }
+    const std::string& GetWorkFolder() const { return m_workFolder; }
+    // The whole document as written by the last save.
+    const std::string& GetDocumentText() const { return m_documentText; }
+
+private:
+    void ResetState();
+    bool WriteDocumentFile(const std::string& path) const;
+
+    std::string m_workFolder;
+    std::string m_documentText;
+};

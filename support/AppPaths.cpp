@@ -1,0 +1,35 @@
+#include "AppPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+std::string CAppPaths::GetApplicationFolder() {
+    const QByteArray home = qgetenv("TESSARO_HOME");
+    if (!home.isEmpty())
+        return QDir::cleanPath(QString::fromLocal8Bit(home)).toStdString();
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation).toStdString();
+}
+
+std::string CAppPaths::Folder(const std::string& relative) {
+    return GetApplicationFolder() + "/" + relative;
+}
+
+void CAppPaths::CleanUpDir(const std::string& folder) {
+    QDir dir(QString::fromStdString(folder));
+    if (!dir.exists()) {
+        dir.mkpath(".");
+        return;
+    }
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isDir() && !entry.isSymLink()) {
+            QDir(entry.absoluteFilePath()).removeRecursively();
+        } else {
+            QFile file(entry.absoluteFilePath());
+            file.setPermissions(file.permissions() | QFileDevice::WriteOwner);
+            file.remove();
+        }
+    }
+}

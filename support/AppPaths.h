@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+// Where the program's working folders live: the application folder is $TESSARO_HOME when
+// set, otherwise the per-user application data folder. The working folders ("DATA",
+// "DATA_UPLOAD", "SIMULATOR", "RECOVERY", "Gallery/Bitmaps", "Import") are directly below it.
+class CAppPaths {
+public:
+    static std::string GetApplicationFolder();
+    // The application folder joined with a relative path ("DATA", "Gallery/Bitmaps").
+    static std::string Folder(const std::string& relative);
+
+    // Empties a folder: files are deleted, sub-folders emptied and removed; the folder itself
+    // stays (and is created when missing). Files that cannot be removed are left; the rest is
+    // still processed.
+    static void CleanUpDir(const std::string& folder);
+};

@@ -1,0 +1,183 @@
+#include "AppContext.h"
+#include "BmpWriter.h"
+#include "CeBitmap.h"
+#include "DocVorn.h"
+#include "ModelBuilder.h"
+#include "ScriptedPrompt.h"
+#include "WidgetPanel.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DocVorn : public testing::Test {
+protected:
+    CScriptedPrompt prompt;
+    CAppContext app{prompt, nullptr};
+};
+
+} // namespace
+
+TEST_F(DocVorn, TablesOfTheRemote) {
+    CDocVorn document(app);
+    ASSERT_EQ(document.GetNrOfColors(), 16);
+    EXPECT_EQ(document.GetNomColor(MakeColor(0x77, 0x77, 0x77)), 7);
+    EXPECT_EQ(document.GetColor(15), MakeColor(0xFF, 0xFF, 0xFF));
+    ASSERT_EQ(document.GetPalette().size(), 16u);
+    EXPECT_EQ(document.GetPalette()[3], qRgb(0x33, 0x33, 0x33));
+    EXPECT_EQ(document.GetNrOfFonts(), 6);
+    EXPECT_EQ(document.GetFontSize(0), 0);
+    EXPECT_EQ(document.GetFontSize(5), 16);
+    EXPECT_EQ(document.GetNrOfGIDs(), 16);
+    EXPECT_EQ(document.GetGIDName(0x502), "Setup Page");
+    EXPECT_EQ(document.GetGIDName(0x6286), "No IR");
+    EXPECT_EQ(document.GetGID(2).GetName(), "Device Left");
+    EXPECT_EQ(document.GetGID(2).GetGID(), 0x416);
+}
+
+TEST_F(DocVorn, NewDocumentWithoutTheWelcomeRequestHoldsNoFolders) {
+    CDocVorn document(app);
+    ASSERT_TRUE(document.OnNewDocument());
+    EXPECT_EQ(document.GetNrOfFolders(), 0);
+    EXPECT_FALSE(document.GetModified());
+    const CCFSettings settings = document.GetSystemProperties().GetCCFSettings();
+    EXPECT_EQ(settings.GetLCDTimeOut(), 10);
+    EXPECT_EQ(settings.GetBackLightTimeOut(), 4);
+}
+
+TEST_F(DocVorn, PropagateChannelIdSkipsTheSystemDevice) {
+    CDocVorn document(app);
+    CModelBuilder build(document);
+    CFolderDevice* system = build.AddDevice("System", CFolder::TypeSystemDevice);
+    EXPECT_EQ(document.PropagateChannelId(), -1); // fewer than two folders
+    CFolderDevice* tv = build.AddDevice("TV");
+    CFolderDevice* amp = build.AddDevice("Amp");
+    EXPECT_EQ(document.PropagateChannelId(), -1);
+
+    document.PropagateChannelId(5);
+    EXPECT_EQ(system->GetExtendedData().GetChannelId().GetChannelID(), -1);
+    EXPECT_EQ(tv->GetExtendedData().GetChannelId().GetChannelID(), 5);
+    EXPECT_EQ(amp->GetExtendedData().GetChannelId().GetChannelID(), 5);
+
+    CExtendedData data = tv->GetExtendedData();
+    data.SetChannelId(CChannelID(-1));
+    tv->SetExtendedData(data);
+    EXPECT_EQ(document.PropagateChannelId(), 5); // the first one that is set
+}
+
+TEST_F(DocVorn, FolderIndexOfTopLevelFolders) {
+    CDocVorn document(app);
+    CModelBuilder build(document);
+    build.AddDevice("System", CFolder::TypeSystemDevice);
+    CFolderDevice* tv = build.AddDevice("TV");
+    CFolderDevice stranger;
+    EXPECT_EQ(document.GetFolderIndex(tv), 1);
+    EXPECT_EQ(document.GetFolderIndex(nullptr), -1);
+    EXPECT_EQ(document.GetFolderIndex(&stranger), 2);
+}
+
+struct EnablingCase {
+    const char* name;
+    bool advanced;
+    int kind;
+    int pageType;
+    bool enabled;
+};
+
+class SystemItemCommands : public DocVorn, public testing::WithParamInterface<EnablingCase> {};
+
+TEST_P(SystemItemCommands, FollowSelectionPageAndMode) {
+    const EnablingCase& c = GetParam();
+    CDocVorn document(app);
+    CFolderPage page;
+    page.SetFolderType(c.pageType);
+    app.SetAdvancedMode(c.advanced);
+    app.GetSelection().Set(c.kind, &document, &page);
+    EXPECT_EQ(document.IsSystemItemCommandEnabled(), c.enabled);
+    app.GetSelection().Clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SystemItemCommands,
+                         testing::Values(EnablingCase{"systemPageOnCanvas", true, 6, 5, true},
+                                         EnablingCase{"systemPageInTree", true, 102, 5, true},
+                                         EnablingCase{"standardMode", false, 6, 6, false},
+                                         EnablingCase{"buttonOnSystemPage", true, 2, 6, true},
+                                         EnablingCase{"severalOnSystemPage", true, 11, 6, true},
+                                         EnablingCase{"buttonOnOrdinaryPage", true, 2, 5, false},
+                                         EnablingCase{"pageKindNotListed", true, 5, 6, false}),
+                         [](const testing::TestParamInfo<EnablingCase>& info) {
+                             return info.param.name;
+                         });
+
+// Merging: a loaded configuration's devices move in with their bitmaps.
+class Merging : public DocVorn {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        picture = dir.filePath("shared.bmp").toStdString();
+        ASSERT_TRUE(CBmpWriter::WriteFile(picture, {{{0x11, 0x11, 0x11}, {0xEE, 0xEE, 0xEE}}}, 8));
+        other = dir.filePath("other.bmp").toStdString();
+        ASSERT_TRUE(CBmpWriter::WriteFile(other, {{{0x44, 0x44, 0x44}}}, 24));
+    }
+
+    // A configuration of System, Home and one device, whose button shows a picture.
+    void Fill(CDocVorn& document, const std::string& deviceName, const std::string& path) {
+        CModelBuilder build(document);
+        CFolderDevice* system = build.AddDevice("System", CFolder::TypeSystemDevice);
+        build.AddPage(system, "System page");
+        CFolderDevice* home = build.AddDevice("Home", CFolder::TypeHomeDevice);
+        CFolderPage* homePage = build.AddPage(home, "Home page");
+        homePage->SetFolderType(CFolder::TypeHomePage);
+        CFolderDevice* device = build.AddDevice(deviceName);
+        CFolderPage* page = build.AddPage(device, "Main");
+        CWidgetButton* button = build.AddButton(page, "Power");
+        const int index = document.SetBitmap(path);
+        button->SetBitmap(0, index, document.GetBitmapDimension(index));
+        // A jump into its own System device: it must not survive as a dangling alias.
+        button->AddAction(
+            CModelBuilder::Jump(system, static_cast<CFolderPage*>(system->GetFolder(0))));
+        button->AddAction(CModelBuilder::Jump(device, page));
+    }
+
+    QTemporaryDir dir;
+    std::string picture;
+    std::string other;
+};
+
+TEST_F(Merging, MovesDevicesAndBitmapsIn) {
+    CDocVorn target(app);
+    Fill(target, "TV", picture);
+    target.SetModified(false);
+    {
+        CDocVorn loaded(app);
+        // The loaded configuration uses an unrelated picture first, so indices differ.
+        loaded.SetBitmap(other);
+        Fill(loaded, "Amp", picture);
+        target.MergeLoadedDocument(loaded);
+        EXPECT_EQ(loaded.GetNrOfFolders(), 0);
+    }
+    ASSERT_EQ(target.GetNrOfFolders(), 5);
+    CFolder* mergedHome = target.GetFolder(3);
+    EXPECT_EQ(mergedHome->GetFolderName(), "Home");
+    EXPECT_EQ(mergedHome->GetFolderType(), CFolder::TypeDevice);
+    EXPECT_EQ(mergedHome->GetFolder(0)->GetFolderType(), CFolder::TypePage);
+    EXPECT_EQ(mergedHome->GetDocument(), &target);
+    EXPECT_EQ(mergedHome->GetNrOfHardkeys(), 18); // no second set of keys
+
+    auto* amp = static_cast<CFolderDevice*>(target.GetFolder(4));
+    auto* page = static_cast<CFolderPage*>(amp->GetFolder(0));
+    auto* button = static_cast<CWidgetButton*>(page->GetWidget(0));
+    EXPECT_EQ(button->GetDocument(), &target);
+    EXPECT_EQ(button->GetAction(0)->GetDocument(), &target);
+    // The shared picture is pooled once, used by both buttons.
+    const int index = button->GetBitmap(0);
+    auto* tvButton = static_cast<CWidgetButton*>(
+        static_cast<CFolderPage*>(target.GetFolder(2)->GetFolder(0))->GetWidget(0));
+    EXPECT_EQ(index, tvButton->GetBitmap(0));
+    EXPECT_EQ(target.GetBitmap(index)->GetRef(), 2);
+    // The jump into the dropped System device went with it; the own-page jump stays.
+    EXPECT_EQ(button->GetNrOfActions(), 1);
+    EXPECT_EQ(page->IsLinked(), 1);
+    EXPECT_TRUE(target.GetModified());
+}
