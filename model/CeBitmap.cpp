@@ -130,6 +130,10 @@ bool CCeBitmap::SetBitmap(const CCeBitmap* other) {
     return true;
 }
 
+bool CCeBitmap::SetBitmap(const QImage& image) {
+    return TakeImage(image);
+}
+
 CDimension CCeBitmap::GetDimension() const {
     if (m_image.isNull())
         return {};

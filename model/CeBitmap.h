@@ -27,6 +27,8 @@ public:
     bool SetBitmap(const std::string& path);
     // A copy of another bitmap's image, taking over its checksum; false for null.
     bool SetBitmap(const CCeBitmap* other);
+    // An image the application drew itself; false for a null or oversized image.
+    bool SetBitmap(const QImage& image);
 
     CDimension GetDimension() const;
     // The display bitmap, or null before a successful load.
