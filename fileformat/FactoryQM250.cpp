@@ -75,6 +75,33 @@ const char* StatusKind(std::int32_t type) {
     }
 }
 
+// The name by which a file marks a system button; empty for other buttons. Without it a
+// system button would come back from its file as an ordinary one.
+const char* SystemObjectName(std::int32_t buttonType) {
+    switch (buttonType) {
+    case CWidgetButton::DeviceLeft:
+        return "DeviceLeft";
+    case CWidgetButton::DeviceRight:
+        return "DeviceRight";
+    case CWidgetButton::Settings:
+        return "Settings";
+    case CWidgetButton::FirmKey1:
+        return "FirmKey1";
+    case CWidgetButton::FirmKey2:
+        return "FirmKey2";
+    case CWidgetButton::Tools:
+        return "Tools";
+    case CWidgetButton::NavigationToggle:
+        return "NavigationToggle";
+    default:
+        return "";
+    }
+}
+
+std::string SystemObject(const char* name) {
+    return *name ? CTextFormat::Printf("<SystemObject>%s</SystemObject>\n", name) : std::string();
+}
+
 bool IsFirmKey(const CHardkey* key) {
     const std::int32_t id = key->GetHardkeyID();
     return id >= 4 && id <= 7;
@@ -297,6 +324,7 @@ std::string CFactoryQM250::ButtonBody(const CWidgetButton* button) {
         text += Ref("ActionList", WriteActionList(button->GetActionSet()));
     else
         text += GidLine(button->GetGID());
+    text += SystemObject(SystemObjectName(button->GetButtonType()));
     return text + "</BUTTON>";
 }
 
@@ -312,6 +340,8 @@ std::string CFactoryQM250::PanelBody(const CWidgetPanel* panel) {
         text += Ref("Label", labelId);
     if (panel->GetGID() != -1)
         text += GidLine(panel->GetGID());
+    if (panel->GetPanelType() == CWidgetPanel::Navigation)
+        text += SystemObject("Navigation");
     return text + "</PANEL>";
 }
 

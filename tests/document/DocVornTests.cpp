@@ -1,10 +1,15 @@
 #include "AppContext.h"
 #include "BmpWriter.h"
 #include "CeBitmap.h"
+#include "Clipboard.h"
 #include "DocVorn.h"
+#include "Hardkey.h"
 #include "ModelBuilder.h"
 #include "ScriptedPrompt.h"
+#include "SystemPageTemplate.h"
+#include "WidgetFrame.h"
 #include "WidgetPanel.h"
+#include "WidgetStatusField.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -180,4 +185,106 @@ TEST_F(Merging, MovesDevicesAndBitmapsIn) {
     EXPECT_EQ(button->GetNrOfActions(), 1);
     EXPECT_EQ(page->IsLinked(), 1);
     EXPECT_TRUE(target.GetModified());
+}
+
+// A new configuration as the welcome dialog makes it: the System device from the template,
+// then the Home device.
+class NewConfiguration : public DocVorn {
+protected:
+    void SetUp() override {
+        CSystemPageTemplate::Build(templateDocument);
+        templateDocument.LabelSystemPage();
+        app.SetClipboard(&clipboard);
+        app.SetTemplateDocument(&templateDocument);
+        app.RequestNewConfiguration(true);
+        ASSERT_TRUE(document.OnNewDocument());
+    }
+    void TearDown() override {
+        app.SetTemplateDocument(nullptr);
+        app.SetClipboard(nullptr);
+    }
+
+    CClipboard clipboard;
+    CDocVorn templateDocument{app};
+    CDocVorn document{app};
+};
+
+TEST_F(NewConfiguration, HoldsTheSystemAndHomeDevices) {
+    ASSERT_EQ(document.GetNrOfFolders(), 2);
+    CFolder* system = document.GetFolder(0);
+    EXPECT_EQ(system->GetFolderType(), CFolder::TypeSystemDevice);
+    EXPECT_EQ(system->GetFolderName(), "System");
+    ASSERT_EQ(system->GetNrOfFolders(), 3);
+    EXPECT_EQ(system->GetFolder(0)->GetFolderType(), CFolder::TypeSystemPage2);
+    EXPECT_EQ(system->GetFolder(1)->GetFolderType(), CFolder::TypeSystemPage3);
+    EXPECT_EQ(system->GetFolder(2)->GetFolderType(), CFolder::TypeSystemPage);
+    EXPECT_EQ(system->GetNrOfHardkeys(), 18);
+    EXPECT_EQ(document.GetSystemPage()->GetNrOfWidgets(),
+              templateDocument.GetSystemPage()->GetNrOfWidgets());
+    EXPECT_EQ(document.GetSystemPage()->GetNrOfWidgetFrames(), 1);
+
+    CFolder* home = document.GetFolder(1);
+    EXPECT_EQ(home->GetFolderType(), CFolder::TypeHomeDevice);
+    EXPECT_EQ(home->GetFolderName(), "Home");
+    EXPECT_EQ(home->GetDimension(), CDimension(320, 240));
+    ASSERT_EQ(home->GetNrOfHardkeys(), 18);
+    EXPECT_EQ(home->GetHardkey(17)->GetHardkeyName(), "Home");
+
+    const CCFSettings settings = document.GetSystemProperties().GetCCFSettings();
+    EXPECT_EQ(settings.GetLCDTimeOut(), 10);
+    EXPECT_EQ(settings.GetBackLightTimeOut(), 4);
+    EXPECT_TRUE(document.GetModified());
+    EXPECT_EQ(document.GetFileName(), "Untitled0");
+    EXPECT_EQ(document.GetTitle(), "ZT4700 - [Untitled0] *");
+    EXPECT_FALSE(app.IsNewConfigurationRequested()); // a one-shot request
+    EXPECT_FALSE(app.IsSystemSetUp());
+}
+
+TEST_F(NewConfiguration, InteractiveInsertSelectsTheNewItem) {
+    ASSERT_TRUE(document.RemoveSystemItem(CWidgetStatusField::Time, true));
+    EXPECT_FALSE(document.IsSystemItemPresent(CWidgetStatusField::Time));
+    CFolderPage* page = document.GetSystemPage();
+    page->GetWidget(0)->SetSelection(true);
+    ASSERT_TRUE(document.InsertSystemItems(CWidgetStatusField::Time, true));
+    CWidget* inserted = page->GetWidget(page->GetNrOfWidgets() - 1);
+    EXPECT_TRUE(inserted->IsSelected());
+    EXPECT_EQ(inserted->IsGrouped(), CWidget::GroupSingle);
+    EXPECT_FALSE(page->GetWidget(0)->IsSelected());
+    EXPECT_EQ(app.GetSelection().GetKind(), CCeSelection::StatusField);
+    EXPECT_EQ(app.GetSelection().GetWidget(), inserted);
+
+    ASSERT_TRUE(document.RemoveSystemItem(CWidgetButton::Settings, true));
+    ASSERT_TRUE(document.InsertSystemButtons(CWidgetButton::Settings, true));
+    EXPECT_EQ(app.GetSelection().GetKind(), CCeSelection::Button);
+}
+
+TEST_F(NewConfiguration, FullSystemPageTakesNoMoreItems) {
+    CFolderPage* page = document.GetSystemPage();
+    page->SetMaxNrOfWidgets(page->GetNrOfWidgets());
+    ASSERT_TRUE(document.RemoveSystemItem(CWidgetStatusField::Date, false));
+    page->SetMaxNrOfWidgets(page->GetNrOfWidgets());
+    EXPECT_FALSE(document.InsertSystemItems(CWidgetStatusField::Date, false));
+    EXPECT_FALSE(document.IsSystemItemPresent(CWidgetStatusField::Date));
+}
+
+TEST_F(NewConfiguration, RemovingTheActionPlayIndicatorTakesItOutOfItsGroup) {
+    CFolderPage* page = document.GetSystemPage();
+    ASSERT_EQ(page->GetNrOfWidgetFrames(), 1);
+    ASSERT_TRUE(document.RemoveSystemItem(CWidgetStatusField::ActionPlay, false));
+    CWidgetFrame* frame = page->GetWidgetFrame(0);
+    for (int m = 0; m < frame->GetNrOfWidgets(); ++m) {
+        if (CWidget* member = frame->GetWidget(m)) {
+            EXPECT_GE(page->GetWidget(member), 0); // every remaining member is on the page
+        }
+    }
+    // Putting it back and grouping again makes one group of the three.
+    ASSERT_TRUE(document.InsertSystemItems(CWidgetStatusField::ActionPlay, false));
+    page->RemoveAllWidgetSets();
+    ASSERT_TRUE(document.GroupActivityIcons());
+    ASSERT_EQ(page->GetNrOfWidgetFrames(), 1);
+    frame = page->GetWidgetFrame(0);
+    ASSERT_EQ(frame->GetNrOfWidgets(), 3);
+    const int first = page->GetWidget(frame->GetWidget(0));
+    EXPECT_EQ(page->GetWidget(frame->GetWidget(1)), first + 1);
+    EXPECT_EQ(page->GetWidget(frame->GetWidget(2)), first + 2);
 }

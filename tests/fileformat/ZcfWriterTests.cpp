@@ -200,7 +200,7 @@ TEST_F(ZcfWriter, PagesChainAndDevicesWithoutPages) {
     build.AddPage(tv, "Two");
     const std::string text = Write();
     EXPECT_EQ(Count(text, "<FirstPage id="), 1u);
-    EXPECT_NE(text.find("<PAGE id=\"1\">\n<Name id=\"1\"/>\n<Hidden>false</Hidden>\n"
+    EXPECT_NE(text.find("<PAGE id=\"1\">\n<Name id=\"2\"/>\n<Hidden>false</Hidden>\n"
                         "<Next id=\"2\"/>\n</PAGE>\n<PAGE id=\"2\">"),
               std::string::npos);
     EXPECT_EQ(Count(text, "<Next id=\"3\"/>"), 0u);
@@ -256,12 +256,14 @@ TEST_F(ZcfWriter, HiddenHomePageIsWrittenShown) {
     CFolderPage* hidden = build.AddPage(tv, "[Secret]");
     hidden->SetHidden(true);
     const std::string text = Write();
-    EXPECT_NE(text.find("<PAGE id=\"1\">\n<Name id=\"16\"/>\n<Hidden>false</Hidden>"),
+    // The Home device's 15 programmable keys take string ids 1 to 17 (a firm key's label and
+    // every key count), so its page's name is string 18.
+    EXPECT_NE(text.find("<PAGE id=\"1\">\n<Name id=\"18\"/>\n<Hidden>false</Hidden>"),
               std::string::npos);
     EXPECT_NE(text.find("<Hidden>true</Hidden>\n</PAGE>"), std::string::npos);
     EXPECT_NE(text.find("<Value>Secret</Value>"), std::string::npos); // no marker
     EXPECT_NE(text.find("<Value>TV</Value>"), std::string::npos);
-    EXPECT_NE(text.find("<Home id=\"1\"/>"), std::string::npos);
+    EXPECT_EQ(text.find("<Home id="), std::string::npos); // only beside a System device
 }
 
 TEST_F(ZcfWriter, IRCodesInTheirThreeForms) {
@@ -287,20 +289,24 @@ TEST_F(ZcfWriter, IRCodesInTheirThreeForms) {
     data.SetExtenderId(CExtenderID(2));
     specific->SetExtendedData(data);
     code(CActionIRCode::IRUnused);
+    auto* delay = new CActionDelay;
+    delay->SetActionType(CAction::TypeDelay);
+    tv->AddAction(delay);
 
+    // The module's own extended data takes action id 1 before its action list is written.
     const std::string text = Write();
-    EXPECT_NE(text.find("<ACTION id=\"1\">\n<IRCODE>\n<DBCODE>\n<Duration>\n<WhilePressed/>"
+    EXPECT_NE(text.find("<ACTION id=\"2\">\n<IRCODE>\n<DBCODE>\n<Duration>\n<WhilePressed/>"
                         "</Duration>\n</DBCODE>\n</IRCODE>\n</ACTION>\n"),
               std::string::npos);
-    EXPECT_NE(text.find("<Code>3 0 6d ff</Code><Label id=\"1\"/>\n</BASICIRCODE>"),
+    EXPECT_NE(text.find("<Code>3 0 6d ff</Code><Label id=\"2\"/>\n</BASICIRCODE>"),
               std::string::npos);
-    EXPECT_NE(text.find("<MODULEEXTDATA id=\"3\">\n<ChannelID>a</ChannelID>\n"
+    EXPECT_NE(text.find("<MODULEEXTDATA id=\"4\">\n<ChannelID>a</ChannelID>\n"
                         "<ExtenderID>2</ExtenderID>\n</MODULEEXTDATA>"),
               std::string::npos);
-    EXPECT_NE(text.find("<ACTION id=\"4\">\n<IRCODE>\n<SPECIFICDBCODE>\n"
-                        "<UDP_FunctionID>1f</UDP_FunctionID>\n<ModuleExtData id=\"3\"/>\n"),
+    EXPECT_NE(text.find("<ACTION id=\"5\">\n<IRCODE>\n<SPECIFICDBCODE>\n"
+                        "<UDP_FunctionID>1f</UDP_FunctionID>\n<ModuleExtData id=\"4\"/>\n"),
               std::string::npos);
     // The unused kind is not written, but its id is consumed.
-    EXPECT_EQ(Count(text, "<ACTION id="), 3u);
-    EXPECT_NE(text.find("<MODULEEXTDATA id=\"6\">"), std::string::npos);
+    EXPECT_EQ(Count(text, "<ACTION id="), 4u);
+    EXPECT_NE(text.find("<ACTION id=\"7\">\n<Delay>0</Delay>"), std::string::npos);
 }

@@ -1,0 +1,181 @@
+#include "Compression.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <cstdio>
+#include <memory>
+#include <vector>
+#include <zip.h>
+
+namespace {
+
+struct ZipCloser {
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+using ZipHandle = std::unique_ptr<zip_t, ZipCloser>;
+
+ZipHandle OpenForReading(const std::string& path) {
+    int error = 0;
+    return ZipHandle(zip_open(path.c_str(), ZIP_RDONLY, &error));
+}
+
+// The files to pack: those of the folder and those one level down, as (path, entry name).
+std::vector<std::pair<QString, QString>> FilesToPack(const QString& folder,
+                                                     const QString& archive) {
+    std::vector<std::pair<QString, QString>> files;
+    const QDir root(folder);
+    const QString skip = QFileInfo(archive).absoluteFilePath();
+    auto addFiles = [&](const QDir& dir, const QString& prefix) {
+        for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
+            if (file.absoluteFilePath() != skip)
+                files.emplace_back(file.absoluteFilePath(), prefix + file.fileName());
+        }
+    };
+    addFiles(root, QString());
+    for (const QFileInfo& sub : root.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        addFiles(QDir(sub.absoluteFilePath()), sub.fileName() + "/");
+    return files;
+}
+
+bool AddFile(zip_t* archive, const QString& path, const QString& name) {
+    zip_source_t* source = zip_source_file(archive, QFile::encodeName(path).constData(), 0, -1);
+    if (!source)
+        return false;
+    const zip_int64_t index =
+        zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+    if (index < 0) {
+        zip_source_free(source);
+        return false;
+    }
+    return zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 3) == 0;
+}
+
+bool WriteEntry(zip_t* archive, zip_uint64_t index, const QString& target, zip_uint64_t size) {
+    zip_file_t* entry = zip_fopen_index(archive, index, 0);
+    if (!entry)
+        return false;
+    QFile out(target);
+    bool ok = out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    std::vector<char> buffer(64 * 1024);
+    zip_uint64_t written = 0;
+    while (ok) {
+        const zip_int64_t got = zip_fread(entry, buffer.data(), buffer.size());
+        if (got < 0)
+            ok = false;
+        if (got <= 0)
+            break;
+        written += static_cast<zip_uint64_t>(got);
+        // An entry must not hold more than its directory entry promised.
+        ok = written <= size && out.write(buffer.data(), got) == got;
+    }
+    zip_fclose(entry);
+    return ok && written == size;
+}
+
+} // namespace
+
+std::string CCompression::SafeEntryName(const std::string& name) {
+    std::string path = name;
+    for (char& c : path) {
+        if (c == '\\')
+            c = '/';
+    }
+    if (path.empty() || path.front() == '/' || (path.size() > 1 && path[1] == ':'))
+        return {};
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos)
+            end = path.size();
+        const std::string part = path.substr(start, end - start);
+        if (part == "..")
+            return {};
+        start = end + 1;
+    }
+    return path;
+}
+
+bool CCompression::Compress(const std::string& folder, const std::string& archivePath,
+                            const std::string& comment) {
+    const QString target = QString::fromStdString(archivePath);
+    const QFileInfo targetInfo(target);
+    QTemporaryFile temporary(targetInfo.absolutePath() + "/." + targetInfo.fileName() + ".XXXXXX");
+    if (!temporary.open())
+        return false;
+    const QString temporaryPath = temporary.fileName();
+    temporary.close();
+
+    int error = 0;
+    ZipHandle archive(zip_open(QFile::encodeName(temporaryPath).constData(), ZIP_TRUNCATE, &error));
+    if (!archive)
+        return false;
+    bool ok = true;
+    for (const auto& [path, name] : FilesToPack(QString::fromStdString(folder), target)) {
+        if (QFileInfo(path).absoluteFilePath() == QFileInfo(temporaryPath).absoluteFilePath())
+            continue;
+        ok = ok && AddFile(archive.get(), path, name);
+    }
+    ok = ok && zip_set_archive_comment(archive.get(), comment.data(),
+                                       static_cast<zip_uint16_t>(comment.size())) == 0;
+    if (!ok || zip_close(archive.get()) != 0)
+        return false;
+    archive.release(); // closed
+    // Replace the target only now that the new archive is complete.
+    if (std::rename(QFile::encodeName(temporaryPath).constData(),
+                    QFile::encodeName(target).constData()) != 0)
+        return false;
+    temporary.setAutoRemove(false);
+    return true;
+}
+
+bool CCompression::Extract(const std::string& archivePath, const std::string& destination,
+                           std::string* comment, std::uint64_t maxTotalSize) {
+    ZipHandle archive = OpenForReading(archivePath);
+    if (!archive)
+        return false;
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    if (count < 0 || count > MaxEntries)
+        return false;
+    // Every entry is checked before anything is written.
+    std::vector<std::pair<std::string, zip_uint64_t>> entries;
+    std::uint64_t total = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t stat;
+        if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(i), 0, &stat) != 0 ||
+            !(stat.valid & ZIP_STAT_NAME) || !(stat.valid & ZIP_STAT_SIZE))
+            return false;
+        const std::string name = SafeEntryName(stat.name);
+        total += stat.size;
+        if (name.empty() || stat.size > maxTotalSize || total > maxTotalSize)
+            return false;
+        entries.emplace_back(name, stat.size);
+    }
+    const QDir root(QString::fromStdString(destination));
+    if (!root.exists() && !QDir().mkpath(root.absolutePath()))
+        return false;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const QString path = root.absoluteFilePath(QString::fromStdString(entries[i].first));
+        if (entries[i].first.back() == '/') {
+            if (!QDir().mkpath(path))
+                return false;
+            continue;
+        }
+        if (!QDir().mkpath(QFileInfo(path).absolutePath()) ||
+            !WriteEntry(archive.get(), i, path, entries[i].second))
+            return false;
+    }
+    if (comment)
+        *comment = GetGlobalComment(archivePath);
+    return true;
+}
+
+std::string CCompression::GetGlobalComment(const std::string& archivePath) {
+    ZipHandle archive = OpenForReading(archivePath);
+    if (!archive)
+        return {};
+    int length = 0;
+    const char* text = zip_get_archive_comment(archive.get(), &length, ZIP_FL_ENC_RAW);
+    return text && length > 0 ? std::string(text, static_cast<std::size_t>(length)) : std::string();
+}

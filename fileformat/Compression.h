@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The ZIP container of configuration files: the files of a folder (and of its sub-folders one
+// level down) packed with deflate, and a comment carrying the type header.
+class CCompression {
+public:
+    // Limits that keep a hostile archive from filling the disk or the memory.
+    static constexpr std::uint64_t MaxTotalSize = 512ull * 1024 * 1024;
+    static constexpr std::int64_t MaxEntries = 100000;
+
+    // Packs the folder into the archive with the comment. The archive is written beside its
+    // final place and renamed over it only when complete, so a failed pack leaves an earlier
+    // file as it was. An archive lying in the folder is not packed into itself.
+    static bool Compress(const std::string& folder, const std::string& archivePath,
+                         const std::string& comment);
+    // Extracts every entry into the destination folder, relative paths kept ("\" separators
+    // written by other tools are read as "/"). The whole archive is refused, before anything
+    // is written, when an entry names an absolute path or a ".." component, or when the
+    // entries exceed the limits. comment may be null.
+    static bool Extract(const std::string& archivePath, const std::string& destination,
+                        std::string* comment, std::uint64_t maxTotalSize = MaxTotalSize);
+    // The archive comment; empty when there is none or the file is no archive.
+    static std::string GetGlobalComment(const std::string& archivePath);
+
+    // The entry name as it is stored: "/" separators; empty when it would leave the folder.
+    static std::string SafeEntryName(const std::string& name);
+};
