@@ -1,18 +1,23 @@
 #pragma once
 
+#include "ExtendedData.h"
 #include "Rect.h"
 #include "RemoveMode.h"
 
+#include <QPointer>
+#include <memory>
 #include <string>
 #include <vector>
 
+class CCeBitmap;
 class CDocBase;
-class CExtendedData;
 class CFolder;
 class CFolderDevice;
 class CFolderPage;
 class CHardkey;
 class CHardkeySet;
+class CModelDocument;
+class CWidget;
 class CWidgetButton;
 class CWidgetFrame;
 class CWidgetPanel;
@@ -22,6 +27,12 @@ class CWidgetStatusField;
 // pages, widgets, groups and hard keys between places of one configuration and between open
 // configurations. A copy shares no actions or bitmaps with its source; links and jumps
 // survive only when the copy lands in the document it came from.
+//
+// The held copies live in a private document of the clipboard: their bitmap indices refer to
+// its pool, which holds copies of the pictures, so a held copy needs nothing of its source
+// document once taken. Only the alias actions of held copies still point at objects of the
+// source; they carry no document (so they never count on their targets) and are used only
+// when pasting into that same document, after checking that each target is still in it.
 class CClipboard {
 public:
     enum Type {
@@ -47,8 +58,12 @@ public:
     // Refuses values outside the table; the type then stays.
     bool SetClipboardType(int type);
     int GetClipboardType() const { return m_nType; }
-    void SetDocBase(CDocBase* document) { m_pSource = document; }
-    CDocBase* GetDocBase() const { return m_pSource; }
+    void SetDocBase(CDocBase* document);
+    // The document the content was copied from; null once that document is gone.
+    CDocBase* GetDocBase() const;
+    // A closing document: when the content was copied from it the clipboard is emptied (type
+    // -1). Only the address is compared, so the document may already be destroyed.
+    void ForgetDocument(const CDocBase* document);
 
     // Copying in: each takes a deep copy of the object, its bitmaps and actions, from the
     // object's own document.
@@ -70,7 +85,8 @@ public:
     CWidgetFrame* GetWidgetFrame(CDocBase* target, const CFolderDevice* targetDevice);
     CFolderPage* GetFolderPage(CDocBase* target, const CFolderDevice* targetDevice);
     CFolderDevice* GetFolderDevice(CDocBase* target);
-    // Copies the held keys' labels and actions onto the folder's keys of the same ids.
+    // Copies the held keys' labels, GIDs, function ids and actions onto the folder's keys of
+    // the same ids; their earlier actions are replaced.
     void PasteHardkeys(CFolder* folder, CDocBase* target);
 
     // The rectangle dragged on the canvas: (0, 0, width, height) of the held button, status
@@ -78,7 +94,10 @@ public:
     CRect GetWidgetRect() const;
     // The held button's released colour (type 2) or the held panel's colour (type 7), else 0.
     unsigned int GetWidgetColor() const;
-    // Set when a copied button carried an alias action.
+    // The released picture of the held button, status field or panel (for drag feedback), or
+    // null.
+    const CCeBitmap* GetWidgetBitmap() const;
+    // Set when the last copy took an alias action (a link or jump).
     bool IsLinked() const { return m_bContainsLinks; }
 
     void SetText(const std::string& text) { m_text = text; }
@@ -86,9 +105,51 @@ public:
     void SetOriginalID(int id) { m_nOriginalId = id; }
     int GetOriginalID() const { return m_nOriginalId; }
 
+    // For each database IR code (IR code type 0) taken by the last copy, the extended data
+    // of the device the code came from.
+    const std::vector<CExtendedData>& GetIRIdentityRecords() const { return m_irIdentities; }
+
 private:
+    // What the clipboard holds, one bit per kind.
+    enum Held : unsigned {
+        HeldButton = 1u << 0,
+        HeldPanel = 1u << 1,
+        HeldStatusField = 1u << 2,
+        HeldFrame = 1u << 3,
+        HeldPage = 1u << 4,
+        HeldDevice = 1u << 5,
+        HeldHardkeys = 1u << 6
+    };
+
+    bool Holds(Held kind) const { return (m_held & kind) != 0; }
+    // Replaces the held copies of the given kinds with empty objects.
+    void DropHeld(unsigned kinds);
+    // Back to the state of a new clipboard.
+    void MakeEmpty();
+    // Starts a copy from a document: content from another document is dropped first, and the
+    // document becomes the source.
+    void BeginCopy(CModelDocument* document);
+    // The held hard keys become copies of the folder's keys.
+    void TakeHardkeys(const CFolder* folder);
+    // True when a paste into target keeps the alias actions.
+    bool KeepsAliases(const CDocBase* target) const;
+    const CWidget* HeldWidget() const;
+
     int m_nType = Empty;
-    CDocBase* m_pSource = nullptr;
+    // Declared before the held copies: they give their bitmaps back to its pool.
+    std::unique_ptr<CModelDocument> m_store;
+    std::unique_ptr<CFolderDevice> m_device;
+    std::unique_ptr<CFolderPage> m_page;
+    std::unique_ptr<CWidgetButton> m_button;
+    std::unique_ptr<CWidgetStatusField> m_statusField;
+    std::unique_ptr<CWidgetPanel> m_panel;
+    std::unique_ptr<CWidgetFrame> m_frame;
+    std::unique_ptr<CHardkeySet> m_hardkeys;
+    unsigned m_held = 0;
+    // The source: tracked for liveness, and its address kept for ForgetDocument.
+    QPointer<CDocBase> m_source;
+    const CDocBase* m_pSourceAddress = nullptr;
+    std::vector<CExtendedData> m_irIdentities;
     std::string m_text;
     int m_nOriginalId = -1;
     bool m_bContainsLinks = false;
