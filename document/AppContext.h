@@ -7,6 +7,8 @@
 
 class CClipboard;
 class CDocVorn;
+class CDocumentIO;
+class CRegistry;
 class CPrompt;
 class CTraceLog;
 
@@ -27,6 +29,13 @@ public:
 
     CClipboard* GetClipboard() const { return m_clipboard; }
     void SetClipboard(CClipboard* clipboard) { m_clipboard = clipboard; }
+    // Reading and writing configuration files; may be null where nothing is saved.
+    CDocumentIO* GetDocumentIO() const { return m_io; }
+    void SetDocumentIO(CDocumentIO* io) { m_io = io; }
+    // The settings store; may be null (settings then read as 0 or empty).
+    CRegistry* GetRegistry() const { return m_registry; }
+    void SetRegistry(CRegistry* registry) { m_registry = registry; }
+
     // The hidden document loaded from the system page template; may be null.
     CDocVorn* GetTemplateDocument() const { return m_template; }
     void SetTemplateDocument(CDocVorn* document) { m_template = document; }
@@ -53,6 +62,8 @@ private:
     CDocTypeTable m_docTypes;
     CCeSelection m_selection;
     CClipboard* m_clipboard = nullptr;
+    CDocumentIO* m_io = nullptr;
+    CRegistry* m_registry = nullptr;
     CDocVorn* m_template = nullptr;
     std::string m_documentName = "ZT4700";
     int m_untitledCounter = 0;

@@ -4,6 +4,7 @@
 #include "CarriedLinks.h"
 #include "CeBitmap.h"
 #include "Clipboard.h"
+#include "DocFileCommands.h"
 #include "FolderDevice.h"
 #include "FolderPage.h"
 #include "Hardkey.h"
@@ -452,4 +453,24 @@ bool CDocVorn::IsSystemItemCommandEnabled() const {
         std::find(std::begin(pageKinds), std::end(pageKinds), kind) != std::end(pageKinds);
     const CFolderPage* page = selection.GetPage();
     return onPage && page && page->GetFolderType() == CFolder::TypeSystemPage;
+}
+
+bool CDocVorn::OnFileSave() {
+    return CDocFileCommands(*this).OnFileSave();
+}
+
+bool CDocVorn::OnFileSaveas() {
+    return CDocFileCommands(*this).OnFileSaveas();
+}
+
+bool CDocVorn::SaveFile(bool bSaveAs) {
+    return CDocFileCommands(*this).SaveFile(bSaveAs);
+}
+
+bool CDocVorn::CreateRecoveryFile(const std::string& folder) {
+    return CDocFileCommands(*this).CreateRecoveryFile(folder);
+}
+
+bool CDocVorn::OnFileMerge() {
+    return CDocFileCommands(*this).OnFileMerge();
 }

@@ -83,6 +83,17 @@ public:
     // Whether the system item commands of the Insert menu are enabled.
     bool IsSystemItemCommandEnabled() const;
 
+    // File commands (CDocFileCommands does the work).
+    bool OnFileSave();
+    bool OnFileSaveas();
+    bool SaveFile(bool bSaveAs) override;
+    bool CreateRecoveryFile(const std::string& folder);
+    bool OnFileMerge();
+
+signals:
+    // A save succeeded; the file belongs in the recent-file list.
+    void FileSaved(const QString& path);
+
 private:
     bool InsertFromTemplate(int widgetType, int kindType, bool bInteractive);
     void SelectInsertedItem(CWidget* widget);

@@ -43,13 +43,14 @@ bool AddFile(zip_t* archive, const QString& path, const QString& name) {
     zip_source_t* source = zip_source_file(archive, QFile::encodeName(path).constData(), 0, -1);
     if (!source)
         return false;
-    const zip_int64_t index =
-        zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+    const zip_int64_t index = zip_file_add(archive, name.toUtf8().constData(), source,
+                                           ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
     if (index < 0) {
         zip_source_free(source);
         return false;
     }
-    return zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 3) == 0;
+    return zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 3) ==
+           0;
 }
 
 bool WriteEntry(zip_t* archive, zip_uint64_t index, const QString& target, zip_uint64_t size) {

@@ -27,7 +27,9 @@ int NumberAfter(const std::string& header, const char* key, std::size_t offset) 
 
 } // namespace
 
-int CFactory::TypeFromHeader(const std::string& header) { return NumberAfter(header, "Type:", 5); }
+int CFactory::TypeFromHeader(const std::string& header) {
+    return NumberAfter(header, "Type:", 5);
+}
 
 int CFactory::MajorFromHeader(const std::string& header) {
     return NumberAfter(header, "Version:", 8);

@@ -2,7 +2,9 @@
 
 #include "AppContext.h"
 #include "AppPaths.h"
+#include "Compression.h"
 #include "DocVorn.h"
+#include "Factory.h"
 #include "FolderPage.h"
 #include "Hardkey.h"
 #include "Progress.h"
@@ -10,6 +12,7 @@
 #include "TextFormat.h"
 #include "TraceLog.h"
 #include "WidgetFrame.h"
+#include "ZcfReader.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -66,11 +69,39 @@ bool CFactoryVorn::SaveArchitecture(CDocVorn* document, unsigned char compress,
     }
     const bool written = WriteDocumentFile(m_workFolder + "/" + DocumentFileName);
     CProgress::Add(10);
-    // Packing the container comes with the ZCF container; the work folder holds the result.
-    (void)compress;
-    (void)fileName;
+    bool packed = true;
+    if (written && compress == 1) {
+        const std::string target = fileName.empty() ? document->GetFileName() : fileName;
+        packed = CCompression::Compress(m_workFolder, target, TypeHeader(*document));
+    }
     CProgress::Set(100);
-    return written;
+    return written && packed;
+}
+
+std::string CFactoryVorn::TypeHeader(const CDocVorn& document) {
+    const CProductRecord* record =
+        document.GetApp().GetDocTypeTable().FindByType(document.GetDocType());
+    const CProductRecord zt4700 = CProductRecord::ZT4700();
+    if (!record)
+        record = &zt4700;
+    return CFactory::MakeTypeHeader(record->docType, record->versionMajor, record->versionMinor);
+}
+
+bool CFactoryVorn::LoadArchitecture(CDocVorn* document) {
+    if (!document)
+        return false;
+    document->Trace("CFactoryVorn::LoadArchitecture");
+    if (m_workFolder.empty())
+        m_workFolder = CAppPaths::Folder("DATA");
+    CAppPaths::CleanUpDir(m_workFolder);
+    QDir().mkpath(QString::fromStdString(m_workFolder + "/Bitmaps"));
+    bool loaded = CCompression::Extract(document->GetFileName(), m_workFolder, nullptr);
+    if (loaded) {
+        CZcfReader reader;
+        loaded = reader.Read(m_workFolder + "/" + DocumentFileName, m_workFolder, *document);
+    }
+    CAppPaths::CleanUpDir(m_workFolder);
+    return loaded;
 }
 
 bool CFactoryVorn::WriteDocumentFile(const std::string& path) const {

@@ -16,10 +16,16 @@ public:
 
     // Writes the document into the work folder (application folder + "DATA", or + "SIMULATOR"
     // for the emulator, unless SetWorkFolder chose another). True when the XML document was
-    // written. compress == 1 packs the result into the ZCF file fileName (the document's
-    // own file name when empty).
+    // written (and, with compress == 1, packed into the ZCF file fileName, or the document's
+    // own file name when empty: a failed pack answers false and leaves that file as it was).
     bool SaveArchitecture(CDocVorn* document, unsigned char compress, const std::string& fileName,
                           bool forSimulator);
+    // Reads the ZCF file named by the document's file name into it: unpacks it into the work
+    // folder (application folder + "DATA"), reads the document and empties the folder again.
+    bool LoadArchitecture(CDocVorn* document);
+    // The type header of a document's files: "Type:%03d\nVersion:%03d.%03d\n".
+    static std::string TypeHeader(const CDocVorn& document);
+
     // Writes the prolog and every section; answers the prolog.
     std::string MakeXMLStream();
     // Builds the module, page and item-and-key lookup lists in the order ids are handed out.

@@ -1,7 +1,9 @@
 #include "AppPaths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 std::string CAppPaths::GetApplicationFolder() {
@@ -13,6 +15,20 @@ std::string CAppPaths::GetApplicationFolder() {
 
 std::string CAppPaths::Folder(const std::string& relative) {
     return GetApplicationFolder() + "/" + relative;
+}
+
+std::string CAppPaths::FindShippedFile(const std::string& name) {
+    // Without an application object (tests, tools) the executable is found through /proc.
+    const QString folder = QCoreApplication::instance()
+                               ? QCoreApplication::applicationDirPath()
+                               : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    for (const QString& candidate :
+         {folder + "/" + QString::fromStdString(name),
+          folder + "/../share/halvex-tessaro/" + QString::fromStdString(name)}) {
+        if (QFileInfo::exists(candidate))
+            return QFileInfo(candidate).absoluteFilePath().toStdString();
+    }
+    return {};
 }
 
 void CAppPaths::CleanUpDir(const std::string& folder) {

@@ -11,6 +11,10 @@ public:
     // The application folder joined with a relative path ("DATA", "Gallery/Bitmaps").
     static std::string Folder(const std::string& relative);
 
+    // A file shipped with the program: beside the executable (the build tree), or in
+    // "../share/halvex-tessaro" relative to it (an installed program). Empty when missing.
+    static std::string FindShippedFile(const std::string& name);
+
     // Empties a folder: files are deleted, sub-folders emptied and removed; the folder itself
     // stays (and is created when missing). Files that cannot be removed are left; the rest is
     // still processed.

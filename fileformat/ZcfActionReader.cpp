@@ -1,0 +1,143 @@
+#include "ZcfActionReader.h"
+
+#include "ActionAlias.h"
+#include "ActionBeep.h"
+#include "ActionDelay.h"
+#include "ActionIRCode.h"
+#include "Code.h"
+#include "ZcfValues.h"
+
+#include <algorithm>
+
+void CZcfActionReader::Read(const pugi::xml_node& action) {
+    const auto id = CZcfContext::Id(action);
+    auto& actions = m_context.State().actions;
+    if (!id || actions.contains(*id))
+        return;
+    if (std::unique_ptr<CAction> built = Build(action))
+        actions.emplace(*id, CZcfLoadState::Action(std::move(built)));
+}
+
+std::unique_ptr<CAction> CZcfActionReader::Build(const pugi::xml_node& action) const {
+    // The first element that names a kind of action decides; "Duration" carries nothing the
+    // model keeps.
+    for (const pugi::xml_node child : action.children()) {
+        if (CZcfContext::Is(child, "IRCODE"))
+            return BuildIRCode(child);
+        if (CZcfContext::Is(child, "JUMPALIAS"))
+            return BuildAlias(child, CActionAlias::AliasJump);
+        if (CZcfContext::Is(child, "BUTTONALIAS"))
+            return BuildAlias(child, CActionAlias::AliasButton);
+        if (CZcfContext::Is(child, "KEYALIAS"))
+            return BuildAlias(child, CActionAlias::AliasKey);
+        if (CZcfContext::Is(child, "Beep") || CZcfContext::Is(child, "DurationFrequencyVolume"))
+            return BuildBeep(child);
+        if (CZcfContext::Is(child, "Delay"))
+            return BuildDelay(child);
+    }
+    return nullptr;
+}
+
+std::unique_ptr<CAction> CZcfActionReader::BuildIRCode(const pugi::xml_node& ircode) const {
+    for (const pugi::xml_node kind : ircode.children()) {
+        std::int32_t type = -1;
+        if (CZcfContext::Is(kind, "DBCODE"))
+            type = CActionIRCode::IRDatabase;
+        else if (CZcfContext::Is(kind, "BASICIRCODE"))
+            type = CActionIRCode::IRBasic;
+        else if (CZcfContext::Is(kind, "SPECIFICDBCODE") || CZcfContext::Is(kind, "SPECIFICIRCODE"))
+            type = CActionIRCode::IRSpecificDatabase;
+        if (type == -1)
+            continue;
+        auto code = std::make_unique<CActionIRCode>();
+        code->SetActionType(CAction::TypeIRCode);
+        code->SetIRCodeType(type);
+        for (const pugi::xml_node child : kind.children())
+            ReadIRCodeDetail(*code, child);
+        return code;
+    }
+    return nullptr;
+}
+
+void CZcfActionReader::ReadIRCodeDetail(CActionIRCode& code, const pugi::xml_node& child) const {
+    if (CZcfContext::Is(child, "Code")) {
+        code.SetCode(ParseCode(CZcfContext::Text(child)));
+    } else if (CZcfContext::Is(child, "Label")) {
+        if (const auto id = CZcfContext::Id(child))
+            m_context.State().codeLabels.emplace_back(&code, *id);
+    } else if (CZcfContext::Is(child, "UDP_FunctionID")) {
+        if (const auto function = CZcfValues::ParseHex(CZcfContext::Text(child)))
+            code.SetFunctionID(CFunctionID(*function));
+    } else if (CZcfContext::Is(child, "ModuleExtData")) {
+        const auto id = CZcfContext::Id(child);
+        const auto& data = m_context.State().extendedData;
+        const auto found = id ? data.find(*id) : data.end();
+        if (found != data.end())
+            code.SetExtendedData(found->second);
+    }
+}
+
+CCode CZcfActionReader::ParseCode(std::string_view text) {
+    CCode code;
+    const auto words = CZcfValues::Split(text);
+    const auto count = words.empty() ? std::nullopt : CZcfValues::ParseInt(words.front());
+    if (!count || *count <= 0)
+        return code;
+    // A count larger than the bytes given reads the bytes there are.
+    const std::size_t last = std::min(words.size() - 1, static_cast<std::size_t>(*count));
+    for (std::size_t i = 1; i <= last; ++i) {
+        const auto element = CZcfValues::ParseHex(words[i]);
+        if (!element)
+            break;
+        code.AddCodeElement(static_cast<std::uint8_t>(*element & 0xFF));
+    }
+    return code;
+}
+
+std::unique_ptr<CAction> CZcfActionReader::BuildAlias(const pugi::xml_node& alias,
+                                                      std::int32_t type) const {
+    auto built = std::make_unique<CActionAlias>();
+    built->SetActionType(CAction::TypeAlias);
+    CZcfLoadState::AliasRefs refs;
+    for (const pugi::xml_node child : alias.children()) {
+        if (CZcfContext::Is(child, "ModuleRef"))
+            refs.module = CZcfContext::Id(child);
+        else if (CZcfContext::Is(child, "PageRef"))
+            refs.page = CZcfContext::Id(child);
+        else if (CZcfContext::Is(child, "ButtonRef") || CZcfContext::Is(child, "KeyRef"))
+            refs.button = CZcfContext::Id(child);
+        else if (CZcfContext::Is(child, "KeyId"))
+            refs.keyId = CZcfValues::ParseInt(CZcfContext::Text(child));
+    }
+    // A button link naming item 0 links to the device's own action list.
+    if (type == CActionAlias::AliasButton && refs.button == 0)
+        type = CActionAlias::AliasDevice;
+    built->SetAliasType(type);
+    if (refs.keyId)
+        built->SetLoadKeyId(*refs.keyId);
+    m_context.State().aliases.emplace(built.get(), refs);
+    return built;
+}
+
+std::unique_ptr<CAction> CZcfActionReader::BuildBeep(const pugi::xml_node& beep) {
+    auto built = std::make_unique<CActionBeep>();
+    built->SetActionType(CAction::TypeBeep);
+    // Milliseconds, frequency in hertz, volume. The model keeps whole tenths of a second,
+    // and a beep is never shorter than one tenth.
+    const auto values = CZcfValues::ParseInts(CZcfContext::Text(beep), 3);
+    if (!values.empty())
+        built->SetDuration(std::max<std::int32_t>(values[0] / 100, 1));
+    if (values.size() >= 2)
+        built->SetFrequency(values[1]);
+    if (values.size() >= 3)
+        built->SetVolume(static_cast<float>(values[2]));
+    return built;
+}
+
+std::unique_ptr<CAction> CZcfActionReader::BuildDelay(const pugi::xml_node& delay) {
+    auto built = std::make_unique<CActionDelay>();
+    built->SetActionType(CAction::TypeDelay);
+    if (const auto milliseconds = CZcfValues::ParseInt(CZcfContext::Text(delay)))
+        built->SetDelay(static_cast<float>(*milliseconds * 0.001));
+    return built;
+}

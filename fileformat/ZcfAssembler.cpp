@@ -1,0 +1,257 @@
+#include "ZcfAssembler.h"
+
+#include "ActionSet.h"
+#include "CarriedLinks.h"
+#include "DocVorn.h"
+#include "WidgetButton.h"
+#include "WidgetFrame.h"
+
+#include <array>
+#include <memory>
+
+namespace {
+
+// The types of the System device's first three pages, in page order.
+constexpr std::array<std::int32_t, 3> SystemPageTypes = {
+    CFolder::TypeSystemPage2, CFolder::TypeSystemPage3, CFolder::TypeSystemPage};
+
+// The file holds names without the hidden marker; the tree shows hidden folders with it.
+void ShowHiddenName(CFolder& folder) {
+    folder.SetFolderName(folder.SetHiddenFolderName());
+}
+
+void ShowHiddenPageNames(CFolderDevice& device) {
+    for (int p = 0; p < device.GetNrOfFolders(); ++p) {
+        auto* page = dynamic_cast<CFolderPage*>(device.GetFolder(p));
+        if (page && page->IsHidden())
+            ShowHiddenName(*page);
+    }
+}
+
+// The first key of the device with that hard-key id that still is one of its defaults.
+int DefaultKeySlot(const CFolderDevice& device, std::int32_t hardkeyId,
+                   const std::vector<bool>& replaced) {
+    for (int k = 0; k < device.GetNrOfHardkeys(); ++k) {
+        if (!replaced[static_cast<std::size_t>(k)] &&
+            device.GetHardkey(k)->GetHardkeyID() == hardkeyId)
+            return k;
+    }
+    return -1;
+}
+
+} // namespace
+
+void CZcfAssembler::Assemble() {
+    if (CZcfLoadState::Module* system = Claim(m_state.systemModule)) {
+        system->object->SetFolderName("System");
+        PlaceModule(*system, CFolder::TypeSystemDevice);
+        TypeSystemPages(*system->object);
+        ShowHiddenPageNames(*system->object);
+    }
+    if (CZcfLoadState::Module* home = Claim(m_state.home)) {
+        PlaceModule(*home, CFolder::TypeHomeDevice);
+        CFolderDevice& device = *home->object;
+        if (device.IsHidden())
+            ShowHiddenName(device);
+        // Home pages are never hidden.
+        for (int p = 0; p < device.GetNrOfFolders(); ++p) {
+            if (auto* page = dynamic_cast<CFolderPage*>(device.GetFolder(p))) {
+                page->SetFolderType(CFolder::TypeHomePage);
+                page->SetHidden(false);
+            }
+        }
+    }
+    PlaceChain(m_state.device, false);
+    PlaceChain(m_state.templateModule, true);
+    ResolveAliases();
+}
+
+CZcfLoadState::Module* CZcfAssembler::Claim(std::int32_t id) {
+    if (id == 0)
+        return nullptr;
+    const auto found = m_state.modules.find(id);
+    if (found == m_state.modules.end() || found->second.claimed)
+        return nullptr;
+    return &found->second;
+}
+
+void CZcfAssembler::PlaceModule(CZcfLoadState::Module& module, std::int32_t folderType) {
+    CFolderDevice& device = *module.object;
+    device.SetFolderType(folderType);
+    // The module already has its standard keys.
+    m_document.AddFolder(module.Place(), true);
+    InstallKeys(module);
+    PlacePages(device);
+}
+
+void CZcfAssembler::PlaceChain(std::int32_t firstId, bool templates) {
+    for (std::int32_t id = firstId; CZcfLoadState::Module* module = Claim(id);) {
+        CFolderDevice& device = *module->object;
+        device.SetDeviceTemplate(templates);
+        PlaceModule(*module, CFolder::TypeDevice);
+        if (device.IsHidden())
+            ShowHiddenName(device);
+        ShowHiddenPageNames(device);
+        id = device.GetNextId();
+    }
+}
+
+void CZcfAssembler::PlacePages(CFolderDevice& device) {
+    for (std::int32_t id = device.GetFirstPageId(); id != 0;) {
+        const auto found = m_state.pages.find(id);
+        if (found == m_state.pages.end() || found->second.claimed)
+            return;
+        CZcfLoadState::Page& page = found->second;
+        CFolderPage& folder = *page.object;
+        folder.SetFolderType(CFolder::TypePage);
+        device.AddFolder(page.Place(), true);
+        PlaceItems(page);
+        id = folder.GetNextId();
+    }
+}
+
+void CZcfAssembler::PlaceItems(CZcfLoadState::Page& page) {
+    std::vector<CZcfLoadState::Item*> frames;
+    for (std::int32_t id : page.items) {
+        const auto found = m_state.items.find(id);
+        if (found == m_state.items.end() || found->second.claimed)
+            continue;
+        CZcfLoadState::Item& item = found->second;
+        if (item.kind == CZcfLoadState::KindFrame) {
+            item.claimed = true;
+            frames.push_back(&item);
+        } else {
+            page.object->AddWidget(item.Place());
+        }
+    }
+    // Frames after the widgets: their members must already stand on this page.
+    for (CZcfLoadState::Item* frame : frames)
+        JoinFrame(*frame, *page.object);
+}
+
+void CZcfAssembler::JoinFrame(CZcfLoadState::Item& frame, CFolderPage& page) {
+    auto* group = dynamic_cast<CWidgetFrame*>(frame.object);
+    if (!group)
+        return;
+    for (std::int32_t id : frame.members) {
+        const auto found = m_state.items.find(id);
+        if (found == m_state.items.end())
+            continue;
+        const CZcfLoadState::Item& member = found->second;
+        CWidget* widget = member.object;
+        if (!member.placed || member.kind == CZcfLoadState::KindFrame ||
+            widget->GetParentFolder() != &page || widget->IsGrouped() == CWidget::GroupMember)
+            continue;
+        group->AddWidget(widget);
+        widget->SetGrouped(CWidget::GroupMember);
+    }
+    // A frame without members stays with the read and is destroyed with it.
+    if (group->GetNrOfWidgets() == 0)
+        return;
+    group->RecalculateFrameCoord();
+    frame.Place();
+    page.AddWidgetFrame(group);
+}
+
+void CZcfAssembler::InstallKeys(CZcfLoadState::Module& module) {
+    CFolderDevice& device = *module.object;
+    std::vector<bool> replaced(static_cast<std::size_t>(device.GetNrOfHardkeys()), false);
+    for (std::int32_t id : module.keys) {
+        const auto found = m_state.keys.find(id);
+        if (found == m_state.keys.end() || found->second.claimed)
+            continue;
+        CZcfLoadState::Key& key = found->second;
+        key.claimed = true;
+        const int slot = DefaultKeySlot(device, key.object->GetHardkeyID(), replaced);
+        if (slot < 0)
+            continue;
+        // The read key takes the place of the default key with its id and what the remote
+        // fixes about that key.
+        std::unique_ptr<CHardkey> standard(device.GetHardkey(slot));
+        key.object->SetHardkeyName(standard->GetHardkeyName());
+        key.object->SetHardkeyType(standard->GetHardkeyType());
+        key.object->SetProgramable(standard->IsProgrammable());
+        key.object->SetDocument(standard->GetDocument());
+        device.SetHardkey(slot, key.Place());
+        replaced[static_cast<std::size_t>(slot)] = true;
+    }
+}
+
+void CZcfAssembler::TypeSystemPages(CFolderDevice& system) {
+    for (std::size_t p = 0; p < SystemPageTypes.size(); ++p) {
+        if (CFolder* page = system.GetFolder(static_cast<int>(p)))
+            page->SetFolderType(SystemPageTypes[p]);
+    }
+}
+
+void CZcfAssembler::ResolveAliases() {
+    for (int f = 0; f < m_document.GetNrOfFolders(); ++f) {
+        CCarriedLinks::ForEachActionList(m_document.GetFolder(f),
+                                         [this](CActionSet& actions) { ResolveList(actions); });
+    }
+}
+
+void CZcfAssembler::ResolveList(CActionSet& actions) {
+    for (int a = 0; a < actions.GetNrOfActions(); ++a) {
+        auto* alias = dynamic_cast<CActionAlias*>(actions.GetAction(a));
+        const auto refs = alias ? m_state.aliases.find(alias) : m_state.aliases.end();
+        if (refs != m_state.aliases.end())
+            Resolve(*alias, refs->second);
+    }
+}
+
+// Targets are set all together or not at all, and only to objects of the tree, so an alias
+// never points at something destroyed with the read, and a half-resolved alias never keeps
+// a pointer that no ClearLinks would find.
+void CZcfAssembler::Resolve(CActionAlias& alias, const CZcfLoadState::AliasRefs& refs) {
+    CFolderDevice* device = PlacedModule(refs.module);
+    if (!device)
+        return;
+    switch (alias.GetAliasType()) {
+    case CActionAlias::AliasJump: {
+        const auto found = refs.page ? m_state.pages.find(*refs.page) : m_state.pages.end();
+        if (found == m_state.pages.end() || !found->second.placed ||
+            found->second.object->GetParentFolder() != device)
+            return;
+        alias.SetFolderPage(found->second.object);
+        break;
+    }
+    case CActionAlias::AliasButton: {
+        const auto found = refs.button ? m_state.items.find(*refs.button) : m_state.items.end();
+        if (found == m_state.items.end() || !found->second.placed ||
+            found->second.kind != CZcfLoadState::KindButton)
+            return;
+        auto* button = dynamic_cast<CWidgetButton*>(found->second.object);
+        CFolderPage* page = button ? button->GetParentFolder() : nullptr;
+        if (!page || page->GetParentFolder() != device)
+            return;
+        alias.SetFolderPage(page);
+        alias.SetWidgetButton(button);
+        break;
+    }
+    case CActionAlias::AliasKey: {
+        CHardkey* key = nullptr;
+        for (int k = 0; refs.keyId && !key && k < device->GetNrOfHardkeys(); ++k) {
+            if (device->GetHardkey(k)->GetHardkeyID() == *refs.keyId)
+                key = device->GetHardkey(k);
+        }
+        if (!key)
+            return;
+        alias.SetHardkey(key);
+        break;
+    }
+    case CActionAlias::AliasDevice:
+        break;
+    default:
+        return;
+    }
+    alias.SetFolderDevice(device);
+    alias.IncreaseLinks();
+}
+
+CFolderDevice* CZcfAssembler::PlacedModule(const std::optional<std::int32_t>& id) const {
+    const auto found = id ? m_state.modules.find(*id) : m_state.modules.end();
+    if (found == m_state.modules.end() || !found->second.placed)
+        return nullptr;
+    return found->second.object;
+}

@@ -1,0 +1,55 @@
+#include "ZcfContext.h"
+
+#include "CeBitmap.h"
+#include "DocVorn.h"
+#include "ZcfValues.h"
+
+#include <cstring>
+
+std::optional<std::int32_t> CZcfContext::Id(const pugi::xml_node& node) {
+    const pugi::xml_attribute first = node.first_attribute();
+    if (!first)
+        return std::nullopt;
+    return CZcfValues::ParseId(first.value());
+}
+
+std::string_view CZcfContext::Text(const pugi::xml_node& node) {
+    const std::string_view own = CZcfValues::Trim(node.child_value());
+    if (!own.empty())
+        return own;
+    for (const pugi::xml_node child : node.children()) {
+        if (child.type() == pugi::node_element)
+            return CZcfValues::Trim(child.child_value());
+    }
+    return own;
+}
+
+bool CZcfContext::Is(const pugi::xml_node& node, const char* name) {
+    return std::strcmp(node.name(), name) == 0;
+}
+
+std::string CZcfContext::String(const pugi::xml_node& reference) const {
+    const auto id = Id(reference);
+    if (!id)
+        return {};
+    const auto found = m_state.strings.find(*id);
+    return found == m_state.strings.end() ? std::string() : found->second;
+}
+
+std::optional<CZcfContext::UsedBitmap>
+CZcfContext::UseBitmap(const pugi::xml_node& reference) const {
+    const auto id = Id(reference);
+    const auto found = id ? m_state.bitmaps.find(*id) : m_state.bitmaps.end();
+    if (found == m_state.bitmaps.end())
+        return std::nullopt;
+    CCeBitmap* bitmap = m_document.GetBitmap(found->second.index);
+    if (!bitmap)
+        return std::nullopt;
+    bitmap->IncreaseRef();
+    return UsedBitmap{found->second.index, bitmap->GetDimension(), found->second.transparentIndex};
+}
+
+void CZcfContext::ReleaseBitmap(int index) const {
+    if (index != -1)
+        m_document.RemoveBitmap(index);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Dimension.h"
+#include "ZcfLoadState.h"
+
+#include <cstdint>
+#include <optional>
+#include <pugixml.hpp>
+#include <string>
+#include <string_view>
+
+class CDocVorn;
+
+// What the readers of the sections share during one read: the document being filled, the
+// collected state, the work folder, and the look-ups by which an element reads the content
+// other elements defined before it.
+class CZcfContext {
+public:
+    CZcfContext(CDocVorn& document, CZcfLoadState& state, std::string workFolder)
+        : m_document(document), m_state(state), m_workFolder(std::move(workFolder)) {}
+
+    CDocVorn& Document() const { return m_document; }
+    CZcfLoadState& State() const { return m_state; }
+    const std::string& WorkFolder() const { return m_workFolder; }
+
+    // The id of an element or reference: its first attribute as a decimal, whatever the
+    // attribute is called.
+    static std::optional<std::int32_t> Id(const pugi::xml_node& node);
+    // The text of an element without surrounding blanks; when it has none of its own, the
+    // text of its first child element (colours may come wrapped in an "RGB" element).
+    static std::string_view Text(const pugi::xml_node& node);
+    static bool Is(const pugi::xml_node& node, const char* name);
+
+    // The text of the STRING a reference names; empty when it was not read (yet).
+    std::string String(const pugi::xml_node& reference) const;
+
+    // Moves the actions of the ACTIONLIST a reference names into an owner's list. An action
+    // belongs to the first owner that takes it: another reference to the list, or another list
+    // naming the action, gets nothing.
+    template <typename Owner>
+    void TakeActions(const pugi::xml_node& reference, Owner& owner) const {
+        const auto id = Id(reference);
+        const auto list = id ? m_state.actionLists.find(*id) : m_state.actionLists.end();
+        if (list == m_state.actionLists.end())
+            return;
+        for (std::int32_t actionId : list->second) {
+            auto action = m_state.actions.find(actionId);
+            if (action != m_state.actions.end() && action->second.owned)
+                owner.AddAction(action->second.Place());
+        }
+        // Every action of the list has an owner now, so the list has nothing more to give;
+        // emptied, it costs nothing however often it is named.
+        list->second.clear();
+    }
+
+    // A bitmap a widget is given: the pool index with one more reference taken for the
+    // widget, its dimension, and the transparent colour index of its BITMAP.
+    struct UsedBitmap {
+        int index = -1;
+        CDimension dimension;
+        std::int32_t transparentIndex = -1;
+    };
+    std::optional<UsedBitmap> UseBitmap(const pugi::xml_node& reference) const;
+    // Gives a widget's previous bitmap back, before a second element of the same state
+    // replaces it.
+    void ReleaseBitmap(int index) const;
+
+private:
+    CDocVorn& m_document;
+    CZcfLoadState& m_state;
+    std::string m_workFolder;
+};

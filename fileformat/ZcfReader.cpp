@@ -1,0 +1,167 @@
+#include "ZcfReader.h"
+
+#include "DocVorn.h"
+#include "Progress.h"
+#include "TraceLog.h"
+#include "WidgetStatusField.h"
+#include "ZcfAssembler.h"
+#include "ZcfContext.h"
+#include "ZcfLoadState.h"
+#include "ZcfSectionReader.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <pugixml.hpp>
+
+namespace {
+
+// Share of the progress value that walking the document's sections adds up to.
+constexpr float WalkProgress = 85.0f;
+// The source line quoted with a parse error is cut here: a document may be one long line.
+constexpr std::size_t MaxQuotedLine = 200;
+
+void SetCodeLabels(const CZcfLoadState& state) {
+    for (const auto& [code, id] : state.codeLabels) {
+        const auto found = state.strings.find(id);
+        if (found != state.strings.end())
+            code->SetLabel(found->second);
+    }
+}
+
+// A status field gives only its state-0 bitmap back when destroyed; for those the read
+// destroys, never placed, the other states' references are given back here.
+void ReleaseUnplacedStatusFieldBitmaps(const CZcfLoadState& state, CDocVorn& document) {
+    for (const auto& [id, item] : state.items) {
+        const auto* field = dynamic_cast<const CWidgetStatusField*>(item.owned.get());
+        for (int s = 1; field && s < CWidgetStatusField::NrOfStates; ++s) {
+            if (field->GetBitmap(s) != -1)
+                document.RemoveBitmap(field->GetBitmap(s));
+        }
+    }
+}
+
+// The widgets took their own references to the bitmaps; the ones the BITMAP elements took
+// while loading are given back, so an image no placed widget uses leaves the pool.
+void ReleaseLoadedBitmaps(const CZcfLoadState& state, CDocVorn& document) {
+    for (const auto& [id, bitmap] : state.bitmaps)
+        document.RemoveBitmap(bitmap.index);
+}
+
+} // namespace
+
+bool CZcfReader::Read(const std::string& xmlPath, const std::string& workFolder,
+                      CDocVorn& document) {
+    m_pLog = document.GetTraceLog();
+    Trace("CZcfReader::Read");
+    document.RemoveAllFolders();
+    pugi::xml_document dom;
+    if (!LoadDocument(xmlPath, dom))
+        return false;
+    // Declared after the document's tree exists and destroyed before Read returns: whatever
+    // the read created but never placed goes with it.
+    CZcfLoadState state;
+    CZcfContext context(document, state, workFolder);
+    if (!WalkTree(dom.document_element(), context))
+        return false;
+    SetCodeLabels(state);
+    CZcfAssembler(document, state).Assemble();
+    if (state.readOnly)
+        document.SetProtected(*state.readOnly);
+    ReleaseLoadedBitmaps(state, document);
+    ReleaseUnplacedStatusFieldBitmaps(state, document);
+    if (const int channel = document.PropagateChannelId(); channel != -1)
+        document.PropagateChannelId(channel);
+    return true;
+}
+
+bool CZcfReader::LoadDocument(const std::string& xmlPath, pugi::xml_document& dom) const {
+    std::ifstream file(xmlPath, std::ios::binary);
+    if (!file) {
+        TraceError("cannot open \"" + xmlPath + "\"");
+        return false;
+    }
+    // The text is kept to quote the line of a parse error.
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    // A value of blanks only is a text of blanks, not an empty one.
+    const pugi::xml_parse_result result = dom.load_buffer(
+        text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+    if (!result) {
+        ReportError(result.description(), text, result.offset);
+        return false;
+    }
+    if (!HasOneDocumentElement(dom, text))
+        return false;
+    Trace("CFactoryVorn::SaveArchitecture ( XML document loaded successfully )");
+    return true;
+}
+
+bool CZcfReader::HasOneDocumentElement(const pugi::xml_document& dom,
+                                       const std::string& text) const {
+    bool seen = false;
+    for (const pugi::xml_node child : dom.children()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        if (seen) {
+            ReportError("Only one top level element is allowed in an XML document.", text,
+                        child.offset_debug());
+            return false;
+        }
+        seen = true;
+    }
+    return true;
+}
+
+void CZcfReader::ReportError(const std::string& reason, const std::string& text,
+                             std::ptrdiff_t offset) const {
+    TraceError(reason);
+    const std::size_t at =
+        std::min(static_cast<std::size_t>(std::max<std::ptrdiff_t>(offset, 0)), text.size());
+    const auto line =
+        1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+    const std::size_t lineStart = at == 0 ? 0 : text.rfind('\n', at - 1) + 1; // npos + 1 is 0
+    const std::size_t lineEnd = std::min(text.find('\n', lineStart), text.size());
+    std::string source = text.substr(lineStart, std::min(lineEnd - lineStart, MaxQuotedLine));
+    if (!source.empty() && source.back() == '\r')
+        source.pop_back();
+    TraceError("on line " + std::to_string(line) + ", position " +
+               std::to_string(at - lineStart + 1) + " in \"" + source + "\".\n");
+}
+
+bool CZcfReader::WalkTree(const pugi::xml_node& root, CZcfContext& context) const {
+    if (std::string_view(root.name()) != "ConfigurationFile") {
+        TraceError("the document element is \"" + std::string(root.name()) +
+                   "\", not \"ConfigurationFile\"");
+        return false;
+    }
+    // The Mode and Version attributes do not change how the document is read.
+    WalkCF(root, context);
+    return true;
+}
+
+void CZcfReader::WalkCF(const pugi::xml_node& root, CZcfContext& context) const {
+    const auto isElement = [](const pugi::xml_node& node) {
+        return node.type() == pugi::node_element;
+    };
+    const auto count = std::count_if(root.begin(), root.end(), isElement);
+    if (count == 0)
+        return;
+    const float step = WalkProgress / static_cast<float>(count);
+    CZcfSectionReader sections(context);
+    for (const pugi::xml_node child : root.children()) {
+        if (!isElement(child))
+            continue;
+        sections.Read(child);
+        CProgress::Add(step);
+    }
+}
+
+void CZcfReader::Trace(const std::string& message) const {
+    if (m_pLog)
+        m_pLog->Write(CTraceLog::Routine, message);
+}
+
+void CZcfReader::TraceError(const std::string& message) const {
+    if (m_pLog)
+        m_pLog->WriteError(message);
+}

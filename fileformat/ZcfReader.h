@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+class CDocVorn;
+class CTraceLog;
+class CZcfContext;
+
+namespace pugi {
+class xml_document;
+class xml_node;
+} // namespace pugi
+
+// Rebuilds a configuration from its XML document (the "ConfigurationFile" of a ZCF file,
+// already unpacked into a work folder together with its bitmaps).
+//
+// The sections may name each other's elements before they are read. Structure (which
+// module, page, item and key goes where) is linked once the whole document is read, so its
+// order does not matter; content (action lists, extended data, strings, bitmaps) is copied
+// when it is referenced, so content referenced before it is read contributes nothing. The
+// label of an IR code is the exception: its STRING always stands after its ACTION.
+//
+// Files are not trusted: every object is placed at most once (the first claim wins), chains
+// that loop stop, numbers are range-checked, bitmaps are loaded only from inside the work
+// folder, and whatever the document defines but never places is destroyed when the read
+// ends.
+class CZcfReader {
+public:
+    // Removes the document's folders, then reads the file into it. False when the file
+    // cannot be read, is not well formed or is no configuration document; the reason goes
+    // to the document's trace log.
+    bool Read(const std::string& xmlPath, const std::string& workFolder, CDocVorn& document);
+
+private:
+    bool LoadDocument(const std::string& xmlPath, pugi::xml_document& dom) const;
+    bool HasOneDocumentElement(const pugi::xml_document& dom, const std::string& text) const;
+    void ReportError(const std::string& reason, const std::string& text,
+                     std::ptrdiff_t offset) const;
+    bool WalkTree(const pugi::xml_node& root, CZcfContext& context) const;
+    void WalkCF(const pugi::xml_node& root, CZcfContext& context) const;
+
+    void Trace(const std::string& message) const;
+    void TraceError(const std::string& message) const;
+
+    CTraceLog* m_pLog = nullptr; // the document's, during a read
+};

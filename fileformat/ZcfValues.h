@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Color.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// Reads the textual values of the configuration document. Every number is range-checked:
+// text that does not hold a value of the expected kind answers nothing, so the caller keeps
+// the model's default. Surrounding blanks and line breaks are ignored.
+class CZcfValues {
+public:
+    // A non-negative 32-bit decimal id: "12". Signs, fractions, trailing text and values
+    // above 2147483647 are refused.
+    static std::optional<std::int32_t> ParseId(std::string_view text);
+    // A signed 32-bit decimal: "-5".
+    static std::optional<std::int32_t> ParseInt(std::string_view text);
+    // A 32-bit hexadecimal, with or without "0x"; values above 0x7fffffff wrap into the
+    // negative range and a leading minus negates, as the C library's strtoul does ("-1" is -1).
+    static std::optional<std::int32_t> ParseHex(std::string_view text);
+    // Up to `count` blank-separated signed decimals, stopping at the first token that is not
+    // one.
+    static std::vector<std::int32_t> ParseInts(std::string_view text, std::size_t count);
+    // "red green blue" as decimals; each is taken modulo 256.
+    static std::optional<ColorRef> ParseColor(std::string_view text);
+    // The blank-separated words of a text.
+    static std::vector<std::string_view> Split(std::string_view text);
+    static std::string_view Trim(std::string_view text);
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The per-user settings store: named numbers and texts in the group
+// "<product version>/Settings" of the settings of organisation "Halvex", application
+// "Halvex Tessaro". The install step creates the group with its defaults; the program never
+// creates it. While it is missing, reads answer 0 or an empty text and writes change nothing
+// and report failure.
+class CRegistry {
+public:
+    // The group of the settings for a product version ("0.1.0/Settings").
+    explicit CRegistry(const std::string& productVersion);
+
+    bool IsInstalled() const;
+    // Creates the group with the given defaults where values are missing (the install step).
+    void Install() const;
+
+    std::int32_t GetRegistryValue(const std::string& name) const;
+    bool SaveRegistryValue(const std::string& name, std::int32_t value) const;
+    std::string GetRegistryText(const std::string& name) const;
+    bool SaveRegistryText(const std::string& name, const std::string& text) const;
+
+private:
+    std::string Key(const std::string& name) const;
+
+    std::string m_group;
+};

@@ -1,0 +1,117 @@
+#include "AppContext.h"
+#include "ConfigurationGenerator.h"
+#include "DocVorn.h"
+#include "FactoryVorn.h"
+#include "Folder.h"
+#include "ScriptedPrompt.h"
+#include "WidgetButton.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class RoundTrip : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        qputenv("TESSARO_HOME", dir.path().toLocal8Bit());
+        QDir().mkpath(dir.filePath("pictures"));
+    }
+    void TearDown() override { qunsetenv("TESSARO_HOME"); }
+
+    std::string Path(const QString& relative) const { return dir.filePath(relative).toStdString(); }
+
+    // Saves the document into a ZCF file (its work folder kept for inspection).
+    std::string Save(CDocVorn& document, const QString& work, const QString& file) {
+        CFactoryVorn factory;
+        factory.SetWorkFolder(Path(work));
+        EXPECT_TRUE(factory.SaveArchitecture(&document, 1, Path(file), false));
+        return factory.GetDocumentText();
+    }
+
+    static QByteArray Read(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Where two texts first differ, with some context, for a readable failure.
+    static std::string FirstDifference(const std::string& a, const std::string& b) {
+        std::size_t at = 0;
+        while (at < a.size() && at < b.size() && a[at] == b[at])
+            ++at;
+        const std::size_t from = at > 80 ? at - 80 : 0;
+        return "at " + std::to_string(at) + ":\n--- first\n" + a.substr(from, 200) +
+               "\n--- second\n" + b.substr(from, 200);
+    }
+
+    QTemporaryDir dir;
+    CScriptedPrompt prompt;
+    CAppContext app{prompt, nullptr};
+};
+
+} // namespace
+
+TEST_F(RoundTrip, WriteReadWriteGivesTheSameDocument) {
+    CDocVorn original(app);
+    CConfigurationGenerator::Options options;
+    options.bitmapFolder = Path("pictures");
+    options.devices = 4;
+    CConfigurationGenerator::Fill(original, options);
+    original.SetProtected(true);
+    const std::string first = Save(original, "work1", "first.zcf");
+
+    CDocVorn loaded(app);
+    loaded.SetFileName(Path("first.zcf"));
+    CFactoryVorn reader;
+    ASSERT_TRUE(reader.LoadArchitecture(&loaded));
+    ASSERT_EQ(loaded.GetNrOfFolders(), original.GetNrOfFolders());
+    const std::string second = Save(loaded, "work2", "second.zcf");
+    ASSERT_TRUE(first == second) << FirstDifference(first, second);
+
+    const QStringList pictures = QDir(dir.filePath("work1/Bitmaps")).entryList(QDir::Files);
+    ASSERT_FALSE(pictures.isEmpty());
+    for (const QString& name : pictures)
+        EXPECT_EQ(Read(dir.filePath("work1/Bitmaps/" + name)),
+                  Read(dir.filePath("work2/Bitmaps/" + name)))
+            << name.toStdString();
+    // The reader's work folder is emptied again.
+    EXPECT_TRUE(QDir(dir.filePath("DATA")).isEmpty());
+}
+
+TEST_F(RoundTrip, LinksCountTheSameAfterReading) {
+    CDocVorn original(app);
+    CConfigurationGenerator::Options options;
+    options.bitmapFolder = Path("pictures");
+    CConfigurationGenerator::Fill(original, options);
+    Save(original, "work1", "first.zcf");
+    CDocVorn loaded(app);
+    loaded.SetFileName(Path("first.zcf"));
+    CFactoryVorn reader;
+    ASSERT_TRUE(reader.LoadArchitecture(&loaded));
+    for (int f = 0; f < original.GetNrOfFolders(); ++f) {
+        CFolder* a = original.GetFolder(f);
+        CFolder* b = loaded.GetFolder(f);
+        EXPECT_EQ(a->IsLinked(), b->IsLinked()) << a->GetFolderName();
+        for (int p = 0; p < a->GetNrOfFolders(); ++p)
+            EXPECT_EQ(a->GetFolder(p)->IsLinked(), b->GetFolder(p)->IsLinked())
+                << a->GetFolder(p)->GetFolderName();
+    }
+}
+
+TEST_F(RoundTrip, ASaveThatCannotBePackedFailsAndKeepsTheOldFile) {
+    CDocVorn document(app);
+    CConfigurationGenerator::Options options;
+    options.bitmapFolder = Path("pictures");
+    CConfigurationGenerator::Fill(document, options);
+    QFile old(dir.filePath("keep.zcf"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("previous content");
+    old.close();
+    CFactoryVorn factory;
+    factory.SetWorkFolder(Path("work"));
+    EXPECT_FALSE(factory.SaveArchitecture(&document, 1, Path("missing/keep.zcf"), false));
+    EXPECT_EQ(Read(dir.filePath("keep.zcf")), "previous content");
+}
