@@ -1,0 +1,98 @@
+#include "OpenCheck.h"
+
+#include "AppPaths.h"
+#include "Compression.h"
+#include "Factory.h"
+#include "ProductRecord.h"
+#include "Prompt.h"
+
+#include <QFile>
+#include <QTextStream>
+
+namespace {
+
+bool IsReadOnly(const QString& path) {
+    return QFile::exists(path) && !(QFile::permissions(path) & QFileDevice::WriteOwner);
+}
+
+void SetReadOnly(const QString& path, bool readOnly) {
+    QFileDevice::Permissions permissions = QFile::permissions(path);
+    if (readOnly)
+        permissions &= ~(QFileDevice::WriteOwner | QFileDevice::WriteUser |
+                         QFileDevice::WriteGroup | QFileDevice::WriteOther);
+    else
+        permissions |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
+    QFile::setPermissions(path, permissions);
+}
+
+} // namespace
+
+int COpenCheck::ReadType(const std::string& path) const {
+    int type = CFactory::GetDocumentType(path);
+    const QString file = QString::fromStdString(path);
+    if (type == -1 && IsReadOnly(file)) {
+        SetReadOnly(file, false);
+        type = CFactory::GetDocumentType(path);
+    }
+    return type;
+}
+
+COpenCheck::Result COpenCheck::Check(const std::string& path, bool bDetailedPathText) {
+    const int type = ReadType(path);
+    if (type == -1) {
+        const std::string text =
+            bDetailedPathText
+                ? "The Configuration name or path is invalid.Try these suggestions:\n* Check the "
+                  "file permissions for the configuration file or drive.\n* Use the Open dialog "
+                  "box to locate the configuration file.\n(" +
+                      path + ")"
+                : std::string("Could not load the configuration file.");
+        m_prompt.Ask(text, "Invalid Path", CPrompt::Buttons::Ok, CPrompt::Icon::Warning);
+        m_prompt.ShowStatus("Ready");
+        return Result::Refused;
+    }
+    if (type != m_product.docType) {
+        m_prompt.Ask("This file type cannot be opened by this editor.", "", CPrompt::Buttons::Ok,
+                     CPrompt::Icon::Warning);
+        return Result::Refused;
+    }
+    const int major = CFactory::GetDocumentVersionMajor(path);
+    const int minor = CFactory::GetDocumentVersionMinor(path);
+    if (major > m_product.versionMajor) {
+        m_prompt.Ask("The ZCF File you are trying to open is not supported by this Editor. \n"
+                     "Please install latest version of the Editor",
+                     "Incorrect Version of Editor", CPrompt::Buttons::Ok, CPrompt::Icon::Warning);
+        return Result::Refused;
+    }
+    if (major == m_product.versionMajor && minor > m_product.versionMinor) {
+        const std::string text =
+            "Warning: You are attempting to open an ZCF format " + std::to_string(major) + "." +
+            std::to_string(minor) +
+            ". Some features might not be recognized by this version of Halvex Tessaro and might "
+            "be lost when saving.  Continue open?";
+        if (m_prompt.Ask(text, "", CPrompt::Buttons::YesNo, CPrompt::Icon::Question) !=
+            CPrompt::Answer::Yes)
+            return Result::Refused;
+    }
+    return Result::Open;
+}
+
+bool COpenCheck::WasSavedInAdvancedMode(const std::string& path, const std::string& workFolder) {
+    const QString file = QString::fromStdString(path);
+    CAppPaths::CleanUpDir(workFolder);
+    const bool readOnly = IsReadOnly(file);
+    if (readOnly)
+        SetReadOnly(file, false);
+    bool advanced = false;
+    if (CCompression::Extract(path, workFolder, nullptr)) {
+        QFile document(QString::fromStdString(workFolder + "/ZazadaZudi.xml"));
+        if (document.open(QIODevice::ReadOnly)) {
+            QTextStream lines(&document);
+            while (!advanced && !lines.atEnd())
+                advanced = lines.readLine().contains("<ConfigurationFile Mode=\"ADVANCED");
+        }
+    }
+    if (readOnly)
+        SetReadOnly(file, true);
+    return advanced;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+class CPrompt;
+struct CProductRecord;
+
+// The checks run on a configuration file before a document is made for it: its type header
+// (a read-only file whose header cannot be read loses its read-only attribute and is read
+// again), the product type and the format version, with the messages the user sees.
+class COpenCheck {
+public:
+    enum class Result { Open, Refused };
+
+    COpenCheck(CPrompt& prompt, const CProductRecord& product) : m_prompt(prompt), m_product(product) {}
+
+    // bDetailedPathText chooses the long text for an unreadable file.
+    Result Check(const std::string& path, bool bDetailedPathText = false);
+
+    // Whether the file was saved in advanced mode: it is unpacked into workFolder and its
+    // document searched for the advanced root tag. A read-only file is made writable for
+    // the time of the extraction and read-only again afterwards.
+    static bool WasSavedInAdvancedMode(const std::string& path, const std::string& workFolder);
+
+private:
+    int ReadType(const std::string& path) const;
+
+    CPrompt& m_prompt;
+    const CProductRecord& m_product;
+};

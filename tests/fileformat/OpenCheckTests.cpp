@@ -1,0 +1,125 @@
+#include "AppContext.h"
+#include "Compression.h"
+#include "DocVorn.h"
+#include "FactoryVorn.h"
+#include "OpenCheck.h"
+#include "ScriptedPrompt.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class OpenCheck : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        CFactoryVorn factory;
+        factory.SetWorkFolder(Path("work"));
+        CDocVorn document(app);
+        ASSERT_TRUE(factory.SaveArchitecture(&document, 0, "", false));
+    }
+
+    std::string Path(const QString& relative) const { return dir.filePath(relative).toStdString(); }
+
+    // The saved configuration packed with the given header.
+    std::string File(const QString& name, const std::string& header) {
+        EXPECT_TRUE(CCompression::Compress(Path("work"), Path(name), header));
+        return Path(name);
+    }
+
+    QTemporaryDir dir;
+    CScriptedPrompt prompt;
+    CAppContext app{prompt, nullptr};
+    CProductRecord product = CProductRecord::ZT4700();
+    COpenCheck check{prompt, product};
+};
+
+struct HeaderCase {
+    const char* name;
+    const char* header;
+    CPrompt::Answer answer;
+    bool opens;
+    const char* text;
+    const char* caption;
+};
+
+class OpenCheckHeaders : public OpenCheck, public testing::WithParamInterface<HeaderCase> {};
+
+TEST_P(OpenCheckHeaders, DecideAndTell) {
+    const HeaderCase& c = GetParam();
+    prompt.Reply(c.answer);
+    const std::string path = File("file.zcf", c.header);
+    EXPECT_EQ(check.Check(path) == COpenCheck::Result::Open, c.opens);
+    if (*c.text) {
+        ASSERT_EQ(prompt.GetShown().size(), 1u);
+        EXPECT_EQ(prompt.GetShown()[0].text, c.text);
+        EXPECT_EQ(prompt.GetShown()[0].caption, c.caption);
+    } else {
+        EXPECT_TRUE(prompt.GetShown().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, OpenCheckHeaders,
+    testing::Values(
+        HeaderCase{"current", "Type:009\nVersion:001.000\n", CPrompt::Answer::Ok, true, "", ""},
+        HeaderCase{"older", "Type:009\nVersion:000.009\n", CPrompt::Answer::Ok, true, "", ""},
+        HeaderCase{"noHeader", "", CPrompt::Answer::Ok, false,
+                   "Could not load the configuration file.", "Invalid Path"},
+        HeaderCase{"otherType", "Type:005\nVersion:001.000\n", CPrompt::Answer::Ok, false,
+                   "This file type cannot be opened by this editor.", ""},
+        HeaderCase{"newerMajor", "Type:009\nVersion:002.000\n", CPrompt::Answer::Ok, false,
+                   "The ZCF File you are trying to open is not supported by this Editor. \n"
+                   "Please install latest version of the Editor",
+                   "Incorrect Version of Editor"},
+        HeaderCase{"newerMinorNo", "Type:009\nVersion:001.003\n", CPrompt::Answer::No, false,
+                   "Warning: You are attempting to open an ZCF format 1.3. Some features might "
+                   "not be recognized by this version of Halvex Tessaro and might be lost when "
+                   "saving.  Continue open?",
+                   ""},
+        HeaderCase{"newerMinorYes", "Type:009\nVersion:001.003\n", CPrompt::Answer::Yes, true,
+                   "Warning: You are attempting to open an ZCF format 1.3. Some features might "
+                   "not be recognized by this version of Halvex Tessaro and might be lost when "
+                   "saving.  Continue open?",
+                   ""}),
+    [](const testing::TestParamInfo<HeaderCase>& info) { return info.param.name; });
+
+TEST_F(OpenCheck, UnreadableFileGetsTheDetailedTextAndReadyStatus) {
+    QFile text(dir.filePath("notes.zcf"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not an archive");
+    text.close();
+    EXPECT_EQ(check.Check(Path("notes.zcf"), true), COpenCheck::Result::Refused);
+    EXPECT_EQ(prompt.LastText(),
+              "The Configuration name or path is invalid.Try these suggestions:\n* Check the file "
+              "permissions for the configuration file or drive.\n* Use the Open dialog box to "
+              "locate the configuration file.\n(" +
+                  Path("notes.zcf") + ")");
+    EXPECT_EQ(prompt.GetStatuses(), std::vector<std::string>{"Ready"});
+}
+
+TEST_F(OpenCheck, AReadOnlyFileWithoutHeaderLosesItsReadOnlyAttribute) {
+    const std::string path = File("locked.zcf", "");
+    ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(path), QFileDevice::ReadOwner));
+    check.Check(path);
+    EXPECT_TRUE(QFile::permissions(QString::fromStdString(path)) & QFileDevice::WriteOwner);
+}
+
+TEST_F(OpenCheck, ModeOfTheSavedFileIsDetected) {
+    const std::string standard = File("standard.zcf", "Type:009\nVersion:001.000\n");
+    app.SetAdvancedMode(true);
+    CFactoryVorn factory;
+    factory.SetWorkFolder(Path("advanced-work"));
+    CDocVorn document(app);
+    ASSERT_TRUE(factory.SaveArchitecture(&document, 1, Path("advanced.zcf"), false));
+    ASSERT_TRUE(QFile::setPermissions(dir.filePath("advanced.zcf"), QFileDevice::ReadOwner));
+
+    EXPECT_FALSE(COpenCheck::WasSavedInAdvancedMode(standard, Path("DATA")));
+    EXPECT_TRUE(COpenCheck::WasSavedInAdvancedMode(Path("advanced.zcf"), Path("DATA")));
+    // The read-only attribute is back afterwards.
+    EXPECT_FALSE(QFile::permissions(dir.filePath("advanced.zcf")) & QFileDevice::WriteOwner);
+}
+
+} // namespace
