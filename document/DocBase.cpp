@@ -103,9 +103,14 @@ void CDocBase::SetModified(bool modified) {
     SetDocTitleModified(modified);
 }
 
-std::string CDocBase::GetDSN() const {
+const CProductRecord& CDocBase::GetProductRecord() const {
+    static const CProductRecord zt4700 = CProductRecord::ZT4700();
     const CProductRecord* record = m_app.GetDocTypeTable().FindByType(m_nDocType);
-    return record ? record->irDatabaseConnect : std::string();
+    return record ? *record : zt4700;
+}
+
+std::string CDocBase::GetDSN() const {
+    return GetProductRecord().irDatabaseConnect;
 }
 
 std::int32_t CDocBase::GetDocTypeFromFilter(int position) const {

@@ -11,6 +11,7 @@
 #include <vector>
 
 class CAppContext;
+struct CProductRecord;
 class CModelObject;
 class CUndoRedo;
 
@@ -104,6 +105,8 @@ public:
     std::int32_t GetDocType() const { return m_nDocType; }
     void SetDocType(std::int32_t docType) { m_nDocType = docType; }
 
+    // The product record of this document's type; the ZT4700's while the type is not set.
+    const CProductRecord& GetProductRecord() const;
     // The connect string of this model's IR code database.
     std::string GetDSN() const;
     // The document type of the open-file filter at a position (1 for the first).

@@ -89,10 +89,7 @@ bool CDocFileCommands::SaveFile(bool bSaveAs) {
 // is refused.
 std::optional<std::string> CDocFileCommands::AskSaveName() {
     CAppContext& app = m_document.GetApp();
-    const CProductRecord* record = app.GetDocTypeTable().FindByType(m_document.GetDocType());
-    const CProductRecord zt4700 = CProductRecord::ZT4700();
-    if (!record)
-        record = &zt4700;
+    const CProductRecord* record = &m_document.GetProductRecord();
     std::string proposed = NameOf(m_document.GetFileName());
     if (proposed.rfind("Untitled", 0) == 0)
         proposed = "Unnamed";
@@ -138,10 +135,7 @@ bool CDocFileCommands::CheckMergeFile(const std::string& path) {
     CAppContext& app = m_document.GetApp();
     CPrompt& prompt = app.GetPrompt();
     CDocumentIO* io = app.GetDocumentIO();
-    const CProductRecord zt4700 = CProductRecord::ZT4700();
-    const CProductRecord* own = app.GetDocTypeTable().FindByType(m_document.GetDocType());
-    if (!own)
-        own = &zt4700;
+    const CProductRecord* own = &m_document.GetProductRecord();
     const int type = io ? io->GetDocumentType(path) : -1;
     if (!EndsWithNoCase(path, ".zcf") || type == -1) {
         prompt.Ask("Merging file of this type is not supported by Halvex Tessaro. Please select "

@@ -79,12 +79,8 @@ bool CFactoryVorn::SaveArchitecture(CDocVorn* document, unsigned char compress,
 }
 
 std::string CFactoryVorn::TypeHeader(const CDocVorn& document) {
-    const CProductRecord* record =
-        document.GetApp().GetDocTypeTable().FindByType(document.GetDocType());
-    const CProductRecord zt4700 = CProductRecord::ZT4700();
-    if (!record)
-        record = &zt4700;
-    return CFactory::MakeTypeHeader(record->docType, record->versionMajor, record->versionMinor);
+    const CProductRecord& record = document.GetProductRecord();
+    return CFactory::MakeTypeHeader(record.docType, record.versionMajor, record.versionMinor);
 }
 
 bool CFactoryVorn::LoadArchitecture(CDocVorn* document) {
@@ -175,12 +171,8 @@ void CFactoryVorn::GenerateJumps() {
 }
 
 std::string CFactoryVorn::WriteCFRoots() const {
-    const CProductRecord* record =
-        m_pDocument ? m_pDocument->GetApp().GetDocTypeTable().FindByType(m_pDocument->GetDocType())
-                    : nullptr;
-    const CProductRecord zt4700 = CProductRecord::ZT4700();
-    if (!record)
-        record = &zt4700;
+    static const CProductRecord zt4700 = CProductRecord::ZT4700();
+    const CProductRecord* record = m_pDocument ? &m_pDocument->GetProductRecord() : &zt4700;
     std::string text = "<Roots>\n<ROOT>\n";
     text += CTextFormat::Printf("<OEMID>%s</OEMID>\n", record->oemText.c_str());
     text += CTextFormat::Printf("<ProductID>%s</ProductID>\n", record->modelName.c_str());

@@ -60,20 +60,26 @@ void CCarriedLinks::Suspend(CFolder* folder) {
     ForEachActionList(folder, [](CActionSet& actions) { ForEachAlias(actions, SuspendAlias); });
 }
 
+namespace {
+
+std::function<void(CActionSet&)> Resumer(CModelDocument* document) {
+    return [document](CActionSet& actions) {
+        for (int i = 0; i < actions.GetNrOfActions(); ++i) {
+            auto* alias = dynamic_cast<CActionAlias*>(actions.GetAction(i));
+            if (alias && alias->GetActionType() == CAction::TypeAlias) {
+                alias->SetDocument(document);
+                alias->IncreaseLinks();
+            }
+        }
+    };
+}
+
+} // namespace
+
 void CCarriedLinks::Resume(CWidget* widget, CModelDocument* document) {
-    ForEachActionList(widget, [document](CActionSet& actions) {
-        ForEachAlias(actions, [document](CActionAlias& alias) {
-            alias.SetDocument(document);
-            alias.IncreaseLinks();
-        });
-    });
+    ForEachActionList(widget, Resumer(document));
 }
 
 void CCarriedLinks::Resume(CFolder* folder, CModelDocument* document) {
-    ForEachActionList(folder, [document](CActionSet& actions) {
-        ForEachAlias(actions, [document](CActionAlias& alias) {
-            alias.SetDocument(document);
-            alias.IncreaseLinks();
-        });
-    });
+    ForEachActionList(folder, Resumer(document));
 }
