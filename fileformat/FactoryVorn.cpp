@@ -11,6 +11,7 @@
 #include "StringEscape.h"
 #include "TextFormat.h"
 #include "TraceLog.h"
+#include "Translator.h"
 #include "WidgetFrame.h"
 #include "ZcfReader.h"
 
@@ -98,6 +99,21 @@ bool CFactoryVorn::LoadArchitecture(CDocVorn* document) {
     }
     CAppPaths::CleanUpDir(m_workFolder);
     return loaded;
+}
+
+bool CFactoryVorn::TranslateToCF(bool forSimulator) {
+    const std::string folder = CAppPaths::Folder(forSimulator ? "SIMULATOR" : "DATA");
+    CTraceLog* log = m_pDocument ? m_pDocument->GetTraceLog() : nullptr;
+    return CTranslator::Translate(folder + "/zazadazudi.xml", folder + "/zazadazudi.cf",
+                                  CTranslator::DocumentToBinary, log);
+}
+
+bool CFactoryVorn::TranslateToXML() {
+    const std::string folder = CAppPaths::Folder("DATA_UPLOAD");
+    CTraceLog* log = m_pDocument ? m_pDocument->GetTraceLog() : nullptr;
+    // Spelled as the reader looks for it after the folder is packed and opened.
+    return CTranslator::Translate(folder + "/zazadazudi.bin", folder + "/" + DocumentFileName,
+                                  CTranslator::BinaryToDocument, log);
 }
 
 bool CFactoryVorn::WriteDocumentFile(const std::string& path) const {

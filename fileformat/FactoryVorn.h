@@ -23,6 +23,13 @@ public:
     // Reads the ZCF file named by the document's file name into it: unpacks it into the work
     // folder (application folder + "DATA"), reads the document and empties the folder again.
     bool LoadArchitecture(CDocVorn* document);
+    // Translates the configuration document of the work folder ("SIMULATOR" for the
+    // emulator, else "DATA") into the device binary "zazadazudi.cf" beside it. True when the
+    // binary was written.
+    bool TranslateToCF(bool forSimulator);
+    // Translates the binary "DATA_UPLOAD/zazadazudi.bin" received from the remote into the
+    // configuration document there, with its Bitmaps folder. True when it was written.
+    bool TranslateToXML();
     // The type header of a document's files: "Type:%03d\nVersion:%03d.%03d\n".
     static std::string TypeHeader(const CDocVorn& document);
 

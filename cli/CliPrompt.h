@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Prompt.h"
+
+#include <ostream>
+
+// The prompt of the command-line tool: every message becomes a line on the error stream, and
+// nobody is there to answer. A question (a warning that asks whether to go on) is shown as a
+// warning and answered yes; file dialogs are cancelled.
+class CCliPrompt : public CPrompt {
+public:
+    explicit CCliPrompt(std::ostream& err) : m_err(err) {}
+
+    Answer Ask(const std::string& text, const std::string& caption, Buttons buttons,
+               Icon icon) override;
+    std::optional<std::string> AskOpenFile(const FileDialog& dialog) override;
+    std::optional<std::string> AskSaveFile(const FileDialog& dialog) override;
+
+private:
+    std::ostream& m_err;
+};

@@ -1,0 +1,26 @@
+#include "ConfigurationLoader.h"
+
+#include "CliSession.h"
+#include "DocVorn.h"
+#include "OpenCheck.h"
+#include "ProductRecord.h"
+#include "ZcfDocumentIO.h"
+#include "ZcfFileMode.h"
+
+bool CConfigurationLoader::Load(const std::string& path, CDocVorn& document) {
+    CPrompt& prompt = m_session.App().GetPrompt();
+    const CProductRecord product = CProductRecord::ZT4700();
+    if (COpenCheck(prompt, product).Check(path) != COpenCheck::Result::Open)
+        return false;
+    CZcfDocumentIO io;
+    if (io.Load(document, path))
+        return true;
+    prompt.Tell("Could not load the configuration file.");
+    for (const std::string& reason : m_session.LoggedErrors())
+        prompt.Tell(reason);
+    return false;
+}
+
+QString CConfigurationLoader::Mode(const std::string& path) const {
+    return CZcfFileMode::Read(path, m_session.ScratchFolder("mode"));
+}

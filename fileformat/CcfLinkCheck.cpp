@@ -1,0 +1,103 @@
+#include "CcfLinkCheck.h"
+
+#include "CcfError.h"
+#include "CcfFormat.h"
+
+#include <algorithm>
+
+namespace {
+
+enum class Mark { Unvisited, OnPath, Done };
+
+} // namespace
+
+CCcfLinkCheck::CCcfLinkCheck(const CCcfContent& content)
+    : m_content(content), m_firstItem(content.devices.size()),
+      m_firstKey(content.devices.size() + content.items.size()),
+      m_keyNodes(content.devices.size() * 256, NrOfNodes()) {
+    for (std::size_t k = 0; k < content.keys.size(); ++k)
+        m_keyNodes[content.keys[k].device * 256u + content.keys[k].keyId] = m_firstKey + k;
+}
+
+std::size_t CCcfLinkCheck::NrOfNodes() const {
+    return m_firstKey + m_content.keys.size();
+}
+
+const CCcfContent::ActionList& CCcfLinkCheck::Actions(std::size_t node) const {
+    if (node < m_firstItem)
+        return m_content.devices[node].actions;
+    if (node < m_firstKey)
+        return m_content.items[node - m_firstItem].actions;
+    return m_content.keys[node - m_firstKey].actions;
+}
+
+std::string CCcfLinkCheck::Name(std::size_t node) const {
+    if (node < m_firstItem)
+        return "device " + std::to_string(node);
+    if (node < m_firstKey)
+        return "item " + std::to_string(node - m_firstItem);
+    const CCcfContent::Key& key = m_content.keys[node - m_firstKey];
+    return "key " + std::to_string(key.keyId) + " of device " + std::to_string(key.device);
+}
+
+std::size_t CCcfLinkCheck::KeyNode(std::uint16_t device, std::uint8_t keyId) const {
+    return m_keyNodes[device * 256u + keyId];
+}
+
+std::vector<std::size_t> CCcfLinkCheck::Targets(std::size_t node) const {
+    std::vector<std::size_t> targets;
+    for (const CCcfContent::Action& action : Actions(node)) {
+        if (action.kind == CCcfFormat::ActionButtonLink)
+            targets.push_back(m_firstItem + action.target);
+        else if (action.kind == CCcfFormat::ActionDeviceLink)
+            targets.push_back(action.target);
+        else if (action.kind == CCcfFormat::ActionKeyLink) {
+            const std::size_t key = KeyNode(action.target, action.keyId);
+            if (key != NrOfNodes())
+                targets.push_back(key);
+        }
+    }
+    return targets;
+}
+
+void CCcfLinkCheck::Check() const {
+    std::vector<Mark> marks(NrOfNodes(), Mark::Unvisited);
+    struct Step {
+        std::size_t node;
+        std::vector<std::size_t> targets;
+        std::size_t next = 0;
+    };
+    for (std::size_t start = 0; start < NrOfNodes(); ++start) {
+        if (marks[start] != Mark::Unvisited)
+            continue;
+        std::vector<Step> stack{{start, Targets(start)}};
+        marks[start] = Mark::OnPath;
+        while (!stack.empty()) {
+            Step& top = stack.back();
+            if (top.next == top.targets.size()) {
+                marks[top.node] = Mark::Done;
+                stack.pop_back();
+                continue;
+            }
+            const std::size_t target = top.targets[top.next++];
+            if (marks[target] == Mark::OnPath) {
+                std::vector<std::size_t> path;
+                for (const Step& step : stack)
+                    path.push_back(step.node);
+                ReportLoop(path, target);
+            }
+            if (marks[target] == Mark::Unvisited) {
+                marks[target] = Mark::OnPath;
+                stack.push_back({target, Targets(target)});
+            }
+        }
+    }
+}
+
+void CCcfLinkCheck::ReportLoop(const std::vector<std::size_t>& path, std::size_t start) const {
+    std::string loop;
+    const auto from = std::find(path.begin(), path.end(), start);
+    for (auto node = from; node != path.end(); ++node)
+        loop += Name(*node) + " -> ";
+    throw CCcfError("the links of " + Name(start) + " lead back to it: " + loop + Name(start));
+}

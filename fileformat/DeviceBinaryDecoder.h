@@ -1,0 +1,45 @@
+#pragma once
+
+#include "DeviceBinaryContent.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+
+class CByteCursor;
+
+// Reads the bytes of a device binary into its content, refusing with CDeviceBinaryError
+// whatever does not follow the layout: a file too short, another magic or major version, a
+// length or CRC-32 that does not match, a section directory whose sections do not lie end to
+// end inside the file, a missing or repeated section, counts beyond the limits or beyond what
+// the bytes can hold, unknown kinds and flags, pictures whose compressed pixels do not unpack
+// to exactly their size. It never reads outside the bytes it is given; how the records refer
+// to each other is checked by CDeviceBinaryValidator.
+class CDeviceBinaryDecoder {
+public:
+    static CDeviceBinaryContent Decode(const std::uint8_t* data, std::size_t size);
+
+private:
+    struct Span {
+        const std::uint8_t* data = nullptr;
+        std::size_t size = 0;
+    };
+
+    static void CheckFrame(const std::uint8_t* data, std::size_t size);
+    static std::map<std::uint32_t, Span> ReadDirectory(const std::uint8_t* data, std::size_t size);
+
+    static void Strings(CByteCursor& in, CDeviceBinaryContent& content);
+    static void Bitmaps(CByteCursor& in, CDeviceBinaryContent& content);
+    static CDeviceBinaryContent::Bitmap Bitmap(CByteCursor& in, std::size_t& pixelBudget);
+    static void Actions(CByteCursor& in, CDeviceBinaryContent& content);
+    static CDeviceBinaryContent::Action Action(CByteCursor& in);
+    static void Lists(CByteCursor& in, CDeviceBinaryContent& content);
+    static void Items(CByteCursor& in, CDeviceBinaryContent& content);
+    static CDeviceBinaryContent::Item Item(CByteCursor& in);
+    static void Frames(CByteCursor& in, CDeviceBinaryContent& content);
+    static void Keys(CByteCursor& in, CDeviceBinaryContent& content);
+    static void Pages(CByteCursor& in, CDeviceBinaryContent& content);
+    static void Modules(CByteCursor& in, CDeviceBinaryContent& content);
+    static void Settings(CByteCursor& in, CDeviceBinaryContent& content);
+    static void Roots(CByteCursor& in, CDeviceBinaryContent& content);
+};

@@ -1,0 +1,142 @@
+#include "IrCodeEntry.h"
+
+#include "ActionIRCode.h"
+#include "DeviceLinkErrors.h"
+#include "Prompt.h"
+#include "RisLibrary.h"
+
+void CIrCodeEntry::SetCodeBytes(const std::vector<std::uint8_t>& bytes) {
+    m_code.RemoveAllCodeElements();
+    for (std::uint8_t byte : bytes)
+        m_code.AddCodeElement(byte);
+}
+
+void CIrCodeEntry::SetIRInfo(const CActionIRCode& action) {
+    m_code = action.GetCode();
+    const std::vector<std::uint8_t>& bytes = m_code.GetElements();
+    if (RIS_IsSIFvalid(bytes)) {
+        m_text = RIS_SIF2IR(bytes);
+        m_name = action.GetLabel();
+    }
+}
+
+void CIrCodeEntry::GetIRInfo(CActionIRCode& action) const {
+    action.SetActionType(CAction::TypeIRCode);
+    action.SetIRCodeType(CActionIRCode::IRBasic);
+    action.SetDurationType(0);
+    action.SetDuraration(0);
+    action.SetCode(m_code);
+}
+
+void CIrCodeEntry::SetName(const std::string& name) {
+    m_name = name;
+    m_bEdited = true;
+}
+
+CIrCodeTextRule::Edit CIrCodeEntry::OnTextChanged(const std::string& fieldText, int selectionStart,
+                                                  int selectionEnd) {
+    CIrCodeTextRule::Edit edit =
+        CIrCodeTextRule::Apply(m_text, fieldText, selectionStart, selectionEnd);
+    m_text = edit.text;
+    if (edit.accepted)
+        m_bEdited = true;
+    return edit;
+}
+
+bool CIrCodeEntry::CheckText(const std::string& text, std::vector<std::uint8_t>* sif) {
+    std::vector<std::uint8_t> bytes;
+    const bool valid = RIS_IsIRvalid(text) && RIS_IR2SIF(text, bytes) && !bytes.empty();
+    if (valid && sif)
+        *sif = std::move(bytes);
+    return valid;
+}
+
+CIrCodeEntry::OkResult CIrCodeEntry::Ok() {
+    if (!m_bEdited)
+        return OkResult::Cancel;
+    std::vector<std::uint8_t> sif;
+    if (!CheckText(m_text, &sif)) {
+        m_result = InvalidCode;
+        return OkResult::Stay;
+    }
+    SetCodeBytes(sif);
+    return OkResult::Ok;
+}
+
+void CIrCodeEntry::ApplyGenerated(const CIrCodeGenerator::Generated& generated, CPrompt& prompt) {
+    m_name = generated.name;
+    m_text = CIrCodeGenerator::ToText(generated.words);
+    std::vector<std::uint8_t> sif;
+    if (!RIS_IR2SIF(m_text, sif))
+        prompt.Tell(ConversionFailed);
+    else if (!RIS_IsSIFvalid(sif))
+        prompt.Tell(InvalidSif);
+    else
+        SetCodeBytes(sif);
+    m_result.clear();
+    m_bEdited = true;
+}
+
+void CIrCodeEntry::ApplyLearned(bool bSuccess, const std::vector<std::uint8_t>& bytes,
+                                const std::string& libraryError) {
+    if (!bSuccess) {
+        m_result = CDeviceLinkErrors::Text(libraryError);
+        m_text.clear();
+        return;
+    }
+    m_bEdited = true;
+    if (m_name.empty())
+        m_name = LearnedName;
+    if (RIS_IsSIFvalid(bytes)) {
+        m_text = RIS_SIF2IR(bytes);
+        SetCodeBytes(bytes);
+        m_result = LearnedOk;
+    } else {
+        m_result = InvalidCode;
+    }
+}
+
+std::optional<std::vector<std::uint8_t>> CIrCodeEntry::BeginSingleTest() {
+    if (!m_bIdle)
+        return std::nullopt;
+    std::vector<std::uint8_t> sif;
+    if (!RIS_IR2SIF(m_text, sif) || sif.empty() || !RIS_IsSIFvalid(sif)) {
+        m_result = InvalidCode;
+        return std::nullopt;
+    }
+    return sif;
+}
+
+void CIrCodeEntry::EndSingleTest(bool bSent, const std::string& libraryError) {
+    m_result = bSent ? std::string(Sent) : CDeviceLinkErrors::Text(libraryError);
+}
+
+std::optional<std::vector<std::uint8_t>> CIrCodeEntry::BeginSending() {
+    m_bSending = false;
+    std::vector<std::uint8_t> sif;
+    if (!CheckText(m_text, &sif)) {
+        m_result = InvalidCode;
+        return std::nullopt;
+    }
+    return sif;
+}
+
+void CIrCodeEntry::SendingStarted(bool bStarted, const std::string& libraryError) {
+    if (!bStarted) {
+        m_result = CDeviceLinkErrors::Text(libraryError);
+        return;
+    }
+    m_result = Sending;
+    m_bSending = true;
+    m_bIdle = false;
+}
+
+void CIrCodeEntry::SendingStopped(bool bStopped, const std::string& libraryError) {
+    if (bStopped) {
+        m_result = Sent;
+        m_bSending = false;
+    } else {
+        m_result = CDeviceLinkErrors::Text(libraryError);
+    }
+    m_bIdle = true;
+}

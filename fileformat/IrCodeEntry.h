@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Code.h"
+#include "IrCodeGenerator.h"
+#include "IrCodeTextRule.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class CActionIRCode;
+class CPrompt;
+
+// The IR code dialog without its window: the name, the IR code text, the result line, the SIF
+// bytes of the code, and the edited, idle and sending flags, with what each button does to
+// them. The window shows these fields and passes the user's input and the device link's
+// answers in.
+class CIrCodeEntry {
+public:
+    enum class OkResult { Cancel, Ok, Stay };
+
+    static constexpr const char* InvalidCode = "Invalid IR Code.";
+    static constexpr const char* LearnedName = "Learned IR Code";
+    static constexpr const char* LearnedOk = "Learning successful";
+    static constexpr const char* Sent = "IR Code sent.";
+    static constexpr const char* Sending = "Sending IR Code...";
+    static constexpr const char* ConversionFailed = "Error in IR to SIF conversion";
+    static constexpr const char* InvalidSif = "Invalid SIF";
+
+    // Before showing: the action's code bytes; a valid SIF also gives the text and the name.
+    void SetIRInfo(const CActionIRCode& action);
+    // After OK: action type 0, IR code type 2, duration type 0, duration 0 and the code bytes.
+    // The label is the caller's to set.
+    void GetIRInfo(CActionIRCode& action) const;
+
+    const std::string& GetName() const { return m_name; }
+    // The user changed the name.
+    void SetName(const std::string& name);
+    const std::string& GetText() const { return m_text; }
+    // The user changed the IR code field to fieldText with the given selection; answers what
+    // the field shows next (CIrCodeTextRule).
+    CIrCodeTextRule::Edit OnTextChanged(const std::string& fieldText, int selectionStart,
+                                        int selectionEnd);
+    const std::string& GetResult() const { return m_result; }
+    const CCode& GetCode() const { return m_code; }
+    bool IsEdited() const { return m_bEdited; }
+    bool IsIdle() const { return m_bIdle; }
+    bool IsSending() const { return m_bSending; }
+
+    // Cancel when nothing was edited; Ok with the code set to the text's SIF; Stay with
+    // "Invalid IR Code." in the result when the text does not convert.
+    OkResult Ok();
+    // The check OK makes: a valid text that converts to a non-empty SIF, answered in sif.
+    static bool CheckText(const std::string& text, std::vector<std::uint8_t>* sif = nullptr);
+
+    // OK of the generation dialog: its name and text replace the fields and the text is
+    // converted; a failed conversion or a refused SIF shows its message.
+    void ApplyGenerated(const CIrCodeGenerator::Generated& generated, CPrompt& prompt);
+    // The end of a learn: the learned bytes, or the device link's last-error string.
+    void ApplyLearned(bool bSuccess, const std::vector<std::uint8_t>& bytes,
+                      const std::string& libraryError);
+
+    // A click of "Test IR" while idle: the bytes to send once, or nothing (with "Invalid IR
+    // Code." in the result for a text that does not convert).
+    std::optional<std::vector<std::uint8_t>> BeginSingleTest();
+    void EndSingleTest(bool bSent, const std::string& libraryError);
+    // "Test IR" held: the bytes to send continuously, or nothing for an invalid text.
+    std::optional<std::vector<std::uint8_t>> BeginSending();
+    void SendingStarted(bool bStarted, const std::string& libraryError);
+    // Released after holding: whether a stop is to be requested (only while sending), and its
+    // outcome. Either way the dialog is idle again.
+    bool CanStopSending() const { return m_bSending; }
+    void SendingStopped(bool bStopped, const std::string& libraryError);
+
+private:
+    void SetCodeBytes(const std::vector<std::uint8_t>& bytes);
+
+    std::string m_name;
+    std::string m_text;
+    std::string m_result;
+    CCode m_code;
+    bool m_bEdited = false;
+    bool m_bIdle = true;
+    bool m_bSending = false;
+};
