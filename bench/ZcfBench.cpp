@@ -1,13 +1,17 @@
 // Saving and opening a large configuration, against packing and unpacking the same files
 // with the ZIP container alone: the ratios show what the model and the XML document cost on
 // top of the archive. Saving should stay within 1.5 times packing, opening within 2 times
-// unpacking; the ratios are printed after the runs.
+// unpacking. The ratios are printed after the runs, from the median of the repetitions, in
+// real time and in CPU time (all threads, kernel time included); the exit code is 1 when a
+// CPU-time ratio is over its limit, as real time on a shared machine also counts the waits
+// for other programs' disk and processor use.
 #include "AppContext.h"
 #include "AppPaths.h"
 #include "Compression.h"
 #include "ConfigurationGenerator.h"
 #include "DocVorn.h"
 #include "FactoryVorn.h"
+#include "RatioReporter.h"
 #include "ScriptedPrompt.h"
 
 #include <QDirIterator>
@@ -81,13 +85,30 @@ private:
     std::int64_t m_sourceBytes = 0;
 };
 
-// The whole save: document, bitmap files and the archive.
+// The whole save, again and again into one work folder as the editor does: document, bitmap
+// files and the archive.
 void Save(benchmark::State& state) {
     CBenchData& data = CBenchData::Get();
     CFactoryVorn factory;
     factory.SetWorkFolder(data.Path("save-work"));
     for (auto _ : state) {
         if (!factory.SaveArchitecture(&data.Document(), 1, data.Path("saved.zcf"), false))
+            state.SkipWithError("save failed");
+    }
+    state.SetBytesProcessed(state.iterations() * data.SourceBytes());
+}
+
+// The first save into an empty work folder (after opening a file), for comparison: every
+// bitmap file is created anew.
+void SaveIntoEmptyFolder(benchmark::State& state) {
+    CBenchData& data = CBenchData::Get();
+    CFactoryVorn factory;
+    factory.SetWorkFolder(data.Path("fresh-work"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        CAppPaths::CleanUpDir(data.Path("fresh-work"));
+        state.ResumeTiming();
+        if (!factory.SaveArchitecture(&data.Document(), 1, data.Path("fresh.zcf"), false))
             state.SkipWithError("save failed");
     }
     state.SetBytesProcessed(state.iterations() * data.SourceBytes());
@@ -134,108 +155,15 @@ void Unpack(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * data.SourceBytes());
 }
 
-BENCHMARK(Save)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
-BENCHMARK(Pack)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
-BENCHMARK(Open)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
-BENCHMARK(Unpack)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
-
-
-void ScratchSaveNoPack(benchmark::State& state) {
-    CBenchData& data = CBenchData::Get();
-    CFactoryVorn factory;
-    factory.SetWorkFolder(data.Path("scratch-work"));
-    for (auto _ : state) {
-        state.PauseTiming();
-        CAppPaths::CleanUpDir(data.Path("scratch-work"));
-        state.ResumeTiming();
-        factory.SaveArchitecture(&data.Document(), 0, "", false);
-    }
+void Configure(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0)->Repetitions(3);
 }
-void ScratchCleanUp(benchmark::State& state) {
-    CBenchData& data = CBenchData::Get();
-    CFactoryVorn factory;
-    factory.SetWorkFolder(data.Path("scratch-work"));
-    for (auto _ : state) {
-        state.PauseTiming();
-        factory.SaveArchitecture(&data.Document(), 0, "", false);
-        state.ResumeTiming();
-        CAppPaths::CleanUpDir(data.Path("scratch-work"));
-    }
-}
-BENCHMARK(ScratchSaveNoPack)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
-BENCHMARK(ScratchCleanUp)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
-
-void ScratchExtractOnly(benchmark::State& state) {
-    CBenchData& data = CBenchData::Get();
-    const std::string folder = data.Path("scratch-unpack");
-    for (auto _ : state) {
-        state.PauseTiming();
-        CAppPaths::CleanUpDir(folder);
-        state.ResumeTiming();
-        CCompression::Extract(data.Path("saved.zcf"), folder, nullptr);
-    }
-}
-BENCHMARK(ScratchExtractOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
-
-
-class CProbe : public CFactoryVorn {
-public:
-    void Prepare(CDocVorn* d) { m_pDocument = d; }
-};
-void ScratchXml(benchmark::State& state) {
-    CBenchData& data = CBenchData::Get();
-    for (auto _ : state) {
-        state.PauseTiming();
-        CAppPaths::CleanUpDir(data.Path("scratch-xml"));
-        auto probe = std::make_unique<CProbe>();
-        probe->Prepare(&data.Document());
-        probe->SetWorkFolder(data.Path("scratch-xml"));
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(probe->MakeXMLStream());
-        state.PauseTiming();
-        probe.reset();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(ScratchXml)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
-
-// Shows the runs as usual and keeps each benchmark's real time per iteration (the mean,
-// when runs are repeated) for the ratios.
-class CRatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred)
-                continue;
-            const std::string name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Iteration && !m_fromMean.contains(name))
-                m_times[name] = run.GetAdjustedRealTime();
-            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean") {
-                m_times[name] = run.GetAdjustedRealTime();
-                m_fromMean[name] = true;
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    // Prints one ratio; false when it is over its limit.
-    bool PrintRatio(const char* label, const std::string& top, const std::string& bottom,
-                    double limit) const {
-        const auto a = m_times.find(top);
-        const auto b = m_times.find(bottom);
-        if (a == m_times.end() || b == m_times.end() || b->second <= 0)
-            return true;
-        const double ratio = a->second / b->second;
-        std::printf("%-12s %8.2f ms / %8.2f ms = %5.2f (limit %.1f) %s\n", label, a->second,
-                    b->second, ratio, limit, ratio <= limit ? "ok" : "OVER");
-        return ratio <= limit;
-    }
-
-private:
-    std::map<std::string, double> m_times;
-    std::map<std::string, bool> m_fromMean;
-};
+BENCHMARK(Save)->Apply(Configure);
+BENCHMARK(SaveIntoEmptyFolder)->Apply(Configure);
+BENCHMARK(Pack)->Apply(Configure);
+BENCHMARK(Open)->Apply(Configure);
+BENCHMARK(Unpack)->Apply(Configure);
 
 } // namespace
 
@@ -247,6 +175,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const bool save = reporter.PrintRatio("save/pack", "Save", "Pack", MaxSaveRatio);
+    reporter.PrintRatio("save (empty folder)/pack", "SaveIntoEmptyFolder", "Pack", MaxSaveRatio);
     const bool open = reporter.PrintRatio("open/unpack", "Open", "Unpack", MaxOpenRatio);
     return save && open ? 0 : 1;
 }

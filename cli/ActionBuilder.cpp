@@ -93,8 +93,8 @@ std::unique_ptr<CAction> CActionBuilder::Alias(const CJsonField& json) const {
         return nullptr;
     auto alias = std::make_unique<CActionAlias>();
     alias->SetActionType(CAction::TypeAlias);
-    alias->SetAliasType(json.Member("aliasType").Int(CActionAlias::AliasJump,
-                                                     CActionAlias::AliasDevice));
+    alias->SetAliasType(
+        json.Member("aliasType").Int(CActionAlias::AliasJump, CActionAlias::AliasDevice));
     if (json.Failed() || !SetTargets(*alias, json.Member("target")))
         return nullptr;
     return alias;

@@ -39,7 +39,8 @@ void CBitmapTable::LoadPicture(const CJsonField& entry, const QString& key) {
         return;
     }
     // Decoded by the model's own reader, which checks the file before trusting it.
-    const QString path = QString::fromStdString(m_folder) + QString("/picture%1.bmp").arg(m_indices.size());
+    const QString path =
+        QString::fromStdString(m_folder) + QString("/picture%1.bmp").arg(m_indices.size());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(decoded.decoded) != decoded.decoded.size()) {
         data.Fail("cannot write a temporary file: " + file.errorString());

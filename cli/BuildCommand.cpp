@@ -14,8 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
-int CBuildCommand::Run(const std::vector<std::string>& args, std::ostream& out,
-                       std::ostream& err) {
+int CBuildCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     (void)out;
     if (!ExpectArguments(args, 2, err))
         return UsageError;
@@ -53,14 +52,14 @@ std::optional<QJsonObject> CBuildCommand::ReadJson(const std::string& path,
         return std::nullopt;
     }
     if (file.size() > CConfigurationJson::MaxFileBytes) {
-        Error(err, path + ": larger than 512 MiB");
+        Error(err, path + ": larger than 256 MiB");
         return std::nullopt;
     }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError) {
-        Error(err, path + ": not valid JSON: " + error.errorString().toStdString() +
-                       " at byte " + std::to_string(error.offset));
+        Error(err, path + ": not valid JSON: " + error.errorString().toStdString() + " at byte " +
+                       std::to_string(error.offset));
         return std::nullopt;
     }
     if (!document.isObject()) {

@@ -4,8 +4,7 @@
 #include "ConfigurationLoader.h"
 #include "DocVorn.h"
 
-int CCheckCommand::Run(const std::vector<std::string>& args, std::ostream& out,
-                       std::ostream& err) {
+int CCheckCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (!ExpectArguments(args, 1, err))
         return UsageError;
     CCliSession session(err);

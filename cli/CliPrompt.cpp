@@ -4,17 +4,16 @@ CPrompt::Answer CCliPrompt::Ask(const std::string& text, const std::string& capt
                                 Buttons buttons, Icon icon) {
     (void)caption;
     (void)icon;
+    m_err << "tessaro-cli: " << text << "\n";
     switch (buttons) {
     case Buttons::YesNo:
     case Buttons::YesNoCancel:
-        m_err << "tessaro-cli: warning: " << text << "\n";
+        // The question whether to go on: a command goes on.
         return Answer::Yes;
     case Buttons::RetryCancel:
         // Retrying without a user would only fail again.
-        m_err << "tessaro-cli: " << text << "\n";
         return Answer::Cancel;
     default:
-        m_err << "tessaro-cli: " << text << "\n";
         return Answer::Ok;
     }
 }

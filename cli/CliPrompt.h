@@ -5,8 +5,8 @@
 #include <ostream>
 
 // The prompt of the command-line tool: every message becomes a line on the error stream, and
-// nobody is there to answer. A question (a warning that asks whether to go on) is shown as a
-// warning and answered yes; file dialogs are cancelled.
+// nobody is there to answer. A question (a warning that asks whether to go on) is answered
+// yes, a retry is not tried, file dialogs are cancelled.
 class CCliPrompt : public CPrompt {
 public:
     explicit CCliPrompt(std::ostream& err) : m_err(err) {}

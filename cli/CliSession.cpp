@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
-#include <cstring>
 
 namespace {
 
@@ -49,12 +48,14 @@ std::vector<std::string> CCliSession::LoggedErrors() const {
     QFile file(QString::fromStdString(m_log.GetPath()));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return errors;
+    const QString mark = QString::fromLatin1(ErrorMark);
     QTextStream lines(&file);
     while (!lines.atEnd()) {
         const QString line = lines.readLine();
-        const qsizetype at = line.indexOf(ErrorMark);
-        if (at >= 0 && !line.mid(at + qsizetype(std::strlen(ErrorMark))).trimmed().isEmpty())
-            errors.push_back(line.mid(at + qsizetype(std::strlen(ErrorMark))).toStdString());
+        const qsizetype at = line.indexOf(mark);
+        const QString reason = at >= 0 ? line.mid(at + mark.size()) : QString();
+        if (!reason.trimmed().isEmpty())
+            errors.push_back(reason.toStdString());
     }
     return errors;
 }

@@ -89,8 +89,7 @@ void CConfigurationBuilder::ReadSettings(const CJsonField& settings) {
 
 void CConfigurationBuilder::AddDevice(const CJsonField& json) {
     if (!json.IsObjectWith({"type", "name", "hidden", "template", "position", "dimension",
-                            "functionId", "extendedData", "actions", "keys", "pages",
-                            "linkCount"}))
+                            "functionId", "extendedData", "actions", "keys", "pages", "linkCount"}))
         return;
     const CJsonField type = json.Member("type");
     const std::int32_t folderType = type.Int(0, CFolder::TypeHomeDevice);

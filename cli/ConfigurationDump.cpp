@@ -15,7 +15,9 @@
 #include "WidgetPanel.h"
 #include "WidgetStatusField.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -36,11 +38,21 @@ QString CodeHex(const CCode& code) {
     return hex;
 }
 
+// Truncated toward zero; a value beyond the integer range (a hostile file's) saturates
+// rather than overflowing.
+int Whole(double value) {
+    if (std::isnan(value))
+        return 0;
+    const double clamped = std::clamp(std::trunc(value), double(std::numeric_limits<int>::min()),
+                                      double(std::numeric_limits<int>::max()));
+    return static_cast<int>(clamped);
+}
+
 // Milliseconds as a configuration file holds a delay (truncated, with the bias that keeps a
 // delay read from a file at the value it was read from).
 int DelayMilliseconds(float seconds) {
     const double milliseconds = double(seconds) * 1000.0;
-    return static_cast<int>(std::trunc(milliseconds + (milliseconds < 0 ? -1e-3 : 1e-3)));
+    return Whole(milliseconds + (milliseconds < 0 ? -1e-3 : 1e-3));
 }
 
 bool HoldsKey(const CFolder& folder, const CHardkey* key) {
@@ -94,9 +106,9 @@ int CConfigurationDump::IndexOf(const void* object) const {
 
 QJsonObject CConfigurationDump::Settings() const {
     return {{"protected", m_document.GetProtected()},
-            {"versionString", QString::fromStdString(m_document.GetSystemProperties()
-                                                         .GetCCFSegHeader()
-                                                         .GetVersionString())}};
+            {"versionString",
+             QString::fromStdString(
+                 m_document.GetSystemProperties().GetCCFSegHeader().GetVersionString())}};
 }
 
 QJsonObject CConfigurationDump::Device(const CFolder& folder) {
@@ -117,8 +129,8 @@ QJsonObject CConfigurationDump::Device(const CFolder& folder) {
             {"position", CConfigurationJson::Point(folder.GetPosition())},
             {"dimension", CConfigurationJson::Dimension(folder.GetDimension())},
             {"functionId", device ? device->GetFunctionID().GetFunctionId() : -1},
-            {"extendedData",
-             CConfigurationJson::ExtendedData(device ? device->GetExtendedData() : CExtendedData())},
+            {"extendedData", CConfigurationJson::ExtendedData(device ? device->GetExtendedData()
+                                                                     : CExtendedData())},
             {"actions", Actions(device ? device->GetActionSet() : none)},
             {"keys", keys},
             {"pages", pages},
@@ -131,12 +143,9 @@ QJsonObject CConfigurationDump::Page(const CFolderPage& page) {
         if (const CWidget* widget = page.GetWidget(w))
             widgets.append(Widget(*widget));
     }
-    return {{"type", page.GetFolderType()},
-            {"name", QString::fromStdString(page.GetFolderName())},
-            {"hidden", page.IsHidden()},
-            {"widgets", widgets},
-            {"frames", Frames(page)},
-            {"linkCount", page.IsLinked()}};
+    return {{"type", page.GetFolderType()}, {"name", QString::fromStdString(page.GetFolderName())},
+            {"hidden", page.IsHidden()},    {"widgets", widgets},
+            {"frames", Frames(page)},       {"linkCount", page.IsLinked()}};
 }
 
 QJsonArray CConfigurationDump::Frames(const CFolderPage& page) const {
@@ -249,9 +258,9 @@ QJsonObject CConfigurationDump::Action(const CAction& action) const {
     case CAction::TypeBeep:
         if (auto* beep = dynamic_cast<const CActionBeep*>(&action))
             return {{"kind", "beep"},
-                    {"duration", static_cast<int>(beep->GetDuration())},
+                    {"duration", Whole(beep->GetDuration())},
                     {"frequency", beep->GetFrequency()},
-                    {"volume", static_cast<int>(beep->GetVolume())}};
+                    {"volume", Whole(beep->GetVolume())}};
         break;
     case CAction::TypeDelay:
         if (auto* delay = dynamic_cast<const CActionDelay*>(&action))
@@ -317,6 +326,7 @@ QJsonValue CConfigurationDump::BitmapRef(int index) {
 QJsonObject CConfigurationDump::Bitmaps() const {
     QJsonObject table;
     for (const auto& [index, key] : m_bitmaps)
-        table[key] = QJsonObject{{"bmp", CConfigurationJson::BitmapData(*m_document.GetBitmap(index))}};
+        table[key] =
+            QJsonObject{{"bmp", CConfigurationJson::BitmapData(*m_document.GetBitmap(index))}};
     return table;
 }

@@ -20,7 +20,7 @@ public:
 
     // Limits that keep a hostile or mistaken JSON from costing unbounded time and memory. Each
     // is far above what the remote can hold.
-    static constexpr qint64 MaxFileBytes = 512ll * 1024 * 1024;
+    static constexpr qint64 MaxFileBytes = 256ll * 1024 * 1024;
     static constexpr int MaxDevices = 1000;
     static constexpr int MaxPagesPerDevice = 1000;
     static constexpr int MaxWidgetsPerPage = 255;

@@ -7,8 +7,7 @@
 
 #include <QJsonDocument>
 
-int CDumpCommand::Run(const std::vector<std::string>& args, std::ostream& out,
-                      std::ostream& err) {
+int CDumpCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (!ExpectArguments(args, 1, err))
         return UsageError;
     CCliSession session(err);
@@ -19,9 +18,8 @@ int CDumpCommand::Run(const std::vector<std::string>& args, std::ostream& out,
     if (!loader.Load(args[0], document))
         return Failure;
     // Object keys come out sorted: the text is the same for the same configuration.
-    const QByteArray json =
-        QJsonDocument(CConfigurationDump::Dump(document, loader.Mode(args[0])))
-            .toJson(QJsonDocument::Indented);
+    const QByteArray json = QJsonDocument(CConfigurationDump::Dump(document, loader.Mode(args[0])))
+                                .toJson(QJsonDocument::Indented);
     out.write(json.constData(), json.size());
     return out ? Success : Failure;
 }

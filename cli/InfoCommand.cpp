@@ -6,8 +6,7 @@
 #include "DocVorn.h"
 #include "Factory.h"
 
-int CInfoCommand::Run(const std::vector<std::string>& args, std::ostream& out,
-                      std::ostream& err) {
+int CInfoCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (!ExpectArguments(args, 1, err))
         return UsageError;
     const std::string& path = args[0];

@@ -101,8 +101,7 @@ int CJsonField::Size(int maxCount) const {
 }
 
 CJsonField CJsonField::At(int index) const {
-    return CJsonField(m_value.toArray().at(index), m_path + QString("[%1]").arg(index),
-                      *m_errors);
+    return CJsonField(m_value.toArray().at(index), m_path + QString("[%1]").arg(index), *m_errors);
 }
 
 std::int32_t CJsonField::Int(std::int64_t min, std::int64_t max) const {

@@ -46,9 +46,9 @@ public:
     QString Choice(std::initializer_list<const char*> choices) const;
 
     // Configuration values.
-    CPoint Point(std::int32_t limit) const;             // {"x", "y"}, each within +-limit
-    CDimension Dimension(std::int32_t limit) const;     // {"width", "height"}, -1 to limit
-    ColorRef Color() const;                             // "#rrggbb"
+    CPoint Point(std::int32_t limit) const;         // {"x", "y"}, each within +-limit
+    CDimension Dimension(std::int32_t limit) const; // {"width", "height"}, -1 to limit
+    ColorRef Color() const;                         // "#rrggbb"
 
 private:
     QJsonValue m_value;

@@ -45,8 +45,8 @@ void CWidgetBuilder::AddButton(CFolderPage& page, const CJsonField& json) {
     if (!json.IsObjectWith({"kind", "position", "dimension", "fontSize", "gid", "groupState",
                             "transparentColorIndex", "buttonType", "label", "functionId",
                             "textColor", "backgroundColor", "textColorPressed",
-                            "backgroundColorPressed", "bitmapNormal", "bitmapPressed",
-                            "actions", "linkCount"}))
+                            "backgroundColorPressed", "bitmapNormal", "bitmapPressed", "actions",
+                            "linkCount"}))
         return;
     auto* button = new CWidgetButton;
     button->SetWidgetType(CWidget::TypeButton);
@@ -156,7 +156,8 @@ void CWidgetBuilder::AddFrames(CFolderPage& page, const CJsonField& frames) cons
             // A widget stands in one group at most.
             if (!member.Failed() && !grouped.insert(index).second)
                 member.Fail(QString("widget %1 is already in a group").arg(index));
-            widgets.push_back(page.GetWidget(index));
+            if (!member.Failed())
+                widgets.push_back(page.GetWidget(index));
         }
         if (members.Failed())
             return;

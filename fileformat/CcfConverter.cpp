@@ -69,7 +69,9 @@ bool CCcfConverter::Write(const CCcfContent& content, const std::string& xmlPath
 
 bool CCcfConverter::WriteIcons(const CCcfContent& content, const std::string& folder,
                                std::vector<std::string>& written) {
-    if (!content.icons.empty() && !QDir().mkpath(QString::fromStdString(folder + "/Bitmaps"))) {
+    // Made also without icons: it makes the document's folder too, as the editor's own
+    // writer does.
+    if (!QDir().mkpath(QString::fromStdString(folder + "/Bitmaps"))) {
         m_error = "cannot make the folder " + folder + "/Bitmaps";
         return false;
     }

@@ -5,12 +5,6 @@
 
 #include <algorithm>
 
-namespace {
-
-enum class Mark { Unvisited, OnPath, Done };
-
-} // namespace
-
 CCcfLinkCheck::CCcfLinkCheck(const CCcfContent& content)
     : m_content(content), m_firstItem(content.devices.size()),
       m_firstKey(content.devices.size() + content.items.size()),
@@ -62,34 +56,38 @@ std::vector<std::size_t> CCcfLinkCheck::Targets(std::size_t node) const {
 
 void CCcfLinkCheck::Check() const {
     std::vector<Mark> marks(NrOfNodes(), Mark::Unvisited);
+    for (std::size_t start = 0; start < NrOfNodes(); ++start) {
+        if (marks[start] == Mark::Unvisited)
+            Walk(start, marks);
+    }
+}
+
+// Depth first from start; a link into a node still on the path closes a loop.
+void CCcfLinkCheck::Walk(std::size_t start, std::vector<Mark>& marks) const {
     struct Step {
         std::size_t node;
         std::vector<std::size_t> targets;
         std::size_t next = 0;
     };
-    for (std::size_t start = 0; start < NrOfNodes(); ++start) {
-        if (marks[start] != Mark::Unvisited)
+    std::vector<Step> path{{start, Targets(start)}};
+    marks[start] = Mark::OnPath;
+    while (!path.empty()) {
+        Step& top = path.back();
+        if (top.next == top.targets.size()) {
+            marks[top.node] = Mark::Done;
+            path.pop_back();
             continue;
-        std::vector<Step> stack{{start, Targets(start)}};
-        marks[start] = Mark::OnPath;
-        while (!stack.empty()) {
-            Step& top = stack.back();
-            if (top.next == top.targets.size()) {
-                marks[top.node] = Mark::Done;
-                stack.pop_back();
-                continue;
-            }
-            const std::size_t target = top.targets[top.next++];
-            if (marks[target] == Mark::OnPath) {
-                std::vector<std::size_t> path;
-                for (const Step& step : stack)
-                    path.push_back(step.node);
-                ReportLoop(path, target);
-            }
-            if (marks[target] == Mark::Unvisited) {
-                marks[target] = Mark::OnPath;
-                stack.push_back({target, Targets(target)});
-            }
+        }
+        const std::size_t target = top.targets[top.next++];
+        if (marks[target] == Mark::OnPath) {
+            std::vector<std::size_t> nodes;
+            for (const Step& step : path)
+                nodes.push_back(step.node);
+            ReportLoop(nodes, target);
+        }
+        if (marks[target] == Mark::Unvisited) {
+            marks[target] = Mark::OnPath;
+            path.push_back({target, Targets(target)});
         }
     }
 }

@@ -17,6 +17,9 @@ public:
     void Check() const;
 
 private:
+    enum class Mark { Unvisited, OnPath, Done };
+
+    void Walk(std::size_t start, std::vector<Mark>& marks) const;
     // Every owner of an action list is a node: the devices, then the items, then the keys.
     std::size_t NrOfNodes() const;
     const CCcfContent::ActionList& Actions(std::size_t node) const;

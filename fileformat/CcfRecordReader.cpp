@@ -237,15 +237,9 @@ CCcfContent::Action CCcfRecordReader::ReadAction(CCcfCursor& cursor, const std::
     CCcfContent::Action action;
     action.kind = cursor.U8();
     switch (action.kind) {
-    case CCcfFormat::ActionIrText: {
-        action.label = ReadText(cursor, CCcfText::LineFeeds::Refused, where + ": label");
-        const std::size_t length = cursor.Count(cursor.U16(), 1, CCcfFormat::MaxIrTextLength,
-                                                "bytes of IR code text", where);
-        if (length == 0)
-            cursor.Fail(where + ": empty IR code text");
-        action.irText.assign(reinterpret_cast<const char*>(cursor.Bytes(length)), length);
+    case CCcfFormat::ActionIrText:
+        ReadIrText(cursor, action, where);
         break;
-    }
     case CCcfFormat::ActionIrDatabase:
         action.function = cursor.U16();
         action.channel = cursor.U8();
@@ -277,6 +271,17 @@ CCcfContent::Action CCcfRecordReader::ReadAction(CCcfCursor& cursor, const std::
         cursor.Fail(where + ": unknown action kind " + std::to_string(action.kind));
     }
     return action;
+}
+
+void CCcfRecordReader::ReadIrText(CCcfCursor& cursor, CCcfContent::Action& action,
+                                  const std::string& where) {
+    action.label = ReadText(cursor, CCcfText::LineFeeds::Refused, where + ": label");
+    const std::size_t length =
+        cursor.Count(cursor.U16(), 1, CCcfFormat::MaxIrTextLength, "bytes of IR code text", where);
+    if (length == 0)
+        cursor.Fail(where + ": empty IR code text");
+    // Checked as an IR code once every record is read (CCcfValidator).
+    action.irText.assign(reinterpret_cast<const char*>(cursor.Bytes(length)), length);
 }
 
 void CCcfRecordReader::ReadBeep(CCcfCursor& cursor, CCcfContent::Action& action,

@@ -35,6 +35,8 @@ private:
                                const std::string& where);
     static CCcfContent::ActionList ReadActions(CCcfCursor& cursor, const std::string& where);
     static CCcfContent::Action ReadAction(CCcfCursor& cursor, const std::string& where);
+    static void ReadIrText(CCcfCursor& cursor, CCcfContent::Action& action,
+                           const std::string& where);
     static void ReadBeep(CCcfCursor& cursor, CCcfContent::Action& action, const std::string& where);
     static std::string ReadText(CCcfCursor& cursor, CCcfText::LineFeeds lineFeeds,
                                 const std::string& where);

@@ -14,6 +14,7 @@
 #include "GreyLevels.h"
 #include "Hardkey.h"
 #include "ProductRecord.h"
+#include "RemoteKeys.h"
 #include "WidgetButton.h"
 #include "WidgetFrame.h"
 #include "WidgetPanel.h"
@@ -219,8 +220,10 @@ void CDeviceBinaryCollector::Keys(const CFolder& folder, Content::Module& module
         const CHardkey* key = folder.GetHardkey(k);
         if (!key || !key->IsProgrammable())
             continue;
+        // Keys the remote does not let program are not in its file.
         const std::int32_t id = key->GetHardkeyID();
-        if (id < 0 || id > 0xFF || std::find(seen.begin(), seen.end(), id) != seen.end())
+        if (!CRemoteKeys::IsProgrammable(id) ||
+            std::find(seen.begin(), seen.end(), id) != seen.end())
             continue;
         seen.push_back(id);
         Content::Key record;
@@ -505,7 +508,7 @@ bool CDeviceBinaryCollector::Link(const CActionAlias& alias, Content::Action& re
         for (int k = 0; !found && k < target.GetNrOfHardkeys(); ++k)
             found =
                 target.GetHardkey(k) && target.GetHardkey(k)->GetHardkeyID() == key->GetHardkeyID();
-        if (!found || key->GetHardkeyID() < 0 || key->GetHardkeyID() > 0xFF)
+        if (!found || !CRemoteKeys::Exists(key->GetHardkeyID()))
             return false;
         record.kind = Kind::KeyLink;
         record.keyId = static_cast<std::uint8_t>(key->GetHardkeyID());

@@ -2,16 +2,13 @@
 
 #include "DeviceBinaryError.h"
 #include "DeviceBinaryFormat.h"
-#include "FolderDevice.h"
-#include "FolderSet.h"
-#include "Hardkey.h"
+#include "RemoteKeys.h"
 #include "WidgetButton.h"
 #include "WidgetPanel.h"
 #include "WidgetStatusField.h"
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <numeric>
 #include <string>
 
@@ -22,20 +19,6 @@ using Format = CDeviceBinaryFormat;
 
 [[noreturn]] void Refuse(const std::string& reason) {
     throw CDeviceBinaryError(reason);
-}
-
-// The remote's keys, by hard-key id: true for the programmable ones.
-const std::map<std::int32_t, bool>& StandardKeys() {
-    static const std::map<std::int32_t, bool> keys = [] {
-        std::map<std::int32_t, bool> ids;
-        CFolderDevice device;
-        CFolderSet::AddHardkeysVorn(&device);
-        for (int k = 0; k < device.GetNrOfHardkeys(); ++k)
-            ids.emplace(device.GetHardkey(k)->GetHardkeyID(),
-                        device.GetHardkey(k)->IsProgrammable());
-        return ids;
-    }();
-    return keys;
 }
 
 bool IsButtonType(std::uint8_t type) {
@@ -146,8 +129,7 @@ void CDeviceBinaryValidator::Keys() const {
         std::vector<std::uint8_t> seen;
         for (std::size_t k = 0; k < m_content.modules[m].keys; ++k) {
             const Content::Key& key = m_content.keys[m_layout.firstKey[m] + k];
-            const auto standard = StandardKeys().find(key.keyId);
-            if (standard == StandardKeys().end() || !standard->second)
+            if (!CRemoteKeys::IsProgrammable(key.keyId))
                 Refuse("module " + std::to_string(m) + " programs key " +
                        std::to_string(key.keyId) + ", which the remote does not let program");
             if (std::find(seen.begin(), seen.end(), key.keyId) != seen.end())
@@ -244,7 +226,7 @@ void CDeviceBinaryValidator::Action(const Content::Action& action) const {
     }
     case Kind::KeyLink:
         Module(action.module);
-        if (!StandardKeys().contains(action.keyId))
+        if (!CRemoteKeys::Exists(action.keyId))
             Refuse(name + " links to key " + std::to_string(action.keyId) +
                    ", which the remote does not have");
         break;

@@ -17,41 +17,121 @@
 #include "WidgetPanel.h"
 #include "WidgetStatusField.h"
 
+#include <QFile>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
-std::string Position(const CPoint& point) {
-    return CTextFormat::Printf("%d %d\n", point.x, point.y);
+// A short piece of the document gathered on the stack and appended in one go. A large
+// configuration writes some million references, numbers and tags; appending each bit to the
+// section on its own (or formatting it through vsnprintf) cost more than packing the whole
+// document. Literal texts are copied with their length known at compile time. Numbers come
+// out as "%d" and "%x" print them.
+class CPiece {
+public:
+    explicit CPiece(std::string& out) : m_out(out) {}
+    ~CPiece() { Flush(); }
+    CPiece(const CPiece&) = delete;
+    CPiece& operator=(const CPiece&) = delete;
+
+    template <std::size_t N> CPiece& operator<<(const char (&text)[N]) {
+        static_assert(N - 1 <= Capacity, "a literal longer than a piece");
+        MakeRoom(N - 1);
+        std::memcpy(m_text + m_size, text, N - 1);
+        m_size += N - 1;
+        return *this;
+    }
+    CPiece& operator<<(std::int32_t value) {
+        MakeRoom(11);
+        auto magnitude = static_cast<std::uint32_t>(value);
+        if (value < 0) {
+            m_text[m_size++] = '-';
+            magnitude = 0u - magnitude;
+        }
+        std::size_t length = 1;
+        for (std::uint32_t rest = magnitude; rest >= 10; rest /= 10)
+            ++length;
+        for (std::size_t i = length; i > 0; --i) {
+            m_text[m_size + i - 1] = static_cast<char>('0' + magnitude % 10);
+            magnitude /= 10;
+        }
+        m_size += length;
+        return *this;
+    }
+    CPiece& Hex(std::uint32_t value) {
+        static const char digits[] = "0123456789abcdef";
+        MakeRoom(8);
+        std::size_t length = 1;
+        for (std::uint32_t rest = value; rest >= 16; rest >>= 4)
+            ++length;
+        for (std::size_t i = length; i > 0; --i) {
+            m_text[m_size + i - 1] = digits[value & 0x0F];
+            value >>= 4;
+        }
+        m_size += length;
+        return *this;
+    }
+
+private:
+    static constexpr std::size_t Capacity = 120;
+
+    void MakeRoom(std::size_t length) {
+        if (Capacity - m_size < length)
+            Flush();
+    }
+    void Flush() {
+        m_out.append(m_text, m_size);
+        m_size = 0;
+    }
+
+    std::string& m_out;
+    char m_text[Capacity];
+    std::size_t m_size = 0;
+};
+
+// "<TAG id="N">" and a line break: the start of every numbered element.
+template <std::size_t N> void OpenElement(std::string& out, const char (&tag)[N], std::int32_t id) {
+    CPiece(out) << "<" << tag << " id=\"" << id << "\">\n";
 }
 
-std::string Dimension(const CDimension& dimension) {
-    return CTextFormat::Printf("%d %d\n", dimension.GetWidth(), dimension.GetHeight());
+// "<TAG id="N"/>" and a line break: a reference to a numbered element.
+template <std::size_t N> void Ref(std::string& out, const char (&tag)[N], std::int32_t id) {
+    CPiece(out) << "<" << tag << " id=\"" << id << "\"/>\n";
 }
 
-std::string Colour(ColorRef color) {
-    return CTextFormat::Printf("%d %d %d\n", RedOf(color), GreenOf(color), BlueOf(color));
+void Position(std::string& out, const CPoint& point) {
+    CPiece(out) << point.x << " " << point.y << "\n";
 }
 
-std::string Font(std::int32_t size) {
-    return size == 0 ? std::string("NONE 0\n") : CTextFormat::Printf("STANDARD %d\n", size);
+void Dimension(std::string& out, const CDimension& dimension) {
+    CPiece(out) << dimension.GetWidth() << " " << dimension.GetHeight() << "\n";
 }
 
-std::string GidLine(std::int32_t gid) {
-    return CTextFormat::Printf("<GID>%x</GID>\n", static_cast<unsigned>(gid));
+template <std::size_t N> void Colour(std::string& out, const char (&tag)[N], ColorRef color) {
+    CPiece(out) << "<" << tag << ">" << std::int32_t{RedOf(color)} << " "
+                << std::int32_t{GreenOf(color)} << " " << std::int32_t{BlueOf(color)} << "\n</"
+                << tag << ">";
 }
 
-std::string FunctionLine(std::int32_t function) {
-    return CTextFormat::Printf("<UDP_FunctionID>%x</UDP_FunctionID>\n",
-                               static_cast<unsigned>(function));
+void Font(std::string& out, std::int32_t size) {
+    if (size == 0)
+        out += "<Font>NONE 0\n</Font>";
+    else
+        CPiece(out) << "<Font>STANDARD " << size << "\n</Font>";
 }
 
-std::string Hidden(bool hidden) {
-    return hidden ? "<Hidden>true</Hidden>\n" : "<Hidden>false</Hidden>\n";
+void GidLine(std::string& out, std::int32_t gid) {
+    (CPiece(out) << "<GID>").Hex(static_cast<std::uint32_t>(gid)) << "</GID>\n";
 }
 
-std::string Ref(const char* tag, std::int32_t id) {
-    return CTextFormat::Printf("<%s id=\"%d\"/>\n", tag, id);
+void FunctionLine(std::string& out, std::int32_t function) {
+    (CPiece(out) << "<UDP_FunctionID>").Hex(static_cast<std::uint32_t>(function))
+        << "</UDP_FunctionID>\n";
+}
+
+void Hidden(std::string& out, bool hidden) {
+    out += hidden ? "<Hidden>true</Hidden>\n" : "<Hidden>false</Hidden>\n";
 }
 
 const char* StatusKind(std::int32_t type) {
@@ -98,8 +178,12 @@ const char* SystemObjectName(std::int32_t buttonType) {
     }
 }
 
-std::string SystemObject(const char* name) {
-    return *name ? CTextFormat::Printf("<SystemObject>%s</SystemObject>\n", name) : std::string();
+void SystemObject(std::string& out, const char* name) {
+    if (!*name)
+        return;
+    out += "<SystemObject>";
+    out += name;
+    out += "</SystemObject>\n";
 }
 
 bool IsFirmKey(const CHardkey* key) {
@@ -153,17 +237,21 @@ void CFactoryQM250::WriteModule(int position) {
         extData = WriteModuleExtData(ExtendedDataOf(folder));
     const std::int32_t nameId = WriteString(FolderName(folder));
 
-    std::string module = CTextFormat::Printf("<MODULE id=\"%d\">\n", moduleId);
-    module += "<Position>\n" + Position(folder->GetPosition()) + "</Position>\n";
-    module += "<Dimension>\n" + Dimension(folder->GetDimension()) + "</Dimension>\n";
-    module += Hidden(device && device->IsHidden());
-    module += Ref("Name", nameId);
+    std::string& module = m_sections[SectionModules];
+    OpenElement(module, "MODULE", moduleId);
+    module += "<Position>\n";
+    Position(module, folder->GetPosition());
+    module += "</Position>\n<Dimension>\n";
+    Dimension(module, folder->GetDimension());
+    module += "</Dimension>\n";
+    Hidden(module, device && device->IsHidden());
+    Ref(module, "Name", nameId);
     if (type == CFolder::TypeSystemDevice)
         m_nSystemModuleId = moduleId;
     if (type == CFolder::TypeHomeDevice)
         m_nHomeId = moduleId;
     if (firstPage)
-        module += Ref("FirstPage", firstPage);
+        Ref(module, "FirstPage", firstPage);
 
     if (type != CFolder::TypeSystemDevice && type != CFolder::TypeHomeDevice) {
         const bool isTemplate = device && device->IsDeviceTemplate();
@@ -173,18 +261,18 @@ void CFactoryQM250::WriteModule(int position) {
             (isTemplate ? m_nTemplateModuleId : m_nDeviceId) = moduleId;
         }
         if (const std::int32_t next = NextModuleId(position, isTemplate))
-            module += Ref("Next", next);
+            Ref(module, "Next", next);
     }
     if (type != CFolder::TypeSystemDevice) {
-        module += Ref("ModuleExtData", extData);
+        Ref(module, "ModuleExtData", extData);
         static const CActionSet none;
         const std::int32_t list = WriteActionList(device ? device->GetActionSet() : none);
-        module += Ref("ActionList", list);
+        Ref(module, "ActionList", list);
         if (device && device->GetFunctionID().GetFunctionId() != -1)
-            module += FunctionLine(device->GetFunctionID().GetFunctionId());
+            FunctionLine(module, device->GetFunctionID().GetFunctionId());
     }
-    module += keyRefs + "</MODULE>\n";
-    m_sections[SectionModules] += module;
+    module += keyRefs;
+    module += "</MODULE>\n";
 }
 
 // The module id of the next top-level folder after position that is (or, for ordinary
@@ -218,24 +306,30 @@ void CFactoryQM250::WriteKey(const CHardkey* key, std::string& keyRefs) {
     if (firm)
         labelId = WriteString(key->GetHardkeyLabel());
     const std::int32_t list = WriteActionList(key->GetActionSet());
-    const std::string reference =
-        key->GetGID() == -1 ? Ref("KeyActionList", list) : GidLine(key->GetGID());
+    std::string reference;
+    if (key->GetGID() == -1)
+        Ref(reference, "KeyActionList", list);
+    else
+        GidLine(reference, key->GetGID());
 
-    std::string text = CTextFormat::Printf("<KEY id=\"%d\">\n", keyId);
+    std::string& text = m_sections[SectionKeys];
+    OpenElement(text, "KEY", keyId);
     if (firm) {
         text += "<FIRMKEY>";
         if (!key->GetHardkeyLabel().empty())
-            text += Ref("Label", labelId);
-        text += reference + "</FIRMKEY>";
+            Ref(text, "Label", labelId);
+        text += reference;
+        text += "</FIRMKEY>";
     } else {
-        text += "<HARDKEY>" + reference + "</HARDKEY>";
+        text += "<HARDKEY>";
+        text += reference;
+        text += "</HARDKEY>";
     }
-    text += CTextFormat::Printf("<KeyID>%d</KeyID>\n", key->GetHardkeyID());
+    CPiece(text) << "<KeyID>" << key->GetHardkeyID() << "</KeyID>\n";
     if (key->GetFunctionID().GetFunctionId() >= 0)
-        text += FunctionLine(key->GetFunctionID().GetFunctionId());
+        FunctionLine(text, key->GetFunctionID().GetFunctionId());
     text += "</KEY>\n";
-    m_sections[SectionKeys] += text;
-    keyRefs += Ref("Key", keyId);
+    Ref(keyRefs, "Key", keyId);
     ++m_nStringCounter;
     ++m_nItemCounter;
 }
@@ -244,136 +338,148 @@ void CFactoryQM250::WritePage(const CFolderPage* page, bool hasNext) {
     const std::int32_t pageId = m_nPageCounter;
     const std::string itemRefs = WriteItems(page);
     const std::int32_t nameId = WriteString(FolderName(page));
-    std::string text = CTextFormat::Printf("<PAGE id=\"%d\">\n", pageId);
-    text += Ref("Name", nameId);
+    std::string& text = m_sections[SectionPages];
+    OpenElement(text, "PAGE", pageId);
+    Ref(text, "Name", nameId);
     // Home pages are always written as shown.
-    text += Hidden(page->IsHidden() && page->GetFolderType() != CFolder::TypeHomePage);
+    Hidden(text, page->IsHidden() && page->GetFolderType() != CFolder::TypeHomePage);
     text += itemRefs;
     if (hasNext)
-        text += Ref("Next", pageId + 1);
+        Ref(text, "Next", pageId + 1);
     text += "</PAGE>\n";
-    m_sections[SectionPages] += text;
     ++m_nPageCounter;
 }
 
+// Each item goes straight into its section: what a body writes on the way (strings, action
+// lists, actions, bitmaps) lands in other sections, and the item counter stays put meanwhile.
 std::string CFactoryQM250::WriteItems(const CFolderPage* page) {
     std::string refs;
     std::unordered_map<const CWidget*, std::int32_t> itemIds;
+    std::string& items = m_sections[SectionItems];
     for (int w = 0; w < page->GetNrOfWidgets(); ++w) {
         const CWidget* widget = page->GetWidget(w);
         if (!widget)
             continue;
-        std::string body;
-        if (auto* button = dynamic_cast<const CWidgetButton*>(widget);
-            button && widget->GetWidgetType() == CWidget::TypeButton)
-            body = ButtonBody(button);
-        else if (auto* panel = dynamic_cast<const CWidgetPanel*>(widget);
-                 panel && widget->GetWidgetType() == CWidget::TypePanel)
-            body = PanelBody(panel);
-        else if (auto* field = dynamic_cast<const CWidgetStatusField*>(widget);
-                 field && widget->GetWidgetType() == CWidget::TypeStatusField)
-            body = StatusFieldBody(field);
-        else
+        auto* button = dynamic_cast<const CWidgetButton*>(widget);
+        auto* panel = dynamic_cast<const CWidgetPanel*>(widget);
+        auto* field = dynamic_cast<const CWidgetStatusField*>(widget);
+        const std::int32_t type = widget->GetWidgetType();
+        if (!(button && type == CWidget::TypeButton) && !(panel && type == CWidget::TypePanel) &&
+            !(field && type == CWidget::TypeStatusField))
             continue;
         const std::int32_t itemId = m_nItemCounter;
-        m_sections[SectionItems] += CTextFormat::Printf("<ITEM id=\"%d\">\n", itemId) + body +
-                                    "<TextAlignment>CENTER CENTER</TextAlignment></ITEM>";
-        refs += Ref("Item", itemId);
+        OpenElement(items, "ITEM", itemId);
+        if (button && type == CWidget::TypeButton)
+            ButtonBody(button, items);
+        else if (panel && type == CWidget::TypePanel)
+            PanelBody(panel, items);
+        else
+            StatusFieldBody(field, items);
+        items += "<TextAlignment>CENTER CENTER</TextAlignment></ITEM>";
+        Ref(refs, "Item", itemId);
         itemIds[widget] = itemId;
         ++m_nItemCounter;
     }
     for (int f = 0; f < page->GetNrOfWidgetFrames(); ++f) {
         const CWidgetFrame* frame = page->GetWidgetFrame(f);
         const std::int32_t itemId = m_nItemCounter;
-        std::string text = CTextFormat::Printf("<ITEM id=\"%d\">\n", itemId) + "<FRAME>";
+        OpenElement(items, "ITEM", itemId);
+        items += "<FRAME>";
         for (int m = 0; m < frame->GetNrOfWidgets(); ++m) {
             auto found = itemIds.find(frame->GetWidget(m));
             if (found != itemIds.end())
-                text += Ref("Item", found->second);
+                Ref(items, "Item", found->second);
         }
-        m_sections[SectionItems] += text + "</FRAME></ITEM>";
-        refs += Ref("Item", itemId);
+        items += "</FRAME></ITEM>";
+        Ref(refs, "Item", itemId);
         ++m_nItemCounter;
     }
     return refs;
 }
 
-std::string CFactoryQM250::CommonGeometry(const CWidget* widget) const {
-    return "<Position>" + Position(widget->GetPosition()) + "</Position>" + "<Dimension>" +
-           Dimension(widget->GetDimension()) + "</Dimension>";
+void CFactoryQM250::CommonGeometry(const CWidget* widget, std::string& out) {
+    out += "<Position>";
+    Position(out, widget->GetPosition());
+    out += "</Position><Dimension>";
+    Dimension(out, widget->GetDimension());
+    out += "</Dimension>";
 }
 
-std::string CFactoryQM250::ButtonBody(const CWidgetButton* button) {
-    std::string text = "<BUTTON>" + CommonGeometry(button);
-    text += "<TextColor>" + Colour(button->GetColorText(0)) + "</TextColor>";
-    text += "<BGColor>" + Colour(button->GetColor(0)) + "</BGColor>";
-    text += "<TextColorPressed>" + Colour(button->GetColorText(1)) + "</TextColorPressed>";
-    text += "<BGColorPressed>" + Colour(button->GetColor(1)) + "</BGColorPressed>";
-    text += "<Font>" + Font(button->GetFontSize()) + "</Font>";
+void CFactoryQM250::ButtonBody(const CWidgetButton* button, std::string& out) {
+    out += "<BUTTON>";
+    CommonGeometry(button, out);
+    Colour(out, "TextColor", button->GetColorText(0));
+    Colour(out, "BGColor", button->GetColor(0));
+    Colour(out, "TextColorPressed", button->GetColorText(1));
+    Colour(out, "BGColorPressed", button->GetColor(1));
+    Font(out, button->GetFontSize());
     const std::int32_t transparent = button->GetTransparentColorIndex();
     if (button->GetBitmap(0) != -1)
-        text += Ref("BitmapNormal", RequestBitmap(button->GetBitmap(0), transparent));
+        Ref(out, "BitmapNormal", RequestBitmap(button->GetBitmap(0), transparent));
     if (button->GetBitmap(1) != -1)
-        text += Ref("BitmapPressed", RequestBitmap(button->GetBitmap(1), transparent));
+        Ref(out, "BitmapPressed", RequestBitmap(button->GetBitmap(1), transparent));
     const std::int32_t labelId = WriteString(button->GetLabel());
     if (!button->GetLabel().empty())
-        text += Ref("Label", labelId);
+        Ref(out, "Label", labelId);
     if (button->GetFunctionID().GetFunctionId() >= 0)
-        text += FunctionLine(button->GetFunctionID().GetFunctionId());
+        FunctionLine(out, button->GetFunctionID().GetFunctionId());
     if (button->GetGID() == -1)
-        text += Ref("ActionList", WriteActionList(button->GetActionSet()));
+        Ref(out, "ActionList", WriteActionList(button->GetActionSet()));
     else
-        text += GidLine(button->GetGID());
-    text += SystemObject(SystemObjectName(button->GetButtonType()));
-    return text + "</BUTTON>";
+        GidLine(out, button->GetGID());
+    SystemObject(out, SystemObjectName(button->GetButtonType()));
+    out += "</BUTTON>";
 }
 
-std::string CFactoryQM250::PanelBody(const CWidgetPanel* panel) {
-    std::string text = "<PANEL>" + CommonGeometry(panel);
-    text += "<TextColor>" + Colour(panel->GetColorText()) + "</TextColor>";
-    text += "<BGColor>" + Colour(panel->GetColor()) + "</BGColor>";
-    text += "<Font>" + Font(panel->GetFontSize()) + "</Font>";
+void CFactoryQM250::PanelBody(const CWidgetPanel* panel, std::string& out) {
+    out += "<PANEL>";
+    CommonGeometry(panel, out);
+    Colour(out, "TextColor", panel->GetColorText());
+    Colour(out, "BGColor", panel->GetColor());
+    Font(out, panel->GetFontSize());
     if (panel->GetBitmap() != -1)
-        text += Ref("Bitmap", RequestBitmap(panel->GetBitmap(), panel->GetTransparentColorIndex()));
+        Ref(out, "Bitmap", RequestBitmap(panel->GetBitmap(), panel->GetTransparentColorIndex()));
     const std::int32_t labelId = WriteString(panel->GetLabel());
     if (!panel->GetLabel().empty())
-        text += Ref("Label", labelId);
+        Ref(out, "Label", labelId);
     if (panel->GetGID() != -1)
-        text += GidLine(panel->GetGID());
+        GidLine(out, panel->GetGID());
     if (panel->GetPanelType() == CWidgetPanel::Navigation)
-        text += SystemObject("Navigation");
-    return text + "</PANEL>";
+        SystemObject(out, "Navigation");
+    out += "</PANEL>";
 }
 
-std::string CFactoryQM250::StatusFieldBody(const CWidgetStatusField* field) {
-    std::string text = "<STATUSFIELD>";
-    text += StatusKind(field->GetStatusFieldType());
-    text += CommonGeometry(field);
-    text += "<TextColor>" + Colour(field->GetColorText(0)) + "</TextColor>";
-    text += "<BGColor>" + Colour(field->GetColor(0)) + "</BGColor>";
-    text += "<Font>" + Font(field->GetFontSize()) + "</Font>";
+void CFactoryQM250::StatusFieldBody(const CWidgetStatusField* field, std::string& out) {
+    out += "<STATUSFIELD>";
+    out += StatusKind(field->GetStatusFieldType());
+    CommonGeometry(field, out);
+    Colour(out, "TextColor", field->GetColorText(0));
+    Colour(out, "BGColor", field->GetColor(0));
+    Font(out, field->GetFontSize());
     for (int state = 0; state < CWidgetStatusField::NrOfStates; ++state) {
         if (field->GetBitmap(state) != -1)
-            text += Ref("Bitmap",
-                        RequestBitmap(field->GetBitmap(state), field->GetTransparentColorIndex()));
+            Ref(out, "Bitmap",
+                RequestBitmap(field->GetBitmap(state), field->GetTransparentColorIndex()));
     }
     if (field->GetGID() != -1)
-        text += GidLine(field->GetGID());
-    return text + "</STATUSFIELD>";
+        GidLine(out, field->GetGID());
+    out += "</STATUSFIELD>";
 }
 
+// The list goes straight into its section: its actions land in other sections.
 std::int32_t CFactoryQM250::WriteActionList(const CActionSet& actions) {
     const std::int32_t listId = m_nActionListCounter;
-    std::string text = CTextFormat::Printf("<ACTIONLIST id=\"%d\">\n", listId);
+    std::string& text = m_sections[SectionActionLists];
+    OpenElement(text, "ACTIONLIST", listId);
     for (int a = 0; a < actions.GetNrOfActions(); ++a) {
         const CAction* action = actions.GetAction(a);
         if (!action)
             continue;
         WriteAction(action);
         if (m_bActionWritten)
-            text += Ref("Action", m_nActionCounter - 1);
+            Ref(text, "Action", m_nActionCounter - 1);
     }
-    m_sections[SectionActionLists] += text + "</ACTIONLIST>\n";
+    text += "</ACTIONLIST>\n";
     ++m_nActionListCounter;
     return listId;
 }
@@ -381,133 +487,167 @@ std::int32_t CFactoryQM250::WriteActionList(const CActionSet& actions) {
 void CFactoryQM250::WriteAction(const CAction* action) {
     // An IR code bound to a device context first writes that context.
     std::int32_t extData = 0;
-    auto* code = dynamic_cast<const CActionIRCode*>(action);
-    const bool specific = code && action->GetActionType() == CAction::TypeIRCode &&
-                          code->GetIRCodeType() == CActionIRCode::IRSpecificDatabase;
+    const CActionIRCode* code = action->GetActionType() == CAction::TypeIRCode
+                                    ? dynamic_cast<const CActionIRCode*>(action)
+                                    : nullptr;
+    const bool specific = code && code->GetIRCodeType() == CActionIRCode::IRSpecificDatabase;
     if (specific)
         extData = WriteModuleExtData(code->GetExtendedData());
-    std::string body;
+    // The element is opened in place and taken back when the action has no body.
+    std::string& actions = m_sections[SectionActions];
+    const std::size_t start = actions.size();
+    OpenElement(actions, "ACTION", m_nActionCounter);
+    const std::size_t bodyStart = actions.size();
     if (specific) {
-        body = "<IRCODE>\n<SPECIFICDBCODE>\n";
+        actions += "<IRCODE>\n<SPECIFICDBCODE>\n";
         if (code->GetFunctionID().GetFunctionId() >= 0)
-            body += FunctionLine(code->GetFunctionID().GetFunctionId());
-        body += Ref("ModuleExtData", extData) +
-                "<Duration>\n<WhilePressed/></Duration>\n</SPECIFICDBCODE>\n</IRCODE>\n";
+            FunctionLine(actions, code->GetFunctionID().GetFunctionId());
+        Ref(actions, "ModuleExtData", extData);
+        actions += "<Duration>\n<WhilePressed/></Duration>\n</SPECIFICDBCODE>\n</IRCODE>\n";
     } else {
-        body = ActionBody(action);
+        ActionBody(action, actions);
     }
-    m_bActionWritten = !body.empty();
+    m_bActionWritten = actions.size() > bodyStart;
     if (m_bActionWritten)
-        m_sections[SectionActions] +=
-            CTextFormat::Printf("<ACTION id=\"%d\">\n", m_nActionCounter) + body + "</ACTION>\n";
+        actions += "</ACTION>\n";
+    else
+        actions.resize(start);
     ++m_nActionCounter;
 }
 
-// The content of an ACTION, or empty when the action is not written.
-std::string CFactoryQM250::ActionBody(const CAction* action) {
+// Appends the content of an ACTION; nothing when the action is not written.
+void CFactoryQM250::ActionBody(const CAction* action, std::string& out) {
     switch (action->GetActionType()) {
     case CAction::TypeIRCode: {
         auto* code = dynamic_cast<const CActionIRCode*>(action);
         if (!code)
-            return {};
-        if (code->GetIRCodeType() == CActionIRCode::IRDatabase)
-            return "<IRCODE>\n<DBCODE>\n<Duration>\n<WhilePressed/></Duration>\n</DBCODE>\n"
+            return;
+        if (code->GetIRCodeType() == CActionIRCode::IRDatabase) {
+            out += "<IRCODE>\n<DBCODE>\n<Duration>\n<WhilePressed/></Duration>\n</DBCODE>\n"
                    "</IRCODE>\n";
+            return;
+        }
         if (code->GetIRCodeType() != CActionIRCode::IRBasic)
-            return {};
-        std::string text = "<IRCODE>\n<BASICIRCODE>\n<Duration>\n<WhilePressed/></Duration>\n";
-        text += CTextFormat::Printf("<Code>%d", code->GetCode().GetNrOfCodeElements());
-        for (std::uint8_t element : code->GetCode().GetElements())
-            text += CTextFormat::Printf(" %x", element);
-        text += "</Code>";
+            return;
+        {
+            CPiece piece(out);
+            piece << "<IRCODE>\n<BASICIRCODE>\n<Duration>\n<WhilePressed/></Duration>\n<Code>"
+                  << code->GetCode().GetNrOfCodeElements();
+            for (std::uint8_t element : code->GetCode().GetElements())
+                (piece << " ").Hex(element);
+            piece << "</Code>";
+        }
         const std::int32_t labelId = WriteString(code->GetLabel());
         if (!code->GetLabel().empty())
-            text += Ref("Label", labelId);
-        return text + "</BASICIRCODE>\n</IRCODE>\n";
+            Ref(out, "Label", labelId);
+        out += "</BASICIRCODE>\n</IRCODE>\n";
+        return;
     }
     case CAction::TypeAlias:
-        return AliasBody(action);
+        AliasBody(action, out);
+        return;
     case CAction::TypeBeep: {
         auto* beep = dynamic_cast<const CActionBeep*>(action);
         if (!beep)
-            return {};
+            return;
         // The duration is kept in tenths of a second.
-        return "<Beep>\n" +
-               CTextFormat::Printf("%d %d %d\n", static_cast<int>(beep->GetDuration()) * 100,
-                                   beep->GetFrequency(), static_cast<int>(beep->GetVolume())) +
-               "</Beep>\n";
+        CPiece(out) << "<Beep>\n"
+                    << static_cast<int>(beep->GetDuration()) * 100 << " " << beep->GetFrequency()
+                    << " " << static_cast<int>(beep->GetVolume()) << "\n</Beep>\n";
+        return;
     }
     case CAction::TypeDelay: {
         auto* delay = dynamic_cast<const CActionDelay*>(action);
         if (!delay)
-            return {};
+            return;
         // Truncated to whole milliseconds; the small bias keeps a delay read back from a file
         // (milliseconds times 0.001, not exact in binary) at the value it was read from.
         const double milliseconds = double(delay->GetDelay()) * 1000.0;
-        return CTextFormat::Printf(
-            "<Delay>%d</Delay>\n",
-            static_cast<int>(std::trunc(milliseconds + (milliseconds < 0 ? -1e-3 : 1e-3))));
+        CPiece(out) << "<Delay>"
+                    << static_cast<int>(
+                           std::trunc(milliseconds + (milliseconds < 0 ? -1e-3 : 1e-3)))
+                    << "</Delay>\n";
+        return;
     }
     default:
-        return {};
+        return;
     }
 }
 
-std::string CFactoryQM250::AliasBody(const CAction* action) const {
+void CFactoryQM250::AliasBody(const CAction* action, std::string& out) const {
     auto* alias = dynamic_cast<const CActionAlias*>(action);
     if (!alias)
-        return {};
+        return;
     const std::int32_t module = Find(m_moduleIds, alias->GetFolderDevice());
     if (!module)
-        return {};
+        return;
     switch (alias->GetAliasType()) {
     case CActionAlias::AliasJump: {
         const std::int32_t page = Find(m_pageIds, alias->GetFolderPage());
         if (!page)
-            return {};
-        return "<JUMPALIAS>\n" + Ref("ModuleRef", module) + Ref("PageRef", page) + "</JUMPALIAS>\n";
+            return;
+        out += "<JUMPALIAS>\n";
+        Ref(out, "ModuleRef", module);
+        Ref(out, "PageRef", page);
+        out += "</JUMPALIAS>\n";
+        return;
     }
     case CActionAlias::AliasButton: {
         const std::int32_t button = Find(m_itemAndKeyIds, alias->GetWidgetButton());
         if (!button)
-            return {};
-        return "<BUTTONALIAS>" + Ref("ModuleRef", module) + Ref("ButtonRef", button) +
-               "</BUTTONALIAS>";
+            return;
+        out += "<BUTTONALIAS>";
+        Ref(out, "ModuleRef", module);
+        Ref(out, "ButtonRef", button);
+        out += "</BUTTONALIAS>";
+        return;
     }
     case CActionAlias::AliasKey: {
         const CHardkey* key = alias->GetHardkey();
         if (!Find(m_itemAndKeyIds, key))
-            return {};
-        return "<KEYALIAS>\n" + Ref("ModuleRef", module) +
-               CTextFormat::Printf("<KeyId>%d</KeyId>\n", key->GetHardkeyID()) + "</KEYALIAS>\n";
+            return;
+        out += "<KEYALIAS>\n";
+        Ref(out, "ModuleRef", module);
+        CPiece(out) << "<KeyId>" << key->GetHardkeyID() << "</KeyId>\n</KEYALIAS>\n";
+        return;
     }
     case CActionAlias::AliasDevice:
-        return "<BUTTONALIAS>" + Ref("ModuleRef", module) + Ref("ButtonRef", 0) + "</BUTTONALIAS>";
+        out += "<BUTTONALIAS>";
+        Ref(out, "ModuleRef", module);
+        Ref(out, "ButtonRef", 0);
+        out += "</BUTTONALIAS>";
+        return;
     default:
-        return {};
+        return;
     }
 }
 
 std::int32_t CFactoryQM250::WriteModuleExtData(const CExtendedData& data) {
     const std::int32_t id = m_nActionCounter;
-    std::string text = CTextFormat::Printf("<MODULEEXTDATA id=\"%d\">\n", id);
+    std::string& text = m_sections[SectionModuleExt];
+    OpenElement(text, "MODULEEXTDATA", id);
     if (data.GetExtenderId().GetExtenderID() == -1) {
         text += "<ChannelID>-1</ChannelID>\n<ExtenderID>-1</ExtenderID>\n";
     } else {
-        text += CTextFormat::Printf("<ChannelID>%x</ChannelID>\n",
-                                    static_cast<unsigned>(data.GetChannelId().GetChannelID()));
-        text += CTextFormat::Printf("<ExtenderID>%x</ExtenderID>\n",
-                                    static_cast<unsigned>(data.GetExtenderId().GetExtenderID()));
+        CPiece piece(text);
+        piece << "<ChannelID>";
+        piece.Hex(static_cast<std::uint32_t>(data.GetChannelId().GetChannelID()));
+        piece << "</ChannelID>\n<ExtenderID>";
+        piece.Hex(static_cast<std::uint32_t>(data.GetExtenderId().GetExtenderID()));
+        piece << "</ExtenderID>\n";
     }
-    m_sections[SectionModuleExt] += text + "</MODULEEXTDATA>\n";
+    text += "</MODULEEXTDATA>\n";
     ++m_nActionCounter;
     return id;
 }
 
 std::int32_t CFactoryQM250::WriteString(const std::string& text) {
     const std::int32_t id = m_nStringCounter;
-    m_sections[SectionStrings] += CTextFormat::Printf("<STRING id=\"%d\">\n", id) + "<Value>" +
-                                  CStringEscape::Escape(text) + "</Value>\n</STRING>\n";
+    std::string& strings = m_sections[SectionStrings];
+    OpenElement(strings, "STRING", id);
+    strings += "<Value>";
+    CStringEscape::Escape(text, strings);
+    strings += "</Value>\n</STRING>\n";
     ++m_nStringCounter;
     return id;
 }
@@ -519,14 +659,21 @@ std::int32_t CFactoryQM250::RequestBitmap(std::int32_t index, std::int32_t trans
     const std::int32_t id = ++m_nBitmapCounter;
     m_bitmapMap[key] = id;
     const CCeBitmap* bitmap = m_pDocument->GetBitmap(index);
-    const std::string path = m_bitmapFolder + CTextFormat::Printf("/Bitmap_id%d.bmp", id);
+    const std::string name = CTextFormat::Printf("Bitmap_id%d.bmp", id);
+    const std::string path = m_bitmapFolder + "/" + name;
     if (bitmap && bitmap->SaveBitmapToFile(path)) {
-        std::string text = CTextFormat::Printf("<BITMAP id=\"%d\">\n", id);
-        text += CTextFormat::Printf("<FileName>.\\Bitmaps\\Bitmap_id%d.bmp</FileName>\n", id);
+        m_writtenBitmaps.insert(name);
+        std::string& text = m_sections[SectionBitmaps];
+        OpenElement(text, "BITMAP", id);
+        text += "<FileName>.\\Bitmaps\\" + name + "</FileName>\n";
         if (transparentIndex != -1)
-            text += CTextFormat::Printf("<TransparentColorIndex>%d</TransparentColorIndex>\n",
-                                        transparentIndex);
-        m_sections[SectionBitmaps] += text + "</BITMAP>\n";
+            CPiece(text) << "<TransparentColorIndex>" << transparentIndex
+                         << "</TransparentColorIndex>\n";
+        text += "</BITMAP>\n";
+    } else {
+        // The folder may hold a file of that name from an earlier save, or a part of this
+        // one: the document names no such file, so none is packed.
+        QFile::remove(QString::fromStdString(path));
     }
     return id;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class CAction;
@@ -67,6 +68,8 @@ protected:
     bool m_bTemplateFound = false;
     // (bitmap index x 17 + 1 + transparent colour index) -> BITMAP id.
     std::unordered_map<std::int64_t, std::int32_t> m_bitmapMap;
+    // Names of the bitmap files this save has written into m_bitmapFolder.
+    std::unordered_set<std::string> m_writtenBitmaps;
     // Lookup lists: a thing's id is its position plus 1. The maps find positions in
     // constant time.
     std::vector<const CFolder*> m_modules;
@@ -82,15 +85,16 @@ private:
     void WriteKey(const CHardkey* key, std::string& keyRefs);
     void WritePage(const CFolderPage* page, bool hasNext);
     std::string WriteItems(const CFolderPage* page);
-    std::string ButtonBody(const CWidgetButton* button);
-    std::string PanelBody(const CWidgetPanel* panel);
-    std::string StatusFieldBody(const CWidgetStatusField* field);
-    std::string CommonGeometry(const CWidget* widget) const;
+    // The bodies append to the item being written.
+    void ButtonBody(const CWidgetButton* button, std::string& out);
+    void PanelBody(const CWidgetPanel* panel, std::string& out);
+    void StatusFieldBody(const CWidgetStatusField* field, std::string& out);
+    static void CommonGeometry(const CWidget* widget, std::string& out);
     std::int32_t NextModuleId(int position, bool templates) const;
     std::int32_t WriteActionList(const CActionSet& actions);
     void WriteAction(const CAction* action);
-    std::string ActionBody(const CAction* action);
-    std::string AliasBody(const CAction* action) const;
+    void ActionBody(const CAction* action, std::string& out);
+    void AliasBody(const CAction* action, std::string& out) const;
     std::int32_t WriteModuleExtData(const CExtendedData& data);
     std::int32_t WriteString(const std::string& text);
     std::int32_t RequestBitmap(std::int32_t index, std::int32_t transparentIndex);

@@ -16,6 +16,7 @@
 #include "ZcfReader.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -23,6 +24,51 @@ namespace {
 constexpr const char* SectionTags[CFactoryQM250::NrOfSections] = {
     "Bitmaps", "ModuleExtDatas", "Actions", "ActionLists", "Strings",
     "Items",   "Keys",           "Pages",   "Modules",     "Roots"};
+
+// Removes a file, a link or a whole folder; read-only files too.
+void RemoveEntry(const QFileInfo& entry) {
+    if (entry.isDir() && !entry.isSymLink()) {
+        QDir(entry.absoluteFilePath()).removeRecursively();
+        return;
+    }
+    QFile file(entry.absoluteFilePath());
+    file.setPermissions(file.permissions() | QFileDevice::WriteOwner);
+    file.remove();
+}
+
+constexpr QDir::Filters AllEntries =
+    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+
+// Empties the work folder for a save, except for the plain writable files of its "Bitmaps"
+// folder: those are overwritten in place by the bitmap files of the same name, which costs
+// far less than deleting and creating thousands of files again. What this save does not
+// write is removed by RemoveUnwrittenBitmaps.
+void PrepareWorkFolder(const std::string& folder) {
+    QDir dir(QString::fromStdString(folder));
+    if (!dir.exists()) {
+        dir.mkpath(".");
+        return;
+    }
+    for (const QFileInfo& entry : dir.entryInfoList(AllEntries)) {
+        if (entry.fileName() != "Bitmaps" || !entry.isDir() || entry.isSymLink()) {
+            RemoveEntry(entry);
+            continue;
+        }
+        for (const QFileInfo& file : QDir(entry.absoluteFilePath()).entryInfoList(AllEntries)) {
+            if (!file.isFile() || file.isSymLink() || !file.isWritable())
+                RemoveEntry(file);
+        }
+    }
+}
+
+// Leaves in the bitmap folder only the files this save has written.
+void RemoveUnwrittenBitmaps(const std::string& folder,
+                            const std::unordered_set<std::string>& written) {
+    for (const QFileInfo& entry : QDir(QString::fromStdString(folder)).entryInfoList(AllEntries)) {
+        if (!written.contains(entry.fileName().toStdString()))
+            RemoveEntry(entry);
+    }
+}
 
 } // namespace
 
@@ -40,6 +86,7 @@ void CFactoryVorn::ResetState() {
     m_nSystemModuleId = m_nHomeId = m_nDeviceId = m_nTemplateModuleId = 0;
     m_bDeviceFound = m_bTemplateFound = false;
     m_bitmapMap.clear();
+    m_writtenBitmaps.clear();
     m_modules.clear();
     m_pages.clear();
     m_itemsAndKeys.clear();
@@ -59,11 +106,16 @@ bool CFactoryVorn::SaveArchitecture(CDocVorn* document, unsigned char compress,
     document->Trace("CFactoryVorn::SaveArchitecture");
     if (m_workFolder.empty())
         m_workFolder = CAppPaths::Folder(forSimulator ? "SIMULATOR" : "DATA");
-    CAppPaths::CleanUpDir(m_workFolder);
+    PrepareWorkFolder(m_workFolder);
     CProgress::Add(10);
     CProgress::Add(5);
 
     m_documentText = MakeXMLStream();
+    RemoveUnwrittenBitmaps(m_bitmapFolder, m_writtenBitmaps);
+    std::size_t length = m_documentText.size();
+    for (const std::string& section : m_sections)
+        length += section.size();
+    m_documentText.reserve(length);
     for (const std::string& section : m_sections) {
         m_documentText += section;
         CProgress::Add(2);

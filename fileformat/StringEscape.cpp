@@ -21,20 +21,26 @@ int HexValue(char c) {
 } // namespace
 
 std::string CStringEscape::Escape(const std::string& text) {
-    static const char digits[] = "0123456789abcdef";
     std::string escaped;
     escaped.reserve(text.size());
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (IsPlain(byte)) {
-            escaped += c;
-        } else {
-            escaped += "\\x";
-            escaped += digits[byte >> 4];
-            escaped += digits[byte & 0x0F];
-        }
-    }
+    Escape(text, escaped);
     return escaped;
+}
+
+// Runs of plain characters go over in one piece.
+void CStringEscape::Escape(const std::string& text, std::string& out) {
+    static const char digits[] = "0123456789abcdef";
+    std::size_t plainFrom = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (IsPlain(byte))
+            continue;
+        out.append(text, plainFrom, i - plainFrom);
+        const char escaped[] = {'\\', 'x', digits[byte >> 4], digits[byte & 0x0F]};
+        out.append(escaped, sizeof escaped);
+        plainFrom = i + 1;
+    }
+    out.append(text, plainFrom);
 }
 
 std::string CStringEscape::Unescape(const std::string& text) {

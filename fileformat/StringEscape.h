@@ -8,6 +8,8 @@
 class CStringEscape {
 public:
     static std::string Escape(const std::string& text);
+    // Escape, appended to out.
+    static void Escape(const std::string& text, std::string& out);
     // Reverses Escape. A text of only letters, digits and blanks is taken as it is; a
     // backslash not followed by x and two hexadecimal digits stands for itself.
     static std::string Unescape(const std::string& text);

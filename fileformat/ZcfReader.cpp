@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <pugixml.hpp>
+#include <vector>
 
 namespace {
 
@@ -81,8 +82,13 @@ bool CZcfReader::LoadDocument(const std::string& xmlPath, pugi::xml_document& do
         TraceError("cannot open \"" + xmlPath + "\"");
         return false;
     }
-    // The text is kept to quote the line of a parse error.
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    // The text is kept to quote the line of a parse error. It is read in blocks: a large
+    // configuration document is tens of megabytes, and reading it a character at a time cost
+    // as much as parsing it.
+    std::string text;
+    std::vector<char> block(1 << 16);
+    while (file.read(block.data(), static_cast<std::streamsize>(block.size())) || file.gcount() > 0)
+        text.append(block.data(), static_cast<std::size_t>(file.gcount()));
     // A value of blanks only is a text of blanks, not an empty one.
     const pugi::xml_parse_result result = dom.load_buffer(
         text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);

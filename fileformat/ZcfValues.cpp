@@ -1,5 +1,6 @@
 #include "ZcfValues.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -80,12 +81,21 @@ std::optional<std::int32_t> CZcfValues::ParseHex(std::string_view text) {
     return static_cast<std::int32_t>(negative ? 0u - *value : *value);
 }
 
+// The words are taken one by one rather than split into a list first: positions, sizes and
+// colours are read some hundred thousand times from a large configuration.
 std::vector<std::int32_t> CZcfValues::ParseInts(std::string_view text, std::size_t count) {
     std::vector<std::int32_t> values;
-    for (std::string_view word : Split(text)) {
-        if (values.size() == count)
+    values.reserve(std::min<std::size_t>(count, 4));
+    std::size_t at = 0;
+    while (values.size() < count) {
+        while (at < text.size() && IsBlank(text[at]))
+            ++at;
+        const std::size_t start = at;
+        while (at < text.size() && !IsBlank(text[at]))
+            ++at;
+        if (at == start)
             break;
-        const auto value = ParseInt(word);
+        const auto value = ParseInt(text.substr(start, at - start));
         if (!value)
             break;
         values.push_back(*value);

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "tessaro-cli: The ZCF File you are trying to open is not supported by this "
                   "Editor. \nPlease install latest version of the Editor\n"},
         CheckCase{"newerMinor", "header:Type:009\nVersion:001.003\n", 0,
-                  "tessaro-cli: warning: Warning: You are attempting to open an ZCF format 1.3. "
+                  "tessaro-cli: Warning: You are attempting to open an ZCF format 1.3. "
                   "Some features might not be recognized by this version of Halvex Tessaro and "
                   "might be lost when saving.  Continue open?\n"},
         // The header is right but the document is not: the full read fails, with its reason.

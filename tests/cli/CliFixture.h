@@ -23,11 +23,19 @@ struct CCliResult {
 // Runs tessaro-cli's commands in-process, in a temporary folder of the test's own. Commands
 // run without TESSARO_HOME, as from a shell, so they work in private folders.
 class CCliFixture : public testing::Test {
+public:
+    static CCliResult Run(const std::vector<std::string>& args);
+
+    // A copy of the JSON with the value at a path ("devices/2/pages/0/name") replaced by what
+    // change answers for it; change gets undefined for a missing key.
+    static QJsonValue Edit(const QJsonValue& json, const QString& path,
+                           const std::function<QJsonValue(const QJsonValue&)>& change);
+    // A copy with the value at a path set, or removed when value is undefined.
+    static QJsonValue Set(const QJsonValue& json, const QString& path, const QJsonValue& value);
+
 protected:
     void SetUp() override;
     void TearDown() override;
-
-    static CCliResult Run(const std::vector<std::string>& args);
 
     std::string Path(const QString& name) const { return dir.filePath(name).toStdString(); }
     // Fills a document and saves it as a ZCF file in the test's folder.
@@ -40,13 +48,6 @@ protected:
     QJsonObject DumpObject(const std::string& path);
     std::string WriteFile(const QString& name, const QByteArray& bytes) const;
     static QByteArray ReadFile(const std::string& path);
-
-    // A copy of the JSON with the value at a path ("devices/2/pages/0/name") replaced by what
-    // change answers for it; change gets undefined for a missing key.
-    static QJsonValue Edit(const QJsonValue& json, const QString& path,
-                           const std::function<QJsonValue(const QJsonValue&)>& change);
-    // A copy with the value at a path set, or removed when value is undefined.
-    static QJsonValue Set(const QJsonValue& json, const QString& path, const QJsonValue& value);
 
     QTemporaryDir dir;
 };

@@ -41,11 +41,16 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"nothing", {}, 2, "", "usage: tessaro-cli"},
         UsageCase{"unknown", {"convert", "a"}, 2, "", "unknown command 'convert'"},
         UsageCase{"infoWithoutFile", {"info"}, 2, "", "usage: tessaro-cli info FILE"},
-        UsageCase{"buildWithOneArgument", {"build", "a.json"}, 2, "",
+        UsageCase{"buildWithOneArgument",
+                  {"build", "a.json"},
+                  2,
+                  "",
                   "usage: tessaro-cli build JSON OUT.zcf"},
-        UsageCase{"checkWithTwoFiles", {"check", "a", "b"}, 2, "",
-                  "usage: tessaro-cli check FILE"},
-        UsageCase{"missingFile", {"dump", "/nonexistent/x.zcf"}, 1, "",
+        UsageCase{"checkWithTwoFiles", {"check", "a", "b"}, 2, "", "usage: tessaro-cli check FILE"},
+        UsageCase{"missingFile",
+                  {"dump", "/nonexistent/x.zcf"},
+                  1,
+                  "",
                   "Could not load the configuration file."}),
     [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
 
@@ -63,10 +68,12 @@ TEST_F(CCliFixture, CommandsLeaveTheEditorsWorkFolderAlone) {
     ASSERT_TRUE(sentinel.open(QIODevice::WriteOnly));
     sentinel.close();
 
-    for (const char* command : {"info", "dump", "check"})
+    for (const char* command : {"info", "check"})
         EXPECT_EQ(Run({command, file}).exitCode, 0) << command;
-    EXPECT_EQ(Run({"build", WriteFile("in.json", ReadFile("/dev/null")), Path("out.zcf")}).exitCode,
-              1);
+    const CCliResult dump = Run({"dump", file});
+    ASSERT_EQ(dump.exitCode, 0) << dump.err;
+    const std::string json = WriteFile("in.json", QByteArray::fromStdString(dump.out));
+    EXPECT_EQ(Run({"build", json, Path("out.zcf")}).exitCode, 0);
     EXPECT_TRUE(sentinel.exists());
     EXPECT_TRUE(qEnvironmentVariableIsEmpty("TESSARO_HOME"));
     qunsetenv("XDG_DATA_HOME");

@@ -81,9 +81,8 @@ TEST_F(DumpBuild, JsonHoldsTheConfiguration) {
     const QString key = button["bitmapNormal"].toString();
     ASSERT_TRUE(bitmaps.contains(key)) << key.toStdString();
     QImage picture;
-    ASSERT_TRUE(picture.loadFromData(QByteArray::fromBase64(
-                                         bitmaps[key]["bmp"].toString().toLatin1()),
-                                     "BMP"));
+    ASSERT_TRUE(picture.loadFromData(
+        QByteArray::fromBase64(bitmaps[key]["bmp"].toString().toLatin1()), "BMP"));
     EXPECT_EQ(key.section('-', 1), QString("%1x%2").arg(picture.width()).arg(picture.height()));
 }
 
@@ -103,4 +102,13 @@ TEST_F(DumpBuild, EditedJsonBuildsAndComesBack) {
     const CCliResult build = Run({"build", file, Path("edited.zcf")});
     ASSERT_EQ(build.exitCode, 0) << build.err;
     EXPECT_EQ(QJsonDocument(DumpObject(Path("edited.zcf"))).toJson(), text);
+}
+
+TEST_F(DumpBuild, BuildIntoAMissingFolderFails) {
+    const CCliResult dump = Run({"dump", SaveGenerated("small.zcf", small)});
+    const std::string json = WriteFile("small.json", QByteArray::fromStdString(dump.out));
+    const std::string target = Path("missing/out.zcf");
+    const CCliResult build = Run({"build", json, target});
+    EXPECT_EQ(build.exitCode, 1);
+    EXPECT_EQ(build.err, "tessaro-cli build: cannot write " + target + "\n");
 }

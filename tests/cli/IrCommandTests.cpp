@@ -1,3 +1,4 @@
+#include "CliDispatcher.h"
 #include "IrCommand.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,14 @@ TEST(IrCommand, RangeMessagesAndUsageErrors) {
     EXPECT_EQ(RunIr({"generate", "rc5", "5", "1x"}).code, CCliCommand::UsageError);
     EXPECT_EQ(RunIr({"convert", "x"}).code, CCliCommand::UsageError);
     EXPECT_EQ(RunIr({"check"}).code, CCliCommand::UsageError);
+}
+
+TEST(IrCommand, RunsFromTheCommandLine) {
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(CCliDispatcher().Run({"ir", "generate", "rc5", "5", "12"}, out, err),
+              CCliCommand::Success);
+    EXPECT_EQ(out.str(), "RC5 5 12\n5000 0000 0000 0001 0005 000c\n");
 }
 
 } // namespace

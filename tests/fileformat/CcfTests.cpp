@@ -389,6 +389,15 @@ TEST_F(CcfImport, TheDocumentIsWrittenInTheSecondVocabulary) {
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("out/Bitmaps/Bitmap_id4.bmp")));
 }
 
+TEST_F(CcfImport, AFileWithoutDevicesOrIconsGivesAnEmptyConfiguration) {
+    const Writer empty;
+    EXPECT_NE(ZIR_CCF2XML_V_2_0(WriteCcf(empty.Encode()), Path("fresh/ZazadaZudi.xml"), "ZT4700"),
+              0)
+        << ZIR_GetLastError();
+    ImportAndLoad(empty);
+    EXPECT_EQ(document.GetNrOfFolders(), 0);
+}
+
 TEST_F(CcfImport, AnUnknownModelOrAMissingFileWritesNothing) {
     EXPECT_EQ(ZIR_CCF2XML_V_2_0(WriteCcf(Small().Encode()), Path("out/ZazadaZudi.xml"), "QM999"),
               0);
