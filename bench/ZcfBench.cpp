@@ -98,6 +98,19 @@ void Save(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * data.SourceBytes());
 }
 
+// The save's own share: the document and bitmap files written into the work folder, not
+// packed (as for a download or the emulator).
+void WriteWorkFolder(benchmark::State& state) {
+    CBenchData& data = CBenchData::Get();
+    CFactoryVorn factory;
+    factory.SetWorkFolder(data.Path("save-work"));
+    for (auto _ : state) {
+        if (!factory.SaveArchitecture(&data.Document(), 0, data.Path("saved.zcf"), false))
+            state.SkipWithError("save failed");
+    }
+    state.SetBytesProcessed(state.iterations() * data.SourceBytes());
+}
+
 // The first save into an empty work folder (after opening a file), for comparison: every
 // bitmap file is created anew.
 void SaveIntoEmptyFolder(benchmark::State& state) {
@@ -161,6 +174,7 @@ void Configure(benchmark::internal::Benchmark* benchmark) {
 
 BENCHMARK(Save)->Apply(Configure);
 BENCHMARK(SaveIntoEmptyFolder)->Apply(Configure);
+BENCHMARK(WriteWorkFolder)->Apply(Configure);
 BENCHMARK(Pack)->Apply(Configure);
 BENCHMARK(Open)->Apply(Configure);
 BENCHMARK(Unpack)->Apply(Configure);

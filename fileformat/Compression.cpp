@@ -39,18 +39,21 @@ std::vector<std::pair<QString, QString>> FilesToPack(const QString& folder,
     return files;
 }
 
-bool AddFile(zip_t* archive, const QString& path, const QString& name) {
-    zip_source_t* source = zip_source_file(archive, QFile::encodeName(path).constData(), 0, -1);
-    if (!source)
-        return false;
-    const zip_int64_t index = zip_file_add(archive, name.toUtf8().constData(), source,
-                                           ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+// Adds the source as a deflated entry; the archive owns the source from here on.
+bool AddSource(zip_t* archive, zip_source_t* source, const std::string& name) {
+    const zip_int64_t index =
+        zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
     if (index < 0) {
         zip_source_free(source);
         return false;
     }
     return zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 3) ==
            0;
+}
+
+bool AddFile(zip_t* archive, const QString& path, const QString& name) {
+    zip_source_t* source = zip_source_file(archive, QFile::encodeName(path).constData(), 0, -1);
+    return source && AddSource(archive, source, name.toUtf8().toStdString());
 }
 
 bool WriteEntry(zip_t* archive, zip_uint64_t index, const QString& target, zip_uint64_t size) {
@@ -73,6 +76,17 @@ bool WriteEntry(zip_t* archive, zip_uint64_t index, const QString& target, zip_u
     }
     zip_fclose(entry);
     return ok && written == size;
+}
+
+// A save killed half-way leaves its temporary archive beside the target (".<name>.XXXXXX",
+// and libzip's own ".<name>.XXXXXX.XXXXXX"); the next save of that file clears them away.
+void RemoveStaleTemporaries(const QFileInfo& target) {
+    QDir folder = target.absoluteDir();
+    const QString pattern = "." + target.fileName() + ".??????*";
+    for (const QFileInfo& stale : folder.entryInfoList({pattern}, QDir::Files | QDir::Hidden)) {
+        if (!stale.isSymLink())
+            QFile::remove(stale.absoluteFilePath());
+    }
 }
 
 } // namespace
@@ -98,10 +112,11 @@ std::string CCompression::SafeEntryName(const std::string& name) {
     return path;
 }
 
-bool CCompression::Compress(const std::string& folder, const std::string& archivePath,
-                            const std::string& comment) {
+bool CCompression::WriteArchive(const std::string& archivePath, const std::string& comment,
+                                const std::function<bool(zip*, const std::string&)>& addEntries) {
     const QString target = QString::fromStdString(archivePath);
     const QFileInfo targetInfo(target);
+    RemoveStaleTemporaries(targetInfo);
     QTemporaryFile temporary(targetInfo.absolutePath() + "/." + targetInfo.fileName() + ".XXXXXX");
     if (!temporary.open())
         return false;
@@ -112,14 +127,10 @@ bool CCompression::Compress(const std::string& folder, const std::string& archiv
     ZipHandle archive(zip_open(QFile::encodeName(temporaryPath).constData(), ZIP_TRUNCATE, &error));
     if (!archive)
         return false;
-    bool ok = true;
-    for (const auto& [path, name] : FilesToPack(QString::fromStdString(folder), target)) {
-        if (QFileInfo(path).absoluteFilePath() == QFileInfo(temporaryPath).absoluteFilePath())
-            continue;
-        ok = ok && AddFile(archive.get(), path, name);
-    }
-    ok = ok && zip_set_archive_comment(archive.get(), comment.data(),
-                                       static_cast<zip_uint16_t>(comment.size())) == 0;
+    const bool ok =
+        addEntries(archive.get(), QFileInfo(temporaryPath).absoluteFilePath().toStdString()) &&
+        zip_set_archive_comment(archive.get(), comment.data(),
+                                static_cast<zip_uint16_t>(comment.size())) == 0;
     if (!ok || zip_close(archive.get()) != 0)
         return false;
     archive.release(); // closed
@@ -129,6 +140,32 @@ bool CCompression::Compress(const std::string& folder, const std::string& archiv
         return false;
     temporary.setAutoRemove(false);
     return true;
+}
+
+bool CCompression::Compress(const std::string& folder, const std::string& archivePath,
+                            const std::string& comment) {
+    const QString target = QString::fromStdString(archivePath);
+    return WriteArchive(archivePath, comment, [&](zip_t* archive, const std::string& temporary) {
+        const QString skip = QString::fromStdString(temporary);
+        for (const auto& [path, name] : FilesToPack(QString::fromStdString(folder), target)) {
+            if (QFileInfo(path).absoluteFilePath() != skip && !AddFile(archive, path, name))
+                return false;
+        }
+        return true;
+    });
+}
+
+bool CCompression::Compress(const std::vector<Entry>& entries, const std::string& archivePath,
+                            const std::string& comment) {
+    return WriteArchive(archivePath, comment, [&](zip_t* archive, const std::string&) {
+        for (const Entry& entry : entries) {
+            zip_source_t* source =
+                zip_source_buffer(archive, entry.bytes.data(), entry.bytes.size(), 0);
+            if (!source || !AddSource(archive, source, entry.name))
+                return false;
+        }
+        return true;
+    });
 }
 
 bool CCompression::Extract(const std::string& archivePath, const std::string& destination,

@@ -1,7 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
+
+struct zip;
 
 // The ZIP container of configuration files: the files of a folder (and of its sub-folders one
 // level down) packed with deflate, and a comment carrying the type header.
@@ -16,6 +21,15 @@ public:
     // file as it was. An archive lying in the folder is not packed into itself.
     static bool Compress(const std::string& folder, const std::string& archivePath,
                          const std::string& comment);
+    // An entry packed from memory; its bytes must live until Compress returns.
+    struct Entry {
+        std::string name;
+        std::string_view bytes;
+    };
+    // Packs the entries, in their order, as safely as the folder form. A save that has just
+    // written its files packs them from memory instead of reading them back.
+    static bool Compress(const std::vector<Entry>& entries, const std::string& archivePath,
+                         const std::string& comment);
     // Extracts every entry into the destination folder, relative paths kept ("\" separators
     // written by other tools are read as "/"). The whole archive is refused, before anything
     // is written, when an entry names an absolute path or a ".." component, or when the
@@ -27,4 +41,10 @@ public:
 
     // The entry name as it is stored: "/" separators; empty when it would leave the folder.
     static std::string SafeEntryName(const std::string& name);
+
+private:
+    // Writes an archive beside the target with the entries addEntries adds, and renames it
+    // over the target when complete; the temporary file is gone whatever happens.
+    static bool WriteArchive(const std::string& archivePath, const std::string& comment,
+                             const std::function<bool(zip*, const std::string&)>& addEntries);
 };

@@ -10,6 +10,7 @@
 #include "FolderHome.h"
 #include "FolderPage.h"
 #include "Hardkey.h"
+#include "InPlaceFile.h"
 #include "StringEscape.h"
 #include "TextFormat.h"
 #include "WidgetButton.h"
@@ -658,11 +659,12 @@ std::int32_t CFactoryQM250::RequestBitmap(std::int32_t index, std::int32_t trans
         return found->second;
     const std::int32_t id = ++m_nBitmapCounter;
     m_bitmapMap[key] = id;
-    const CCeBitmap* bitmap = m_pDocument->GetBitmap(index);
+    const QByteArray& bytes = EncodedBitmap(index);
     const std::string name = CTextFormat::Printf("Bitmap_id%d.bmp", id);
     const std::string path = m_bitmapFolder + "/" + name;
-    if (bitmap && bitmap->SaveBitmapToFile(path)) {
-        m_writtenBitmaps.insert(name);
+    if (!bytes.isEmpty() &&
+        CInPlaceFile::Write(path, bytes.constData(), static_cast<std::size_t>(bytes.size()))) {
+        m_writtenBitmaps[name] = &bytes;
         std::string& text = m_sections[SectionBitmaps];
         OpenElement(text, "BITMAP", id);
         text += "<FileName>.\\Bitmaps\\" + name + "</FileName>\n";
@@ -676,6 +678,17 @@ std::int32_t CFactoryQM250::RequestBitmap(std::int32_t index, std::int32_t trans
         QFile::remove(QString::fromStdString(path));
     }
     return id;
+}
+
+// A bitmap used with several transparent colours is written once per colour from one
+// encoding; a missing bitmap encodes as nothing.
+const QByteArray& CFactoryQM250::EncodedBitmap(std::int32_t index) {
+    auto [entry, added] = m_encodedBitmaps.try_emplace(index);
+    if (added) {
+        if (const CCeBitmap* bitmap = m_pDocument->GetBitmap(index))
+            entry->second = bitmap->EncodeBitmapFile();
+    }
+    return entry->second;
 }
 
 std::string CFactoryQM250::FolderName(const CFolder* folder) const {

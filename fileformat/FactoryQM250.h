@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 class CAction;
@@ -68,8 +69,10 @@ protected:
     bool m_bTemplateFound = false;
     // (bitmap index x 17 + 1 + transparent colour index) -> BITMAP id.
     std::unordered_map<std::int64_t, std::int32_t> m_bitmapMap;
-    // Names of the bitmap files this save has written into m_bitmapFolder.
-    std::unordered_set<std::string> m_writtenBitmaps;
+    // The bitmap files this save has written into m_bitmapFolder, by name, with their bytes
+    // (kept for packing), and the file bytes of each pooled bitmap, encoded once per save.
+    std::map<std::string, const QByteArray*> m_writtenBitmaps;
+    std::unordered_map<std::int32_t, QByteArray> m_encodedBitmaps;
     // Lookup lists: a thing's id is its position plus 1. The maps find positions in
     // constant time.
     std::vector<const CFolder*> m_modules;
@@ -98,6 +101,7 @@ private:
     std::int32_t WriteModuleExtData(const CExtendedData& data);
     std::int32_t WriteString(const std::string& text);
     std::int32_t RequestBitmap(std::int32_t index, std::int32_t transparentIndex);
+    const QByteArray& EncodedBitmap(std::int32_t index);
     std::string FolderName(const CFolder* folder) const;
 
     static std::int32_t Find(const std::unordered_map<const void*, std::int32_t>& ids,

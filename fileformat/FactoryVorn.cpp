@@ -17,7 +17,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -63,7 +62,7 @@ void PrepareWorkFolder(const std::string& folder) {
 
 // Leaves in the bitmap folder only the files this save has written.
 void RemoveUnwrittenBitmaps(const std::string& folder,
-                            const std::unordered_set<std::string>& written) {
+                            const std::map<std::string, const QByteArray*>& written) {
     for (const QFileInfo& entry : QDir(QString::fromStdString(folder)).entryInfoList(AllEntries)) {
         if (!written.contains(entry.fileName().toStdString()))
             RemoveEntry(entry);
@@ -87,6 +86,7 @@ void CFactoryVorn::ResetState() {
     m_bDeviceFound = m_bTemplateFound = false;
     m_bitmapMap.clear();
     m_writtenBitmaps.clear();
+    m_encodedBitmaps.clear();
     m_modules.clear();
     m_pages.clear();
     m_itemsAndKeys.clear();
@@ -125,10 +125,23 @@ bool CFactoryVorn::SaveArchitecture(CDocVorn* document, unsigned char compress,
     bool packed = true;
     if (written && compress == 1) {
         const std::string target = fileName.empty() ? document->GetFileName() : fileName;
-        packed = CCompression::Compress(m_workFolder, target, TypeHeader(*document));
+        packed = CCompression::Compress(ArchiveEntries(), target, TypeHeader(*document));
     }
     CProgress::Set(100);
     return written && packed;
+}
+
+// What the work folder holds after the save, in the order a folder is packed: the document,
+// then the bitmap files by name. They are packed from memory rather than read back.
+std::vector<CCompression::Entry> CFactoryVorn::ArchiveEntries() const {
+    std::vector<CCompression::Entry> entries;
+    entries.reserve(m_writtenBitmaps.size() + 1);
+    entries.push_back({DocumentFileName, m_documentText});
+    for (const auto& [name, bytes] : m_writtenBitmaps)
+        entries.push_back(
+            {"Bitmaps/" + name,
+             std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size()))});
+    return entries;
 }
 
 std::string CFactoryVorn::TypeHeader(const CDocVorn& document) {
@@ -168,12 +181,16 @@ bool CFactoryVorn::TranslateToXML() {
                                   CTranslator::BinaryToDocument, log);
 }
 
+// The work folder is scratch space, emptied before each save: the document goes straight into
+// a new file there. What must never be half-written is the packed configuration file.
 bool CFactoryVorn::WriteDocumentFile(const std::string& path) const {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly))
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    file.write(m_documentText.data(), static_cast<qint64>(m_documentText.size()));
-    return file.commit();
+    const auto size = static_cast<qint64>(m_documentText.size());
+    const bool written = file.write(m_documentText.data(), size) == size;
+    file.close();
+    return written && file.error() == QFileDevice::NoError;
 }
 
 std::string CFactoryVorn::MakeXMLStream() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Compression.h"
 #include "FactoryQM250.h"
 
 #include <string>
+#include <vector>
 
 class CDocVorn;
 
@@ -49,6 +51,7 @@ public:
 private:
     void ResetState();
     bool WriteDocumentFile(const std::string& path) const;
+    std::vector<CCompression::Entry> ArchiveEntries() const;
 
     std::string m_workFolder;
     std::string m_documentText;

@@ -1,7 +1,9 @@
 #include "CeBitmap.h"
 
 #include "Crc32Mpeg2.h"
+#include "InPlaceFile.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
@@ -145,10 +147,21 @@ const QImage* CCeBitmap::GetBitmap() const {
 }
 
 bool CCeBitmap::SaveBitmapToFile(const std::string& path) const {
+    const QByteArray bytes = EncodeBitmapFile();
+    return !bytes.isEmpty() &&
+           CInPlaceFile::Write(path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+QByteArray CCeBitmap::EncodeBitmapFile() const {
+    QByteArray bytes;
     if (m_display.isNull())
-        return false;
-    QImageWriter writer(QString::fromStdString(path), "bmp");
-    return writer.write(m_display);
+        return bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "bmp");
+    if (!writer.write(m_display))
+        bytes.clear();
+    return bytes;
 }
 
 QString CCeBitmap::ResourcePath(unsigned short resourceId) {

@@ -3,6 +3,7 @@
 #include "Dimension.h"
 #include "ModelObject.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <cstdint>
 #include <string>
@@ -34,6 +35,8 @@ public:
     // The display bitmap, or null before a successful load.
     const QImage* GetBitmap() const;
     bool SaveBitmapToFile(const std::string& path) const;
+    // The bytes SaveBitmapToFile writes (a 24-bit Windows bitmap); empty before a load.
+    QByteArray EncodeBitmapFile() const;
 
     void IncreaseRef() { ++m_nRef; }
     void DecreaseRef() { --m_nRef; }

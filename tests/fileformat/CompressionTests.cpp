@@ -129,3 +129,28 @@ TEST_F(Container, PackReplacesAnOldFileWholeOrNotAtAll) {
     EXPECT_EQ(comment, "h");
     EXPECT_EQ(ReadText(dir.filePath("out/ZazadaZudi.xml")), "new");
 }
+
+TEST_F(Container, EntriesFromMemoryPackLikeTheFolder) {
+    const std::string document = "<ConfigurationFile/>";
+    const std::string picture(300, '\x7f');
+    ASSERT_TRUE(
+        CCompression::Compress({{"ZazadaZudi.xml", document}, {"Bitmaps/Bitmap_id1.bmp", picture}},
+                               Path("memory.zcf"), "Type:009\nVersion:001.000\n"));
+    std::string comment;
+    ASSERT_TRUE(CCompression::Extract(Path("memory.zcf"), Path("out"), &comment));
+    EXPECT_EQ(comment, "Type:009\nVersion:001.000\n");
+    EXPECT_EQ(ReadText(dir.filePath("out/ZazadaZudi.xml")).toStdString(), document);
+    EXPECT_EQ(ReadText(dir.filePath("out/Bitmaps/Bitmap_id1.bmp")).toStdString(), picture);
+    EXPECT_EQ(QDir(dir.path()).entryList({".memory.zcf*"}, QDir::Files | QDir::Hidden).size(), 0);
+}
+
+TEST_F(Container, TemporariesOfAKilledSaveAreClearedByTheNextOne) {
+    WriteText("work/ZazadaZudi.xml", "new");
+    WriteText(".target.zcf.Ab12Cd", "left by a killed save");
+    WriteText(".target.zcf.Ab12Cd.Ef34Gh", "left by the archive library");
+    WriteText(".target.zcf.keep", "not a temporary name"); // too short a suffix
+    WriteText(".other.zcf.Ab12Cd", "another file's save");
+    ASSERT_TRUE(CCompression::Compress(Path("work"), Path("target.zcf"), "h"));
+    const QStringList left = QDir(dir.path()).entryList({".*.zcf*"}, QDir::Files | QDir::Hidden);
+    EXPECT_EQ(left, QStringList({".other.zcf.Ab12Cd", ".target.zcf.keep"}));
+}
