@@ -6,6 +6,8 @@
 #include "ImportCcfCommand.h"
 #include "InfoCommand.h"
 #include "IrCommand.h"
+#include "TranslateCommand.h"
+#include "UntranslateCommand.h"
 #include "Version.h"
 
 #include <algorithm>
@@ -15,6 +17,8 @@ CCliDispatcher::CCliDispatcher() {
     m_commands.push_back(std::make_unique<CDumpCommand>());
     m_commands.push_back(std::make_unique<CBuildCommand>());
     m_commands.push_back(std::make_unique<CCheckCommand>());
+    m_commands.push_back(std::make_unique<CTranslateCommand>());
+    m_commands.push_back(std::make_unique<CUntranslateCommand>());
     m_commands.push_back(std::make_unique<CImportCcfCommand>());
     m_commands.push_back(std::make_unique<CIrCommand>());
 }

@@ -1,0 +1,108 @@
+#include "CeBitmap.h"
+#include "CliFixture.h"
+#include "ConfigurationJson.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QJsonDocument>
+#include <cstdlib>
+
+namespace {
+
+// The grey level of a colour, by the rule the device binary's format document states (not by
+// the code that implements it).
+int DocumentedLevel(QRgb colour) {
+    const int brightness =
+        (299 * qRed(colour) + 587 * qGreen(colour) + 114 * qBlue(colour) + 500) / 1000;
+    int best = 0;
+    for (int level = 1; level < 16; ++level) {
+        if (std::abs(level * 17 - brightness) < std::abs(best * 17 - brightness))
+            best = level;
+    }
+    return best;
+}
+
+class Translate : public CCliFixture {
+protected:
+    // The dump a configuration should have after the way through the device binary: every
+    // picture taken to 16 greys, under the key of its grey pixels.
+    static QByteArray Quantised(const QJsonObject& dump) {
+        QByteArray text = QJsonDocument(dump).toJson();
+        QJsonObject bitmaps;
+        const QJsonObject original = dump["bitmaps"].toObject();
+        for (auto entry = original.begin(); entry != original.end(); ++entry) {
+            QImage image = QImage::fromData(
+                QByteArray::fromBase64(entry.value().toObject()["bmp"].toString().toLatin1()));
+            // A picture of the remote comes back with no resolution of its own.
+            QImage greys(image.size(), QImage::Format_RGB888);
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const int grey = DocumentedLevel(image.pixel(x, y)) * 0x11;
+                    greys.setPixel(x, y, qRgb(grey, grey, grey));
+                }
+            }
+            image = greys;
+            CCeBitmap grey;
+            EXPECT_TRUE(grey.SetBitmap(image));
+            const QString key = CConfigurationJson::BitmapKey(grey);
+            bitmaps[key] = QJsonObject{{"bmp", CConfigurationJson::BitmapData(grey)}};
+            text.replace("\"" + entry.key().toLatin1() + "\"", "\"" + key.toLatin1() + "\"");
+        }
+        QJsonObject expected = QJsonDocument::fromJson(text).object();
+        expected["bitmaps"] = bitmaps;
+        return QJsonDocument(expected).toJson();
+    }
+};
+
+} // namespace
+
+// The configuration file to the remote's binary and back to a configuration file: the dump
+// is the first one's, apart from the pictures' greys.
+TEST_F(Translate, ThroughTheDeviceBinaryKeepsTheConfiguration) {
+    for (const bool advanced : {false, true}) {
+        CConfigurationGenerator::Options options;
+        options.devices = 4;
+        options.buttonsPerPage = 5;
+        const std::string original = SaveGenerated("original.zcf", options, advanced);
+        const CCliResult translate = Run({"translate", original, Path("remote.cf")});
+        ASSERT_EQ(translate.exitCode, 0) << translate.err;
+        EXPECT_NE(translate.out.find("translated into"), std::string::npos);
+        const CCliResult back = Run({"untranslate", Path("remote.cf"), Path("back.zcf")});
+        ASSERT_EQ(back.exitCode, 0) << back.err;
+
+        const QByteArray expected = Quantised(DumpObject(original));
+        const QByteArray actual = QJsonDocument(DumpObject(Path("back.zcf"))).toJson();
+        EXPECT_TRUE(expected == actual) << "advanced " << advanced << ": the dumps differ";
+    }
+}
+
+// A refused input ends with exit code 1 and a reason, and leaves the target as it was.
+TEST_F(Translate, RefusedInputsLeaveTheTargetAlone) {
+    const std::string good = SaveGenerated("good.zcf", {});
+    ASSERT_EQ(Run({"translate", good, Path("good.cf")}).exitCode, 0);
+    QByteArray damaged = ReadFile(Path("good.cf"));
+    damaged[damaged.size() / 2] = static_cast<char>(damaged[damaged.size() / 2] ^ 0x5A);
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string target;
+    };
+    const Case cases[] = {
+        {"missing configuration", {"translate", Path("none.zcf"), Path("kept.cf")}, "kept.cf"},
+        {"not a configuration",
+         {"translate", WriteFile("text.zcf", "just text"), Path("kept.cf")},
+         "kept.cf"},
+        {"damaged binary",
+         {"untranslate", WriteFile("damaged.cf", damaged), Path("kept.zcf")},
+         "kept.zcf"},
+        {"missing binary", {"untranslate", Path("none.cf"), Path("kept.zcf")}, "kept.zcf"},
+        {"configuration given as binary", {"untranslate", good, Path("kept.zcf")}, "kept.zcf"},
+    };
+    for (const Case& c : cases) {
+        WriteFile(QString::fromStdString(c.target), "old contents");
+        const CCliResult result = Run(c.args);
+        EXPECT_EQ(result.exitCode, 1) << c.name;
+        EXPECT_FALSE(result.err.empty()) << c.name;
+        EXPECT_EQ(ReadFile(Path(QString::fromStdString(c.target))), "old contents") << c.name;
+    }
+}
