@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -25,10 +26,14 @@ namespace {
 // Small enough to keep every run fast; the limit code is the same at any size.
 constexpr std::uint64_t MaxUnpacked = 8ull * 1024 * 1024;
 
-void Check(bool condition) {
-    if (!condition)
+// Names the line of a failed check, so that a crash report says what went wrong.
+void CheckAt(bool condition, int line) {
+    if (!condition) {
+        std::fprintf(stderr, "fuzz_container: check failed at line %d\n", line);
         std::abort();
+    }
 }
+#define Check(condition) CheckAt((condition), __LINE__)
 
 // The sandbox: the input file, the unpack folder "box/work", and marker files beside and
 // above it that an escaping entry would overwrite or join.
@@ -141,7 +146,8 @@ Listing List(const std::string& path) {
             if (c == '\\')
                 c = '/';
         }
-        listing.names.insert(name);
+        // "./a" and "a//b" land on "a" and "a/b".
+        listing.names.insert(QDir::cleanPath(QString::fromStdString(name)).toStdString());
         if (stat.valid & ZIP_STAT_SIZE) {
             total += stat.size;
             listing.overLimit = listing.overLimit || total > MaxUnpacked;
