@@ -21,6 +21,7 @@
 #include <QFile>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -90,6 +91,18 @@ private:
     char m_text[Capacity];
     std::size_t m_size = 0;
 };
+
+// A number of the model as the file's integer: truncated toward zero, the ends of the range
+// for what lies beyond them, 0 for what is no number.
+std::int32_t Saturated(double value) {
+    if (std::isnan(value))
+        return 0;
+    if (value >= double(std::numeric_limits<std::int32_t>::max()))
+        return std::numeric_limits<std::int32_t>::max();
+    if (value <= double(std::numeric_limits<std::int32_t>::min()))
+        return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(value);
+}
 
 // "<TAG id="N">" and a line break: the start of every numbered element.
 template <std::size_t N> void OpenElement(std::string& out, const char (&tag)[N], std::int32_t id) {
@@ -553,8 +566,8 @@ void CFactoryQM250::ActionBody(const CAction* action, std::string& out) {
             return;
         // The duration is kept in tenths of a second.
         CPiece(out) << "<Beep>\n"
-                    << static_cast<int>(beep->GetDuration()) * 100 << " " << beep->GetFrequency()
-                    << " " << static_cast<int>(beep->GetVolume()) << "\n</Beep>\n";
+                    << Saturated(std::trunc(double(beep->GetDuration())) * 100) << " "
+                    << beep->GetFrequency() << " " << Saturated(beep->GetVolume()) << "\n</Beep>\n";
         return;
     }
     case CAction::TypeDelay: {
@@ -564,9 +577,7 @@ void CFactoryQM250::ActionBody(const CAction* action, std::string& out) {
         // Truncated to whole milliseconds; the small bias keeps a delay read back from a file
         // (milliseconds times 0.001, not exact in binary) at the value it was read from.
         const double milliseconds = double(delay->GetDelay()) * 1000.0;
-        CPiece(out) << "<Delay>"
-                    << static_cast<int>(
-                           std::trunc(milliseconds + (milliseconds < 0 ? -1e-3 : 1e-3)))
+        CPiece(out) << "<Delay>" << Saturated(milliseconds + (milliseconds < 0 ? -1e-3 : 1e-3))
                     << "</Delay>\n";
         return;
     }

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 #include <pugixml.hpp>
 
 namespace {
@@ -309,4 +310,26 @@ TEST_F(ZcfWriter, IRCodesInTheirThreeForms) {
     // The unused kind is not written, but its id is consumed.
     EXPECT_EQ(Count(text, "<ACTION id="), 4u);
     EXPECT_NE(text.find("<ACTION id=\"7\">\n<Delay>0</Delay>"), std::string::npos);
+}
+
+// Values out of the range of the file's integers (a hostile file read with the largest
+// numbers, or a model set by other code) are written at the nearest end of the range.
+TEST_F(ZcfWriter, NumbersBeyondTheFileRangeSaturate) {
+    CFolderDevice* tv = Device("TV");
+    auto* beep = new CActionBeep;
+    beep->SetActionType(CAction::TypeBeep);
+    beep->SetDuration(1e12f);
+    beep->SetFrequency(440);
+    beep->SetVolume(2147483647.0f); // rounds up to 2^31 as a float
+    tv->AddAction(beep);
+    for (float seconds : {2147483.647f, -1e12f, std::numeric_limits<float>::quiet_NaN()}) {
+        auto* delay = new CActionDelay;
+        delay->SetActionType(CAction::TypeDelay);
+        delay->SetDelay(seconds);
+        tv->AddAction(delay);
+    }
+    const std::string text = Write();
+    EXPECT_NE(text.find("<Beep>\n2147483647 440 2147483647\n</Beep>\n"), std::string::npos);
+    for (const char* ms : {"2147483647", "-2147483648", "0"})
+        EXPECT_NE(text.find(std::string("<Delay>") + ms + "</Delay>"), std::string::npos) << ms;
 }
