@@ -76,6 +76,10 @@ struct CZcfLoadState {
 
     // Content, copied where it is referenced.
     std::unordered_map<std::int32_t, Bitmap> bitmaps;
+    // Pool indices by the bytes of the small bitmap files read so far: a picture used with
+    // several transparent colours is written once per colour, and decoding the same bytes
+    // again would only find the same entry.
+    std::unordered_map<std::string, int> bitmapFiles;
     std::unordered_map<std::int32_t, CExtendedData> extendedData;
     std::unordered_map<std::int32_t, std::vector<std::int32_t>> actionLists; // ACTION ids
     std::unordered_map<std::int32_t, std::string> strings;

@@ -8,6 +8,7 @@
 #include "ZcfItemReader.h"
 #include "ZcfValues.h"
 
+#include <QFile>
 #include <memory>
 
 namespace {
@@ -55,6 +56,7 @@ void CZcfSectionReader::Read(const pugi::xml_node& section) {
         return ReadRoots(section);
     if (CZcfContext::Is(section, "UserComments"))
         return ReadUserComments(section);
+    Reserve(section);
     if (CZcfContext::Is(section, "Items")) {
         CZcfItemReader items(m_context);
         for (const pugi::xml_node item : section.children("ITEM"))
@@ -75,6 +77,26 @@ void CZcfSectionReader::Read(const pugi::xml_node& section) {
     }
 }
 
+// The maps of the large sections are sized once for their elements instead of growing
+// and rehashing all the way.
+void CZcfSectionReader::Reserve(const pugi::xml_node& section) const {
+    const auto grow = [&section](auto& map) {
+        std::size_t count = 0;
+        for (pugi::xml_node child = section.first_child(); child; child = child.next_sibling())
+            ++count;
+        map.reserve(map.size() + count);
+    };
+    CZcfLoadState& state = m_context.State();
+    if (CZcfContext::Is(section, "Items"))
+        grow(state.items);
+    else if (CZcfContext::Is(section, "Actions"))
+        grow(state.actions);
+    else if (CZcfContext::Is(section, "ActionLists"))
+        grow(state.actionLists);
+    else if (CZcfContext::Is(section, "Strings"))
+        grow(state.strings);
+}
+
 void CZcfSectionReader::ReadBitmap(const pugi::xml_node& bitmap) {
     const auto id = CZcfContext::Id(bitmap);
     auto& bitmaps = m_context.State().bitmaps;
@@ -84,12 +106,28 @@ void CZcfSectionReader::ReadBitmap(const pugi::xml_node& bitmap) {
         m_context.WorkFolder(), std::string(CZcfContext::Text(bitmap.child("FileName"))));
     if (!path)
         return;
-    const int index = m_context.Document().SetBitmap(*path);
+    const int index = PoolBitmap(*path);
     if (index < 0)
         return;
     const auto transparent =
         CZcfValues::ParseInt(CZcfContext::Text(bitmap.child("TransparentColorIndex")));
     bitmaps.emplace(*id, CZcfLoadState::Bitmap{index, transparent.value_or(-1)});
+}
+
+int CZcfSectionReader::PoolBitmap(const std::string& path) {
+    constexpr qint64 MaxRemembered = 64 * 1024;
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxRemembered)
+        return m_context.Document().SetBitmap(path);
+    const QByteArray read = file.readAll();
+    std::string bytes(read.constData(), static_cast<std::size_t>(read.size()));
+    auto& known = m_context.State().bitmapFiles;
+    if (const auto found = known.find(bytes); found != known.end())
+        return m_context.Document().GetBitmapSet().AddReference(found->second, path);
+    const int index = m_context.Document().SetBitmap(path);
+    if (index >= 0)
+        known.emplace(std::move(bytes), index);
+    return index;
 }
 
 void CZcfSectionReader::ReadModuleExtData(const pugi::xml_node& data) {

@@ -30,6 +30,16 @@ int CBitmapSet::AddBitmap(const CCeBitmap* bitmap) {
     return Pool(copy.release(), "CCeBitmap");
 }
 
+int CBitmapSet::AddReference(int index, const std::string& source) {
+    CCeBitmap* bitmap = GetBitmap(index);
+    if (!bitmap)
+        return -1;
+    bitmap->IncreaseRef();
+    if (m_log)
+        m_log->Write(CTraceLog::Bitmap, "Bitmap INCREASED: " + source);
+    return index;
+}
+
 CCeBitmap* CBitmapSet::GetBitmap(int index) const {
     if (index < 0 || index >= GetNrOfBitmaps())
         return nullptr;

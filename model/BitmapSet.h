@@ -25,6 +25,10 @@ public:
     int AddBitmap(unsigned short resourceId);
     int AddBitmap(const std::string& path);
     int AddBitmap(const CCeBitmap* bitmap);
+    // Pools the same picture as a live entry again, as adding it would: one more reference
+    // and the "INCREASED" line for the source. For a reader that knows a file holds the same
+    // bytes as one it added before. Answers the index, or -1 for a released or missing entry.
+    int AddReference(int index, const std::string& source);
 
     // The entry, or null out of range or for a released entry.
     CCeBitmap* GetBitmap(int index) const;

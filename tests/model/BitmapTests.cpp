@@ -304,6 +304,20 @@ TEST_F(BitmapSetTest, CountsUsersAndReleasesTheLastOne) {
     EXPECT_FALSE(m_set.RemoveBitmap(1));
 }
 
+// A reader that met the same file bytes before pools them again by index.
+TEST_F(BitmapSetTest, AddingAReferenceCountsLikeAddingThePictureAgain) {
+    const std::string path = Write("picture.bmp", SixColours, 24);
+    ASSERT_EQ(m_set.AddBitmap(path), 0);
+    EXPECT_EQ(m_set.AddReference(0, path), 0);
+    EXPECT_EQ(m_set.GetBitmap(0)->GetRef(), 2);
+    EXPECT_EQ(m_set.GetNrOfBitmaps(), 1);
+    EXPECT_TRUE(m_set.RemoveBitmap(0));
+    EXPECT_TRUE(m_set.RemoveBitmap(0));
+    // Released, missing and negative entries take no reference.
+    for (int index : {0, 1, -1})
+        EXPECT_EQ(m_set.AddReference(index, path), -1) << index;
+}
+
 TEST_F(BitmapSetTest, ReleasedEntriesAreNotReused) {
     const std::string six = Write("six.bmp", SixColours, 24);
     ASSERT_EQ(m_set.AddBitmap(six), 0);
@@ -417,6 +431,8 @@ TEST_F(BitmapSetTraceTest, TracesEachAdditionAtLevelFive) {
     m_set.AddBitmap(&outside);
     m_set.AddBitmap(&other);
     m_set.AddBitmap(PathOf("missing.bmp"));
+    m_set.AddReference(1, "again.bmp");
+    m_set.AddReference(7, "nowhere.bmp");
 
     EXPECT_EQ(Messages(), (std::vector<std::string>{
                               "Bitmap ADDED: res_id 100",
@@ -425,6 +441,7 @@ TEST_F(BitmapSetTraceTest, TracesEachAdditionAtLevelFive) {
                               "Bitmap INCREASED: " + path,
                               "Bitmap INCREASED: CCeBitmap",
                               "Bitmap ADDED: CCeBitmap",
+                              "Bitmap INCREASED: again.bmp",
                           }));
 }
 
