@@ -2,12 +2,17 @@
 
 #include "BuildCommand.h"
 #include "CheckCommand.h"
+#include "DownloadCommand.h"
 #include "DumpCommand.h"
+#include "IdentifyCommand.h"
 #include "ImportCcfCommand.h"
 #include "InfoCommand.h"
 #include "IrCommand.h"
+#include "PortsCommand.h"
+#include "RevertCommand.h"
 #include "TranslateCommand.h"
 #include "UntranslateCommand.h"
+#include "UploadCommand.h"
 #include "Version.h"
 
 #include <algorithm>
@@ -21,6 +26,11 @@ CCliDispatcher::CCliDispatcher() {
     m_commands.push_back(std::make_unique<CUntranslateCommand>());
     m_commands.push_back(std::make_unique<CImportCcfCommand>());
     m_commands.push_back(std::make_unique<CIrCommand>());
+    m_commands.push_back(std::make_unique<CPortsCommand>());
+    m_commands.push_back(std::make_unique<CIdentifyCommand>());
+    m_commands.push_back(std::make_unique<CDownloadCommand>());
+    m_commands.push_back(std::make_unique<CUploadCommand>());
+    m_commands.push_back(std::make_unique<CRevertCommand>());
 }
 
 int CCliDispatcher::Run(const std::vector<std::string>& args, std::ostream& out,

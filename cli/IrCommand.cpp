@@ -3,6 +3,7 @@
 #include "CliPrompt.h"
 #include "IrCode.h"
 #include "IrCodeGenerator.h"
+#include "IrDeviceActions.h"
 #include "IrTiming.h"
 #include "RisLibrary.h"
 #include "TextFormat.h"
@@ -104,7 +105,9 @@ int CIrCommand::Usage(std::ostream& err) const {
            "       tessaro-cli ir generate rc5x SYSTEM COMMAND DATA\n"
            "       tessaro-cli ir generate rc6 SYSTEM COMMAND\n"
            "       tessaro-cli ir generate rc6a CUSTOMER SYSTEM COMMAND\n"
-           "       tessaro-cli ir generate rc-mm MODE ADDRESS DATA\n";
+           "       tessaro-cli ir generate rc-mm MODE ADDRESS DATA\n"
+           "       tessaro-cli ir send TEXT... [--port PORT]\n"
+           "       tessaro-cli ir learn [--port PORT]\n";
     return UsageError;
 }
 
@@ -200,10 +203,17 @@ int CIrCommand::Generate(const ArgList& args, std::ostream& out, std::ostream& e
 }
 
 int CIrCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.size() < 2)
+    if (args.empty())
         return Usage(err);
     const std::string& action = args[0];
     const ArgList rest(args.begin() + 1, args.end());
+    // The remote's part: sending and learning.
+    if (action == "send")
+        return CIrDeviceActions::Send(rest, out, err);
+    if (action == "learn")
+        return CIrDeviceActions::Learn(rest, out, err);
+    if (rest.empty())
+        return Usage(err);
     if (action == "check")
         return Check(rest, out, err);
     if (action == "to-sif")

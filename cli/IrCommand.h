@@ -15,14 +15,19 @@
 //   ir generate KIND VALUES    name and text of a generated code:
 //                              rc5 SYSTEM COMMAND, rc5x SYSTEM COMMAND DATA, rc6 SYSTEM COMMAND,
 //                              rc6a CUSTOMER SYSTEM COMMAND, rc-mm MODE ADDRESS DATA
+//   ir send TEXT [--port PORT] the remote sends the code once
+//   ir learn [--port PORT]     the remote learns a code from another remote
 // TEXT may be one argument or its words as separate arguments (joined by single blanks).
 class CIrCommand : public CCliCommand {
 public:
     std::string Name() const override { return "ir"; }
     std::string Arguments() const override {
-        return "check|to-sif|timing TEXT... | from-sif HEX... | generate KIND VALUES...";
+        return "check|to-sif|timing|send TEXT... | from-sif HEX... | generate KIND VALUES... | "
+               "learn";
     }
-    std::string Summary() const override { return "check, convert, time and generate IR codes"; }
+    std::string Summary() const override {
+        return "check, convert, time and generate IR codes; send and learn them";
+    }
     int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) override;
 
 private:

@@ -1,15 +1,19 @@
 #include "CliFixture.h"
 
 #include "AppContext.h"
+#include "CeBitmap.h"
 #include "CliDispatcher.h"
+#include "ConfigurationJson.h"
 #include "DocVorn.h"
 #include "ScriptedPrompt.h"
 #include "ZcfDocumentIO.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <cstdlib>
 #include <sstream>
 
 namespace {
@@ -34,7 +38,46 @@ QJsonValue EditPart(const QJsonValue& node, QStringList path,
     return object;
 }
 
+// The grey level of a colour, by the rule the device binary's format document states (not by
+// the code that implements it).
+int DocumentedLevel(QRgb colour) {
+    const int brightness =
+        (299 * qRed(colour) + 587 * qGreen(colour) + 114 * qBlue(colour) + 500) / 1000;
+    int best = 0;
+    for (int level = 1; level < 16; ++level) {
+        if (std::abs(level * 17 - brightness) < std::abs(best * 17 - brightness))
+            best = level;
+    }
+    return best;
+}
+
 } // namespace
+
+QByteArray CCliFixture::InRemoteGreys(const QJsonObject& dump) {
+    QByteArray text = QJsonDocument(dump).toJson();
+    QJsonObject bitmaps;
+    const QJsonObject original = dump["bitmaps"].toObject();
+    for (auto entry = original.begin(); entry != original.end(); ++entry) {
+        const QImage image = QImage::fromData(
+            QByteArray::fromBase64(entry.value().toObject()["bmp"].toString().toLatin1()));
+        // A picture of the remote comes back with no resolution of its own.
+        QImage greys(image.size(), QImage::Format_RGB888);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const int grey = DocumentedLevel(image.pixel(x, y)) * 0x11;
+                greys.setPixel(x, y, qRgb(grey, grey, grey));
+            }
+        }
+        CCeBitmap grey;
+        EXPECT_TRUE(grey.SetBitmap(greys));
+        const QString key = CConfigurationJson::BitmapKey(grey);
+        bitmaps[key] = QJsonObject{{"bmp", CConfigurationJson::BitmapData(grey)}};
+        text.replace("\"" + entry.key().toLatin1() + "\"", "\"" + key.toLatin1() + "\"");
+    }
+    QJsonObject expected = QJsonDocument::fromJson(text).object();
+    expected["bitmaps"] = bitmaps;
+    return QJsonDocument(expected).toJson();
+}
 
 void CCliFixture::SetUp() {
     ASSERT_TRUE(dir.isValid());

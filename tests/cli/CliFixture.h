@@ -44,6 +44,9 @@ protected:
     // A generated configuration with every element kind, saved as a ZCF file.
     std::string SaveGenerated(const QString& name, CConfigurationGenerator::Options options,
                               bool advanced = false);
+    // The dump text a configuration has after the way through the remote's device binary:
+    // every picture taken to the 16 greys by the documented rule, under its new key.
+    static QByteArray InRemoteGreys(const QJsonObject& dump);
     // The file's dump as an object (the test fails when the dump does).
     QJsonObject DumpObject(const std::string& path);
     std::string WriteFile(const QString& name, const QByteArray& bytes) const;

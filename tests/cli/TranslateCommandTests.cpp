@@ -1,58 +1,10 @@
-#include "CeBitmap.h"
 #include "CliFixture.h"
-#include "ConfigurationJson.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QJsonDocument>
-#include <cstdlib>
 
 namespace {
 
-// The grey level of a colour, by the rule the device binary's format document states (not by
-// the code that implements it).
-int DocumentedLevel(QRgb colour) {
-    const int brightness =
-        (299 * qRed(colour) + 587 * qGreen(colour) + 114 * qBlue(colour) + 500) / 1000;
-    int best = 0;
-    for (int level = 1; level < 16; ++level) {
-        if (std::abs(level * 17 - brightness) < std::abs(best * 17 - brightness))
-            best = level;
-    }
-    return best;
-}
-
-class Translate : public CCliFixture {
-protected:
-    // The dump a configuration should have after the way through the device binary: every
-    // picture taken to 16 greys, under the key of its grey pixels.
-    static QByteArray Quantised(const QJsonObject& dump) {
-        QByteArray text = QJsonDocument(dump).toJson();
-        QJsonObject bitmaps;
-        const QJsonObject original = dump["bitmaps"].toObject();
-        for (auto entry = original.begin(); entry != original.end(); ++entry) {
-            QImage image = QImage::fromData(
-                QByteArray::fromBase64(entry.value().toObject()["bmp"].toString().toLatin1()));
-            // A picture of the remote comes back with no resolution of its own.
-            QImage greys(image.size(), QImage::Format_RGB888);
-            for (int y = 0; y < image.height(); ++y) {
-                for (int x = 0; x < image.width(); ++x) {
-                    const int grey = DocumentedLevel(image.pixel(x, y)) * 0x11;
-                    greys.setPixel(x, y, qRgb(grey, grey, grey));
-                }
-            }
-            image = greys;
-            CCeBitmap grey;
-            EXPECT_TRUE(grey.SetBitmap(image));
-            const QString key = CConfigurationJson::BitmapKey(grey);
-            bitmaps[key] = QJsonObject{{"bmp", CConfigurationJson::BitmapData(grey)}};
-            text.replace("\"" + entry.key().toLatin1() + "\"", "\"" + key.toLatin1() + "\"");
-        }
-        QJsonObject expected = QJsonDocument::fromJson(text).object();
-        expected["bitmaps"] = bitmaps;
-        return QJsonDocument(expected).toJson();
-    }
-};
+class Translate : public CCliFixture {};
 
 } // namespace
 
@@ -70,7 +22,7 @@ TEST_F(Translate, ThroughTheDeviceBinaryKeepsTheConfiguration) {
         const CCliResult back = Run({"untranslate", Path("remote.cf"), Path("back.zcf")});
         ASSERT_EQ(back.exitCode, 0) << back.err;
 
-        const QByteArray expected = Quantised(DumpObject(original));
+        const QByteArray expected = InRemoteGreys(DumpObject(original));
         const QByteArray actual = QJsonDocument(DumpObject(Path("back.zcf"))).toJson();
         EXPECT_TRUE(expected == actual) << "advanced " << advanced << ": the dumps differ";
     }

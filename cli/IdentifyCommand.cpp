@@ -1,0 +1,17 @@
+#include "IdentifyCommand.h"
+
+int CIdentifyCommand::RunOnRemote(const std::vector<std::string>&, CCliSession&,
+                                  CDeviceConnection& connection, std::ostream& out,
+                                  std::ostream& err) {
+    if (!connection.Communicator().CheckPort())
+        return Failure;
+    const std::string oem = connection.Communicator().GetConnectedOEM();
+    if (oem.empty()) {
+        Error(err, "no remote of the family answers on the port");
+        return Failure;
+    }
+    const std::string model = connection.Communicator().GetConnectedPID();
+    out << "oem: " << oem << "\n"
+        << "model: " << (model.empty() ? "unknown" : model) << "\n";
+    return Success;
+}

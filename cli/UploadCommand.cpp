@@ -1,0 +1,51 @@
+#include "UploadCommand.h"
+
+#include "CliSession.h"
+#include "ConfigurationCounts.h"
+#include "ConfigurationLoader.h"
+#include "DocVorn.h"
+#include "JobState.h"
+#include "UploadSequence.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+// The packed upload into its place, whole or not at all.
+bool CopyWhole(const std::string& from, const std::string& to) {
+    QFile source(QString::fromStdString(from));
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile target(QString::fromStdString(to));
+    return target.open(QIODevice::WriteOnly) && target.write(source.readAll()) == source.size() &&
+           target.commit();
+}
+
+} // namespace
+
+int CUploadCommand::RunOnRemote(const std::vector<std::string>& args, CCliSession& session,
+                                CDeviceConnection& connection, std::ostream& out,
+                                std::ostream& err) {
+    const std::string& target = args[0];
+    CJobState state;
+    CUploadSequence upload(connection.Communicator(), connection.Remote(),
+                           session.App().GetTraceLog(), CProductRecord::ZT4700(), state);
+    if (!WithProgress(connection, err, [&upload] { return upload.Run(); })) {
+        Error(err, "the remote's configuration could not be fetched");
+        return Failure;
+    }
+    // Opened as the editor opens the uploaded file, before it replaces anything.
+    const std::string packed = CUploadSequence::GetPackedFile();
+    CDocVorn document(session.App());
+    if (!CConfigurationLoader(session).Load(packed, document))
+        return Failure;
+    if (!CopyWhole(packed, target)) {
+        Error(err, target + ": the configuration file could not be written");
+        return Failure;
+    }
+    const CConfigurationCounts counts = CConfigurationCounts::Count(document);
+    out << "uploaded into " << target << " (" << counts.devices << " devices, " << counts.pages
+        << " pages, " << counts.Widgets() << " widgets, " << counts.Actions() << " actions)\n";
+    return Success;
+}

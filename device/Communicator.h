@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+class CDeviceLink;
+class CPrompt;
+class CTraceLog;
+
+// Identifies the remote on the chosen serial port: its OEM id from the boot text and its
+// model name from the product text. Runs on the transfer workers; messages go through the
+// prompt, which must therefore be safe to call from a worker thread.
+class CCommunicator {
+public:
+    // The OEM ids a remote may report; this model's configurations need the second.
+    static constexpr const char* OemOther = "35243";
+    static constexpr const char* OemVorn = "45323";
+    static constexpr const char* OldFirmwareText =
+        "The device connected to the PC can be a correct device,\nbut contains an old "
+        "firmware!\nPlease update your remote control!";
+
+    // The port number of the "Connection" setting; below 1 when none is set up.
+    using PortReader = std::function<int()>;
+
+    CCommunicator(CDeviceLink& link, CPrompt& prompt, CTraceLog* log, PortReader port);
+    virtual ~CCommunicator() = default;
+    CCommunicator(const CCommunicator&) = delete;
+    CCommunicator& operator=(const CCommunicator&) = delete;
+
+    // The OEM id the remote's boot text names, or empty (no port, no answer, unknown id).
+    std::string GetConnectedOEM();
+    // True when the boot text holds "OEM " directly followed by the id.
+    static bool IsValidOEMID(const std::string& bootText, const std::string& id);
+    // The model name of the connected remote, or empty. A remote whose firmware is too old
+    // to answer gets the old-firmware message.
+    std::string GetConnectedPID();
+    // The model name found in a product text: after its first five bytes, without its last
+    // two characters. Empty when it names no model of the family.
+    static std::string ModelFromProductText(const std::string& productText);
+
+    int GetPort() const { return m_port(); }
+    CDeviceLink& Link() const { return m_link; }
+    CPrompt& Prompt() const { return m_prompt; }
+
+protected:
+    void Trace(const char* operation) const;
+
+private:
+    CDeviceLink& m_link;
+    CPrompt& m_prompt;
+    CTraceLog* m_log;
+    PortReader m_port;
+};

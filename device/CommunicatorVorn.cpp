@@ -1,0 +1,114 @@
+#include "CommunicatorVorn.h"
+
+#include "AppPaths.h"
+#include "ConnectedRemote.h"
+#include "DeviceLink.h"
+#include "Prompt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+CCommunicatorVorn::CCommunicatorVorn(CDeviceLink& link, CPrompt& prompt, CTraceLog* log,
+                                     PortReader port, CConnectedRemote& remote)
+    : CCommunicator(link, prompt, log, std::move(port)), m_remote(remote) {}
+
+void CCommunicatorVorn::Tell(const char* text, CPrompt::Icon icon) const {
+    if (!m_isCancelled || !m_isCancelled())
+        Prompt().Tell(text, "", icon);
+}
+
+bool CCommunicatorVorn::Refuse(const char* text) {
+    Tell(text, CPrompt::Icon::Stop);
+    m_lastFailure = Failure::Refused;
+    return false;
+}
+
+bool CCommunicatorVorn::CheckPort() {
+    return GetPort() >= 1 || Refuse(SetUpText);
+}
+
+bool CCommunicatorVorn::CheckBattery() {
+    return Link().Dvlink_GetBatteryLevel(GetPort()) >= 1 || Refuse(BatteryText);
+}
+
+// The port, the OEM id, the model and the battery, in that order; the first that fails
+// shows its message.
+bool CCommunicatorVorn::CheckDownloadTarget(const std::string& modelName) {
+    if (!CheckPort())
+        return false;
+    const std::string oem = GetConnectedOEM();
+    m_remote.SetConnectedOEM(oem);
+    if (oem != OemVorn)
+        return Refuse(WrongOemDownloadText);
+    const std::string pid = GetConnectedPID();
+    m_remote.SetConnectedPID(pid);
+    if (pid != modelName)
+        return Refuse(WrongModelText);
+    return CheckBattery();
+}
+
+bool CCommunicatorVorn::Send(const std::string& path) {
+    if (Link().Dvlink_DownloadCF(path, GetPort()))
+        return true;
+    m_lastFailure = Failure::Transfer;
+    return false;
+}
+
+bool CCommunicatorVorn::DownloadCF(const std::string& modelName) {
+    Trace("CCommunicatorVorn::DownloadCF");
+    m_lastFailure = Failure::None;
+    // The remote takes the binary under this name; a leftover of an earlier run goes first.
+    const QString binary = QString::fromStdString(CAppPaths::Folder(DownloadFile));
+    QFile::remove(binary);
+    QFile::rename(QString::fromStdString(CAppPaths::Folder(TranslatedFile)), binary);
+    if (!CheckDownloadTarget(modelName))
+        return false;
+    return Send(binary.toStdString());
+}
+
+bool CCommunicatorVorn::UploadCF() {
+    Trace("CCommunicatorVorn::UploadCF");
+    m_lastFailure = Failure::None;
+    if (!CheckPort())
+        return false;
+    const std::string oem = GetConnectedOEM();
+    m_remote.SetConnectedOEM(oem);
+    if (oem != OemVorn)
+        return Refuse(WrongOemUploadText);
+    if (!CheckBattery())
+        return false;
+    QDir().mkpath(QString::fromStdString(CAppPaths::Folder("DATA_UPLOAD")));
+    if (Link().Dvlink_UploadCF(CAppPaths::Folder(UploadFile), GetPort()))
+        return true;
+    m_lastFailure = Failure::Transfer;
+    Tell(UploadFailedText, CPrompt::Icon::Warning);
+    return false;
+}
+
+std::string CCommunicatorVorn::FindFactoryConfiguration(const std::string& modelName) {
+    const std::string relative = modelName + "/default.bin";
+    const std::string shipped = CAppPaths::FindShippedFile(relative);
+    if (!shipped.empty())
+        return shipped;
+    const std::string local = CAppPaths::Folder(relative);
+    return QFileInfo::exists(QString::fromStdString(local)) ? local : std::string();
+}
+
+bool CCommunicatorVorn::Revert(const std::string& modelName) {
+    Trace("CCommunicatorVorn::Revert");
+    m_lastFailure = Failure::None;
+    if (!CheckDownloadTarget(modelName))
+        return false;
+    // A missing factory file fails like a transfer the remote refused.
+    const std::string path = FindFactoryConfiguration(modelName);
+    if (!path.empty() && Send(path))
+        return true;
+    m_lastFailure = Failure::Transfer;
+    Tell(DownloadFailedText, CPrompt::Icon::Warning);
+    return false;
+}
+
+int CCommunicatorVorn::GetProgress() const {
+    return Link().Dvlink_GetProgress();
+}

@@ -1,0 +1,21 @@
+#include "ConnectedRemote.h"
+
+void CConnectedRemote::SetConnectedOEM(const std::string& oem) {
+    const std::lock_guard lock(m_mutex);
+    m_oem = oem;
+}
+
+std::string CConnectedRemote::GetConnectedOEM() const {
+    const std::lock_guard lock(m_mutex);
+    return m_oem;
+}
+
+void CConnectedRemote::SetConnectedPID(const std::string& pid) {
+    const std::lock_guard lock(m_mutex);
+    m_pid = pid;
+}
+
+std::string CConnectedRemote::GetConnectedPID() const {
+    const std::lock_guard lock(m_mutex);
+    return m_pid;
+}

@@ -1,0 +1,110 @@
+#include "DownloadSequence.h"
+
+#include "AppContext.h"
+#include "AppPaths.h"
+#include "CommunicatorVorn.h"
+#include "ConnectedRemote.h"
+#include "DeviceLink.h"
+#include "DocVorn.h"
+#include "FactoryVorn.h"
+#include "JobState.h"
+#include "ProductRecord.h"
+#include "Prompt.h"
+#include "TraceLog.h"
+#include "Translator.h"
+#include "WorkFolderCleaner.h"
+
+CDownloadSequence::CDownloadSequence(CDocVorn& document, CCommunicatorVorn& communicator,
+                                     CConnectedRemote& remote, CJobState& state,
+                                     CTransferTiming timing)
+    : m_document(document), m_communicator(communicator), m_remote(remote), m_state(state),
+      m_timing(std::move(timing)), m_prompt(document.GetApp().GetPrompt()),
+      m_log(document.GetApp().GetTraceLog()), m_modelName(document.GetProductRecord().modelName) {}
+
+void CDownloadSequence::Fail(const char* text) {
+    if (!m_state.IsCancelled())
+        m_prompt.Tell(text, "", CPrompt::Icon::Warning);
+}
+
+bool CDownloadSequence::Run() {
+    if (m_log)
+        m_log->Write(CTraceLog::Routine, "CDocVorn::StartDownload");
+    m_communicator.SetCancelCheck([this] { return m_state.IsCancelled(); });
+    const bool downloaded = WriteDocument() && IdentifyRemote() && Translate() && Transfer();
+    m_communicator.SetCancelCheck({});
+    CWorkFolderCleaner::Empty("DATA");
+    return downloaded && !m_state.IsCancelled();
+}
+
+bool CDownloadSequence::WriteDocument() {
+    m_state.SetProgressText("Saving...");
+    const std::string folder = CAppPaths::Folder("DATA");
+    CWorkFolderCleaner::Empty("DATA");
+    const CJobState::DocumentUse use(m_state);
+    if (!use.Usable() || m_state.IsCancelled())
+        return false;
+    CFactoryVorn factory;
+    if (!factory.SaveArchitecture(&m_document, 0, "", false)) {
+        Fail(CCommunicatorVorn::DownloadFailedText);
+        return false;
+    }
+    // The copy offered at the next start if this run does not end normally; a download
+    // goes on without it.
+    CWorkFolderCleaner::Empty("RECOVERY");
+    if (!m_document.CreateRecoveryFile(folder) && m_log)
+        m_log->WriteError("CDocVorn::StartDownload, recovery copy not written");
+    return true;
+}
+
+// With a port chosen, a remote must answer on it; without one the transfer itself stops
+// with the set-up message.
+bool CDownloadSequence::IdentifyRemote() {
+    m_state.SetProgressText("Generating");
+    if (m_state.IsCancelled())
+        return false;
+    if (m_communicator.GetPort() < 1)
+        return true;
+    const std::string oem = m_communicator.GetConnectedOEM();
+    m_remote.SetConnectedOEM(oem);
+    if (!oem.empty())
+        return true;
+    if (!m_state.IsCancelled())
+        m_prompt.Tell(NotConnectedText, "", CPrompt::Icon::Warning);
+    if (m_log)
+        m_log->Write(CTraceLog::Error, UnknownDeviceLogLine);
+    return false;
+}
+
+// The translator is called directly rather than through the document's factory: the
+// document may be closed by now if the job was cancelled.
+bool CDownloadSequence::Translate() {
+    if (m_state.IsCancelled())
+        return false;
+    const std::string folder = CAppPaths::Folder("DATA");
+    if (CTranslator::Translate(folder + "/zazadazudi.xml", folder + "/zazadazudi.cf",
+                               CTranslator::DocumentToBinary, m_log))
+        return true;
+    if (m_log)
+        m_log->WriteError("CDocVorn::StartDownload, translation failed: " +
+                          CTranslator::GetLastError());
+    Fail(CCommunicatorVorn::DownloadFailedText);
+    return false;
+}
+
+bool CDownloadSequence::Transfer() {
+    m_state.SetProgressText("Downloading configuration...");
+    if (m_state.IsCancelled())
+        return false;
+    if (!m_communicator.DownloadCF(m_modelName)) {
+        Fail(CCommunicatorVorn::DownloadFailedText);
+        return false;
+    }
+    // The remote restarts on its new configuration before it takes commands again.
+    if (!m_state.Wait(m_timing.settle))
+        return false;
+    CDateTimeCommands::Send(m_communicator.Link(), m_communicator.GetPort(), m_prompt,
+                            m_timing.clock);
+    if (!m_state.IsCancelled())
+        m_prompt.Tell(SucceededText, "", CPrompt::Icon::Information);
+    return true;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "TransferTiming.h"
+
+#include <string>
+
+class CCommunicatorVorn;
+class CConnectedRemote;
+class CDocVorn;
+class CJobState;
+class CPrompt;
+class CTraceLog;
+
+// Downloads the open configuration into the remote, as the download worker runs it: write
+// the configuration document into "DATA" and a recovery copy, identify the remote, translate
+// the document into the device binary, send it, let the remote restart, set its clock, and
+// empty "DATA" again. Every failure shows its message through the prompt.
+//
+// Built on the window's thread (it copies what it needs from the document there); Run then
+// runs on the worker and touches the document only while writing it, inside the job's
+// DocumentUse. After a cancel it shows nothing more and only empties "DATA".
+class CDownloadSequence {
+public:
+    static constexpr const char* NotConnectedText =
+        "The remote control is not connected to your computer. The   \n configuration file "
+        "cannot be downloaded .";
+    static constexpr const char* UnknownDeviceLogLine =
+        "CMainFrame::StartDownload, failure => unknown device";
+    static constexpr const char* SucceededText =
+        "The Download process succeeded.\nThe configuration is downloaded into the "
+        "remote\ncontrol";
+
+    CDownloadSequence(CDocVorn& document, CCommunicatorVorn& communicator, CConnectedRemote& remote,
+                      CJobState& state, CTransferTiming timing = {});
+
+    bool Run();
+
+private:
+    bool WriteDocument();
+    bool IdentifyRemote();
+    bool Translate();
+    bool Transfer();
+    void Fail(const char* text);
+
+    CDocVorn& m_document;
+    CCommunicatorVorn& m_communicator;
+    CConnectedRemote& m_remote;
+    CJobState& m_state;
+    CTransferTiming m_timing;
+    CPrompt& m_prompt;
+    CTraceLog* m_log;
+    std::string m_modelName;
+};

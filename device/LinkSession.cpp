@@ -1,0 +1,164 @@
+#include "LinkSession.h"
+
+#include "LinkFrameCodec.h"
+#include "LinkProtocol.h"
+
+#include <QSerialPort>
+#include <algorithm>
+
+namespace {
+
+constexpr int PollMs = 50;
+
+} // namespace
+
+CLinkSession::CLinkSession(const Settings& settings, const std::atomic<bool>& cancel)
+    : m_settings(settings), m_cancel(cancel) {}
+
+CLinkSession::~CLinkSession() {
+    if (m_port && m_port->isOpen())
+        m_port->close();
+}
+
+int CLinkSession::ReplyTimeout() const {
+    const int lineMs =
+        m_settings.lineBaud > 0
+            ? int(2 * CLinkProtocol::MaxFrame * 10 * 1000 / std::size_t(m_settings.lineBaud))
+            : 0;
+    return m_settings.replyTimeoutMs + lineMs;
+}
+
+bool CLinkSession::Fail(int code, const std::string& message) {
+    m_error = CLinkProtocol::ErrorText(code, message);
+    return false;
+}
+
+bool CLinkSession::Open(const std::string& device) {
+    if (device.empty())
+        return Fail(CLinkProtocol::NotConnected, "No device for this port");
+    m_port = std::make_unique<QSerialPort>();
+    m_port->setPortName(QString::fromStdString(device));
+    if (!m_port->open(QIODevice::ReadWrite))
+        return Fail(CLinkProtocol::NotConnected,
+                    "Cannot open " + device + ": " + m_port->errorString().toStdString());
+    m_port->setBaudRate(QSerialPort::Baud115200);
+    m_port->setDataBits(QSerialPort::Data8);
+    m_port->setParity(QSerialPort::NoParity);
+    m_port->setStopBits(QSerialPort::OneStop);
+    m_port->setFlowControl(QSerialPort::NoFlowControl);
+    // Whatever an earlier session left on the line is stale.
+    m_port->clear();
+    std::vector<std::uint8_t> payload{CLinkProtocol::Version};
+    CLinkProtocol::PutU32(payload,
+                          static_cast<std::uint32_t>(Clock::now().time_since_epoch().count()));
+    m_sequence = 0xFF; // the Open request takes sequence 0
+    CLinkFrame reply;
+    if (!Request(CLinkProtocol::Open, payload, reply))
+        return false;
+    if (reply.type != CLinkProtocol::Ok || reply.payload.empty() ||
+        reply.payload[0] != CLinkProtocol::Version)
+        return Fail(CLinkProtocol::BadAnswer, "The device speaks another protocol version");
+    return true;
+}
+
+bool CLinkSession::Request(std::uint8_t type, const std::vector<std::uint8_t>& payload,
+                           CLinkFrame& reply, int waitMs) {
+    if (!m_port)
+        return Fail(CLinkProtocol::NotConnected, "The port is not open");
+    const std::uint8_t sequence = ++m_sequence;
+    const std::vector<std::uint8_t> bytes =
+        CLinkFrameCodec::Encode(CLinkFrame{type, sequence, payload});
+    const int timeout = waitMs > 0 ? waitMs : ReplyTimeout();
+    for (int attempt = 0; attempt <= m_settings.retries; ++attempt) {
+        const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeout);
+        if (!Send(bytes, deadline))
+            return false;
+        switch (Await(sequence, reply, deadline)) {
+        case Outcome::Reply:
+            return true;
+        case Outcome::Failed:
+            return false;
+        case Outcome::Retry:
+            break;
+        }
+    }
+    return Fail(CLinkProtocol::NoAnswer, "No answer from the device");
+}
+
+void CLinkSession::Tell(std::uint8_t type) {
+    if (!m_port || !m_port->isOpen())
+        return;
+    const auto bytes = CLinkFrameCodec::Encode(CLinkFrame{type, ++m_sequence, {}});
+    m_port->write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+    m_port->waitForBytesWritten(PollMs);
+}
+
+bool CLinkSession::Send(const std::vector<std::uint8_t>& bytes, Clock::time_point deadline) {
+    if (m_port->write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) < 0)
+        return Fail(CLinkProtocol::ConnectionLost, "The line broke");
+    m_bytesOut += bytes.size();
+    while (m_port->bytesToWrite() > 0) {
+        if (m_cancel.load())
+            return Fail(CLinkProtocol::Cancelled, "Cancelled");
+        if (!m_port->waitForBytesWritten(PollMs) && LineBroken())
+            return Fail(CLinkProtocol::ConnectionLost, "The line broke");
+        if (Clock::now() > deadline)
+            return Fail(CLinkProtocol::NoAnswer, "The device takes no data");
+    }
+    return true;
+}
+
+CLinkSession::Outcome CLinkSession::Await(std::uint8_t sequence, CLinkFrame& reply,
+                                          Clock::time_point deadline) {
+    using Result = CLinkFrameDecoder::Result;
+    for (;;) {
+        CLinkFrame frame;
+        for (Result r; (r = m_decoder.Next(frame)) != Result::NeedMore;) {
+            // Replies to another sequence are stale copies of an earlier reply.
+            if (frame.sequence != sequence)
+                continue;
+            if (r == Result::Damaged || frame.type == CLinkProtocol::Nak)
+                return Outcome::Retry;
+            if (frame.type == CLinkProtocol::Ok || frame.type == CLinkProtocol::Error) {
+                reply = std::move(frame);
+                return Outcome::Reply;
+            }
+        }
+        if (m_cancel.load()) {
+            Fail(CLinkProtocol::Cancelled, "Cancelled");
+            return Outcome::Failed;
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) {
+            // A partial reply will not be completed: the retransmission brings a whole one.
+            m_decoder.Clear();
+            return Outcome::Retry;
+        }
+        if (!ReadSome(int(std::min<long long>(left, PollMs)))) {
+            Fail(CLinkProtocol::ConnectionLost, "The line broke");
+            return Outcome::Failed;
+        }
+    }
+}
+
+bool CLinkSession::ReadSome(int waitMs) {
+    if (m_port->bytesAvailable() == 0 && !m_port->waitForReadyRead(waitMs))
+        return !LineBroken();
+    const QByteArray bytes = m_port->readAll();
+    m_bytesIn += std::uint64_t(bytes.size());
+    m_decoder.Feed(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                   std::size_t(bytes.size()));
+    return !LineBroken();
+}
+
+bool CLinkSession::LineBroken() {
+    const QSerialPort::SerialPortError error = m_port->error();
+    if (error == QSerialPort::NoError)
+        return false;
+    if (error == QSerialPort::TimeoutError) {
+        m_port->clearError();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,108 @@
+#include "ProgressController.h"
+
+#include "CcfLibrary.h"
+#include "CompletionEvent.h"
+#include "DeviceLink.h"
+#include "JobState.h"
+#include "Progress.h"
+#include "WorkFolderCleaner.h"
+#include "WorkerThread.h"
+
+namespace {
+
+constexpr std::chrono::seconds EarlierWorkerTimeout(10);
+
+} // namespace
+
+CProgressController::CProgressController(CProgressType::Type type, CDeviceLink* link)
+    : m_type(type), m_link(link),
+      m_event(std::make_shared<CCompletionEvent>(CCompletionEvent::ProgressEventName)) {}
+
+CProgressController::~CProgressController() = default;
+
+void CProgressController::SetSaveFile(const std::string& fileName, bool packsFile) {
+    m_saveFile = fileName;
+    m_savePacks = packsFile;
+}
+
+std::string CProgressController::GetTitle() const {
+    return CProgressType::Title(m_type, m_savePacks);
+}
+
+int CProgressController::GetTimerPeriod() const {
+    const CProgressType::Info* info = CProgressType::Find(m_type);
+    return info ? info->timerPeriodMs : 50;
+}
+
+bool CProgressController::Start(std::unique_ptr<CWorkerThread> worker) {
+    // A worker abandoned by an earlier cancel may still be ending; it must be gone before the
+    // next job uses the remote and the working folders.
+    if (!worker || m_running || !CWorkerThread::WaitForAllWorkers(EarlierWorkerTimeout))
+        return false;
+    m_event->Reset();
+    m_state = worker->GetState();
+    m_text = CProgressType::FirstText(m_type, m_saveFile);
+    m_value = 0;
+    m_state->SetProgressText(m_text);
+    worker->SetOwner(m_event);
+    m_running = CWorkerThread::Start(std::move(worker));
+    m_end = Tick::Cancel;
+    return m_running;
+}
+
+CProgressController::Tick CProgressController::Poll() {
+    if (!m_running)
+        return m_end;
+    // The worker stores its result before it signals, so the result read here is final.
+    if (m_event->Wait(std::chrono::milliseconds(1))) {
+        m_running = false;
+        m_end = m_state->GetResult() ? Tick::Ok : Tick::Cancel;
+        return m_end;
+    }
+    Update();
+    return Tick::Running;
+}
+
+void CProgressController::UpdateFromLink() {
+    // Between the remote's jobs (while saving, translating) the worker's own text stays.
+    const std::string job = m_link ? m_link->Vorn_GetJobName() : std::string();
+    m_value = m_link ? m_link->Dvlink_GetProgress() : 0;
+    m_text = job.empty() ? m_state->GetProgressText() : job;
+}
+
+void CProgressController::Update() {
+    switch (m_type) {
+    case CProgressType::PROG_DOWNLOAD:
+    case CProgressType::PROG_UPLOAD:
+    case CProgressType::PROG_REVERT:
+        UpdateFromLink();
+        break;
+    case CProgressType::PROG_LOAD:
+        m_value = static_cast<int>(CProgress::Get());
+        m_text = m_state->GetProgressText();
+        break;
+    case CProgressType::PROG_SAVE:
+    case CProgressType::PROG_SIMULATE:
+        m_value = static_cast<int>(CProgress::Get());
+        break;
+    case CProgressType::PROG_IMPORT:
+        m_value = ZIR_GetProgress();
+        break;
+    }
+}
+
+CProgressController::CancelOutcome CProgressController::Cancel() {
+    if (!m_running || m_type == CProgressType::PROG_SAVE)
+        return CancelOutcome::Refused;
+    if (!m_state->TryAbandonDocument())
+        return CancelOutcome::Refused;
+    // Marked first, so the worker knows why its call failed once the link gives up.
+    m_state->RequestCancel();
+    if (m_link)
+        m_link->Cancel();
+    CWorkFolderCleaner::Empty("DATA");
+    m_running = false;
+    m_end = Tick::Cancel;
+    return m_type == CProgressType::PROG_LOAD ? CancelOutcome::CloseDocument
+                                              : CancelOutcome::Cancelled;
+}

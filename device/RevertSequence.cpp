@@ -1,0 +1,54 @@
+#include "RevertSequence.h"
+
+#include "CommunicatorVorn.h"
+#include "ConnectedRemote.h"
+#include "DownloadSequence.h"
+#include "JobState.h"
+#include "Prompt.h"
+#include "TraceLog.h"
+
+CRevertSequence::CRevertSequence(CCommunicatorVorn& communicator, CTraceLog* log,
+                                 std::string modelName, CJobState& state, CTransferTiming timing)
+    : m_communicator(communicator), m_log(log), m_modelName(std::move(modelName)), m_state(state),
+      m_timing(std::move(timing)) {}
+
+bool CRevertSequence::Confirm(CCommunicatorVorn& communicator, CConnectedRemote& remote) {
+    if (!communicator.CheckPort())
+        return false;
+    const std::string oem = communicator.GetConnectedOEM();
+    remote.SetConnectedOEM(oem);
+    CPrompt& prompt = communicator.Prompt();
+    if (oem != CCommunicator::OemVorn) {
+        prompt.Tell(NotConnectedText, "", CPrompt::Icon::Warning);
+        return false;
+    }
+    return prompt.Ask(QuestionText, "", CPrompt::Buttons::YesNo, CPrompt::Icon::Warning) ==
+           CPrompt::Answer::Yes;
+}
+
+bool CRevertSequence::Run() {
+    if (m_log)
+        m_log->Write(CTraceLog::Routine, "CDocVorn::StartRevert");
+    m_state.SetProgressText(ProgressText);
+    if (m_state.IsCancelled())
+        return false;
+    CPrompt& prompt = m_communicator.Prompt();
+    m_communicator.SetCancelCheck([this] { return m_state.IsCancelled(); });
+    const bool reverted = m_communicator.Revert(m_modelName);
+    m_communicator.SetCancelCheck({});
+    if (!reverted) {
+        // A failed transfer was reported by the revert itself; a refusal still needs saying
+        // that nothing was written.
+        if (!m_state.IsCancelled() &&
+            m_communicator.GetLastFailure() != CCommunicatorVorn::Failure::Transfer)
+            prompt.Tell(CCommunicatorVorn::DownloadFailedText, "", CPrompt::Icon::Warning);
+        return false;
+    }
+    if (!m_state.Wait(m_timing.settle))
+        return false;
+    CDateTimeCommands::Send(m_communicator.Link(), m_communicator.GetPort(), prompt,
+                            m_timing.clock);
+    if (!m_state.IsCancelled())
+        prompt.Tell(CDownloadSequence::SucceededText, "", CPrompt::Icon::Information);
+    return true;
+}

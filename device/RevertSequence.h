@@ -1,0 +1,39 @@
+#pragma once
+
+#include "TransferTiming.h"
+
+#include <string>
+
+class CCommunicatorVorn;
+class CConnectedRemote;
+class CJobState;
+class CPrompt;
+class CTraceLog;
+
+// Reverts the remote to the model's factory configuration, as the revert worker runs it:
+// send the factory file, let the remote restart and set its clock. Confirm is the command's
+// part on the window's thread: a remote of the model must answer, and the user must agree.
+class CRevertSequence {
+public:
+    static constexpr const char* NotConnectedText =
+        "The Remote Control is not connected to your computer";
+    static constexpr const char* QuestionText =
+        "You are about to revert your remote control with the original default configuration "
+        "file!\nAll changes made on the remote control will be lost.\nDo you want to continue?";
+    static constexpr const char* ProgressText = "Reverting to factory default...";
+
+    CRevertSequence(CCommunicatorVorn& communicator, CTraceLog* log, std::string modelName,
+                    CJobState& state, CTransferTiming timing = {});
+
+    // True when the revert may start. Without a chosen port the set-up message is shown.
+    static bool Confirm(CCommunicatorVorn& communicator, CConnectedRemote& remote);
+
+    bool Run();
+
+private:
+    CCommunicatorVorn& m_communicator;
+    CTraceLog* m_log;
+    std::string m_modelName;
+    CJobState& m_state;
+    CTransferTiming m_timing;
+};

@@ -1,0 +1,255 @@
+#include "SerialDeviceLink.h"
+
+#include "Crc32Mpeg2.h"
+#include "LinkProtocol.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <algorithm>
+
+namespace {
+
+using P = CLinkProtocol;
+
+// The largest code the editor's learning buffer takes.
+constexpr std::size_t MaxLearnedCode = 10000;
+
+} // namespace
+
+CSerialDeviceLink::CSerialDeviceLink(PortResolver resolver, Options options)
+    : m_resolver(std::move(resolver)), m_options(options) {}
+
+std::string CSerialDeviceLink::Read(const std::string& value) const {
+    std::lock_guard lock(m_mutex);
+    return value;
+}
+
+void CSerialDeviceLink::Write(std::string& value, const std::string& text) {
+    std::lock_guard lock(m_mutex);
+    value = text;
+}
+
+void CSerialDeviceLink::Begin(const char* job) {
+    m_cancel.store(false);
+    Write(m_jobName, job);
+}
+
+bool CSerialDeviceLink::Fail(Group group, const std::string& text) {
+    switch (group) {
+    case Group::Dvlink:
+        Write(m_dvlinkError, text);
+        break;
+    case Group::Vorn:
+        Write(m_vornError, text);
+        break;
+    case Group::Ir:
+        Write(m_irError, text);
+        break;
+    }
+    return false;
+}
+
+bool CSerialDeviceLink::Open(CLinkSession& session, int port, Group group) {
+    const std::string device = m_resolver ? m_resolver(port) : std::string();
+    if (!session.Open(device)) {
+        Done(session);
+        return Fail(group, session.GetError());
+    }
+    return true;
+}
+
+bool CSerialDeviceLink::Exchange(CLinkSession& session, Group group, std::uint8_t type,
+                                 const std::vector<std::uint8_t>& payload, CLinkFrame& reply) {
+    if (!session.Request(type, payload, reply))
+        return Fail(group, session.GetError());
+    if (reply.type == P::Error)
+        return Fail(group, P::Text(reply.payload));
+    return true;
+}
+
+bool CSerialDeviceLink::Ask(int port, Group group, std::uint8_t type,
+                            const std::vector<std::uint8_t>& payload, CLinkFrame& reply,
+                            int waitMs) {
+    CLinkSession session(m_options.line, m_cancel);
+    if (!Open(session, port, group))
+        return false;
+    const bool answered = session.Request(type, payload, reply, waitMs);
+    Done(session);
+    if (!answered)
+        return Fail(group, session.GetError());
+    if (reply.type == P::Error)
+        return Fail(group, P::Text(reply.payload));
+    return true;
+}
+
+std::string CSerialDeviceLink::Vorn_GetBootInformation(int port) {
+    Begin("Connecting");
+    CLinkFrame reply;
+    return Ask(port, Group::Vorn, P::BootInfo, {}, reply) ? P::Text(reply.payload) : std::string();
+}
+
+bool CSerialDeviceLink::Vorn_GetProductInformation(int port, std::string& text) {
+    Begin("Connecting");
+    CLinkFrame reply;
+    if (!Ask(port, Group::Dvlink, P::ProductInfo, {}, reply)) {
+        // The communicator reads the reason from the transfer group; keep it in both.
+        Fail(Group::Vorn, Dvlink_GetLastError());
+        return false;
+    }
+    text = P::Text(reply.payload);
+    return true;
+}
+
+int CSerialDeviceLink::Dvlink_GetBatteryLevel(int port) {
+    Begin("Connecting");
+    CLinkFrame reply;
+    if (!Ask(port, Group::Dvlink, P::Battery, {}, reply))
+        return 0;
+    if (reply.payload.size() != 1) {
+        Fail(Group::Dvlink, P::ErrorText(P::BadAnswer, "Battery level unreadable"));
+        return 0;
+    }
+    return reply.payload[0];
+}
+
+bool CSerialDeviceLink::Dvlink_DownloadCF(const std::string& path, int port) {
+    Begin("Connecting");
+    m_progress.store(0);
+    QFile in(QString::fromStdString(path));
+    if (!in.open(QIODevice::ReadOnly))
+        return Fail(Group::Dvlink, P::ErrorText(P::CannotReadFile, "Cannot read " + path));
+    const QByteArray data = in.readAll();
+    const std::vector<std::uint8_t> file(data.begin(), data.end());
+    if (file.size() > 0xFFFFFFFFu)
+        return Fail(Group::Dvlink, P::ErrorText(P::TooBig, "The file is too big"));
+
+    CLinkSession session(m_options.line, m_cancel);
+    if (!Open(session, port, Group::Dvlink))
+        return false;
+    const bool sent = SendChunks(session, file);
+    if (!sent && session.WasCancelled())
+        session.Tell(P::Abort); // the remote drops the part it holds
+    Done(session);
+    return sent;
+}
+
+bool CSerialDeviceLink::SendChunks(CLinkSession& session, const std::vector<std::uint8_t>& file) {
+    Write(m_jobName, "Downloading configuration");
+    std::vector<std::uint8_t> start;
+    P::PutU32(start, static_cast<std::uint32_t>(file.size()));
+    P::PutU32(start, CCrc32Mpeg2::Compute(file.data(), file.size()));
+    const auto name = P::Bytes("Downloading configuration");
+    start.insert(start.end(), name.begin(), name.end());
+    CLinkFrame reply;
+    if (!Exchange(session, Group::Dvlink, P::DownloadStart, start, reply))
+        return false;
+    std::vector<std::uint8_t> chunk;
+    for (std::size_t offset = 0; offset < file.size(); offset += P::ChunkSize) {
+        const std::size_t size = std::min(P::ChunkSize, file.size() - offset);
+        chunk.clear();
+        P::PutU32(chunk, static_cast<std::uint32_t>(offset));
+        chunk.insert(chunk.end(), file.begin() + std::ptrdiff_t(offset),
+                     file.begin() + std::ptrdiff_t(offset + size));
+        if (!Exchange(session, Group::Dvlink, P::DownloadChunk, chunk, reply))
+            return false;
+        // 100 only once the remote kept the file.
+        m_progress.store(int(std::min<std::size_t>(99, (offset + size) * 100 / file.size())));
+    }
+    Write(m_jobName, "Checking configuration");
+    if (!Exchange(session, Group::Dvlink, P::DownloadEnd, {}, reply))
+        return false;
+    m_progress.store(100);
+    return true;
+}
+
+bool CSerialDeviceLink::Dvlink_UploadCF(const std::string& path, int port) {
+    Begin("Connecting");
+    m_progress.store(0);
+    CLinkSession session(m_options.line, m_cancel);
+    if (!Open(session, port, Group::Dvlink))
+        return false;
+    Write(m_jobName, "Uploading configuration");
+    CLinkFrame reply;
+    if (!Exchange(session, Group::Dvlink, P::UploadStart, {}, reply)) {
+        Done(session);
+        return false;
+    }
+    if (reply.payload.size() != 8) {
+        Done(session);
+        return Fail(Group::Dvlink, P::ErrorText(P::BadAnswer, "Upload start unreadable"));
+    }
+    const std::uint32_t size = P::GetU32(reply.payload.data());
+    const std::uint32_t crc = P::GetU32(reply.payload.data() + 4);
+    std::vector<std::uint8_t> file;
+    const bool received = ReceiveChunks(session, size, file);
+    Done(session);
+    if (!received)
+        return false;
+    if (CCrc32Mpeg2::Compute(file.data(), file.size()) != crc)
+        return Fail(Group::Dvlink, P::ErrorText(P::UploadDamaged, "The uploaded file is damaged"));
+    QSaveFile out(QString::fromStdString(path));
+    if (!out.open(QIODevice::WriteOnly) ||
+        out.write(reinterpret_cast<const char*>(file.data()), qint64(file.size())) !=
+            qint64(file.size()) ||
+        !out.commit())
+        return Fail(Group::Dvlink, P::ErrorText(P::CannotWriteFile, "Cannot write " + path));
+    m_progress.store(100);
+    return true;
+}
+
+bool CSerialDeviceLink::ReceiveChunks(CLinkSession& session, std::uint32_t size,
+                                      std::vector<std::uint8_t>& file) {
+    file.reserve(size);
+    std::vector<std::uint8_t> ask;
+    CLinkFrame reply;
+    while (file.size() < size) {
+        const std::size_t length = std::min<std::size_t>(P::ChunkSize, size - file.size());
+        ask.clear();
+        P::PutU32(ask, static_cast<std::uint32_t>(file.size()));
+        P::PutU16(ask, static_cast<std::uint16_t>(length));
+        if (!Exchange(session, Group::Dvlink, P::UploadChunk, ask, reply))
+            return false;
+        if (reply.payload.size() != 4 + length || P::GetU32(reply.payload.data()) != file.size())
+            return Fail(Group::Dvlink, P::ErrorText(P::BadAnswer, "Upload chunk out of place"));
+        file.insert(file.end(), reply.payload.begin() + 4, reply.payload.end());
+        m_progress.store(int(std::min<std::size_t>(99, file.size() * 100 / size)));
+    }
+    return true;
+}
+
+bool CSerialDeviceLink::Vorn_SendCommand(const std::string& command, std::string& answer,
+                                         int port) {
+    Begin("Sending command");
+    CLinkFrame reply;
+    if (!Ask(port, Group::Vorn, P::Command, P::Bytes(command), reply))
+        return false;
+    answer = P::Text(reply.payload);
+    return true;
+}
+
+bool CSerialDeviceLink::Vorn_LearnIRCode(std::vector<std::uint8_t>& code, int port) {
+    Begin("Learning IR code");
+    CLinkFrame reply;
+    if (!Ask(port, Group::Vorn, P::IrLearn, {}, reply, m_options.learnTimeoutMs))
+        return false;
+    if (reply.payload.empty() || reply.payload.size() > MaxLearnedCode)
+        return Fail(Group::Vorn, P::ErrorText(P::LearnFailed, "No IR code was learned"));
+    code = std::move(reply.payload);
+    return true;
+}
+
+bool CSerialDeviceLink::ZT4700_SendIRCode(int mode, const std::vector<std::uint8_t>& sif,
+                                          int port) {
+    Begin("Sending IR code");
+    std::vector<std::uint8_t> payload(1 + sif.size());
+    payload[0] = static_cast<std::uint8_t>(mode);
+    std::copy(sif.begin(), sif.end(), payload.begin() + 1);
+    CLinkFrame reply;
+    return Ask(port, Group::Ir, P::IrSend, payload, reply);
+}
+
+bool CSerialDeviceLink::Vorn_StopIRCode(int port) {
+    Begin("Sending IR code");
+    CLinkFrame reply;
+    return Ask(port, Group::Ir, P::IrStop, {}, reply);
+}

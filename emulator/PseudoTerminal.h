@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+// A pseudo-terminal in raw mode: the virtual remote holds the master side, and the editor
+// opens the slave side as its serial port. The remote keeps a slave descriptor of its own
+// open, so that an editor closing the port does not hang up the line; closing the master
+// hangs it up for whoever holds the slave.
+class CPseudoTerminal {
+public:
+    CPseudoTerminal() = default;
+    ~CPseudoTerminal() { Close(); }
+    CPseudoTerminal(const CPseudoTerminal&) = delete;
+    CPseudoTerminal& operator=(const CPseudoTerminal&) = delete;
+
+    // False with the reason in error.
+    bool Open(std::string& error);
+    // A symbolic link at path to the slave (an existing link there is replaced); it is
+    // removed again on Close.
+    bool MakeLink(const std::string& path, std::string& error);
+    void Close();
+
+    int GetMaster() const { return m_master; }
+    const std::string& GetSlavePath() const { return m_slavePath; }
+
+private:
+    int m_master = -1;
+    int m_slave = -1;
+    std::string m_slavePath;
+    std::string m_link;
+};

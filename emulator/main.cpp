@@ -1,0 +1,67 @@
+// tessaro-emulator: with --serve, the virtual remote on a pseudo-terminal (no window).
+#include "EmulatorCommandLine.h"
+#include "Version.h"
+#include "VirtualRemote.h"
+#include "VirtualRemoteServer.h"
+
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+CVirtualRemoteServer* g_server = nullptr;
+
+extern "C" void OnSignal(int) {
+    if (g_server)
+        g_server->Stop();
+}
+
+int Serve(const CEmulatorCommandLine& options) {
+    std::ofstream logFile;
+    if (!options.logFile.empty()) {
+        logFile.open(options.logFile, std::ios::app);
+        if (!logFile) {
+            std::cerr << "tessaro-emulator: cannot write " << options.logFile << "\n";
+            return 1;
+        }
+    }
+    std::ostream& log = options.logFile.empty() ? std::cout : logFile;
+    CVirtualRemote remote(options.remote,
+                          [&log](const std::string& line) { log << line << std::endl; });
+    CVirtualRemoteServer server(remote, options.server);
+    std::string error;
+    if (!server.Open(error) || (!options.link.empty() && !server.MakeLink(options.link, error))) {
+        std::cerr << "tessaro-emulator: " << error << "\n";
+        return 1;
+    }
+    // The one line a script waits for: where the editor finds the remote.
+    std::cout << server.GetSlavePath() << std::endl;
+    g_server = &server;
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    const bool served = server.Run();
+    g_server = nullptr;
+    return served ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CEmulatorCommandLine options;
+    if (!options.Parse(std::vector<std::string>(argv + 1, argv + argc))) {
+        std::cerr << "tessaro-emulator: " << options.GetError() << "\n"
+                  << CEmulatorCommandLine::Usage();
+        return 2;
+    }
+    if (options.version) {
+        std::cout << "tessaro-emulator " << TESSARO_PRODUCT_VERSION << "\n";
+        return 0;
+    }
+    if (!options.serve || options.help) {
+        std::cout << CEmulatorCommandLine::Usage();
+        return 0;
+    }
+    return Serve(options);
+}

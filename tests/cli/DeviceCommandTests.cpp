@@ -1,0 +1,188 @@
+#include "CliFixture.h"
+#include "CommunicatorVorn.h"
+#include "RevertSequence.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QThread>
+
+namespace {
+
+// The device commands against the virtual remote, a program of its own on a pseudo-terminal,
+// as a user would run them.
+class DeviceCommands : public CCliFixture {
+protected:
+    void SetUp() override {
+        CCliFixture::SetUp();
+        qputenv("XDG_CONFIG_HOME", dir.filePath("config").toLocal8Bit());
+    }
+    void TearDown() override {
+        StopRemote();
+        qunsetenv("XDG_CONFIG_HOME");
+        CCliFixture::TearDown();
+    }
+
+    // Starts the virtual remote with extra switches; its port is Port().
+    void StartRemote(const QStringList& switches = {}) {
+        StopRemote();
+        QStringList arguments{"--serve", "--link", dir.filePath("remote-tty"), "--state",
+                              dir.filePath("remote-state")};
+        m_remote.setProgram(TESSARO_EMULATOR_PROGRAM);
+        m_remote.setArguments(arguments + switches);
+        m_remote.setProcessChannelMode(QProcess::MergedChannels);
+        m_remote.start();
+        ASSERT_TRUE(m_remote.waitForStarted(5000));
+        // The remote prints its pseudo-terminal once it serves it.
+        for (int i = 0; i < 100 && !m_remote.canReadLine(); ++i)
+            m_remote.waitForReadyRead(100);
+        ASSERT_TRUE(QFileInfo::exists(dir.filePath("remote-tty"))) << m_remote.readAll().data();
+    }
+    void StopRemote() {
+        if (m_remote.state() == QProcess::NotRunning)
+            return;
+        m_remote.kill();
+        m_remote.waitForFinished(5000);
+    }
+    std::string Port() const { return dir.filePath("remote-tty").toStdString(); }
+
+    CCliResult RunOnRemote(std::vector<std::string> args) {
+        args.insert(args.end(), {"--port", Port()});
+        return Run(args);
+    }
+    CCliResult Download(const std::string& file) {
+        return RunOnRemote({"download", file, "--settle", "50"});
+    }
+
+    QProcess m_remote;
+};
+
+} // namespace
+
+// Download, upload and revert end to end: what comes back from the remote dumps as what went
+// in, and a revert brings back the factory configuration.
+TEST_F(DeviceCommands, DownloadUploadAndRevertGoAllTheWay) {
+    StartRemote();
+    CConfigurationGenerator::Options options;
+    options.devices = 4;
+    const std::string file = SaveGenerated("living-room.zcf", options);
+    const CCliResult identify = RunOnRemote({"identify"});
+    ASSERT_EQ(identify.exitCode, 0) << identify.err;
+    EXPECT_EQ(identify.out, "oem: 45323\nmodel: ZT4700\n");
+
+    const CCliResult download = Download(file);
+    ASSERT_EQ(download.exitCode, 0) << download.err;
+    EXPECT_NE(download.err.find("The Download process succeeded."), std::string::npos);
+    const CCliResult upload = RunOnRemote({"upload", Path("uploaded.zcf")});
+    ASSERT_EQ(upload.exitCode, 0) << upload.err;
+    EXPECT_TRUE(InRemoteGreys(DumpObject(file)) ==
+                QJsonDocument(DumpObject(Path("uploaded.zcf"))).toJson())
+        << "the uploaded configuration dumps otherwise";
+
+    const CCliResult revert = RunOnRemote({"revert", "--settle", "50"});
+    ASSERT_EQ(revert.exitCode, 0) << revert.err;
+    EXPECT_NE(revert.err.find(CRevertSequence::QuestionText), std::string::npos);
+    ASSERT_EQ(RunOnRemote({"upload", Path("factory.zcf")}).exitCode, 0);
+    EXPECT_EQ(DumpObject(Path("factory.zcf"))["devices"].toArray().size(), 3);
+}
+
+// Every refusal of a transfer shows the editor's message and fails; the remote keeps what it
+// had.
+TEST_F(DeviceCommands, RefusalsShowTheEditorsMessages) {
+    struct Case {
+        const char* name;
+        QStringList remote;
+        std::vector<std::string> command; // "FILE" stands for a configuration file
+        bool withPort;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"no port chosen", {}, {"download", "FILE"}, false, CCommunicatorVorn::SetUpText},
+        {"another maker's remote",
+         {"--oem", "35243"},
+         {"download", "FILE"},
+         true,
+         CCommunicatorVorn::WrongOemDownloadText},
+        {"another model",
+         {"--model", "QM250"},
+         {"download", "FILE"},
+         true,
+         CCommunicatorVorn::WrongModelText},
+        {"old firmware",
+         {"--old-firmware"},
+         {"download", "FILE"},
+         true,
+         CCommunicator::OldFirmwareText},
+        {"flat battery",
+         {"--battery", "0"},
+         {"download", "FILE"},
+         true,
+         CCommunicatorVorn::BatteryText},
+        {"flat battery on upload",
+         {"--battery", "0"},
+         {"upload", "OUT"},
+         true,
+         CCommunicatorVorn::BatteryText},
+        {"revert of another maker's remote",
+         {"--oem", "35243"},
+         {"revert"},
+         true,
+         CRevertSequence::NotConnectedText},
+    };
+    const std::string file = SaveGenerated("small.zcf", {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartRemote(c.remote);
+        std::vector<std::string> args;
+        for (const std::string& arg : c.command)
+            args.push_back(arg == "FILE" ? file : arg == "OUT" ? Path("out.zcf") : arg);
+        if (c.withPort)
+            args.insert(args.end(), {"--port", Port()});
+        args.insert(args.end(), {"--settle", "50"});
+        const CCliResult result = Run(args);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath("remote-state/zazadazudi.bin")) &&
+                     c.command[0] == "download")
+            << "the remote kept a refused configuration";
+    }
+    // No remote on the line at all.
+    StopRemote();
+    const CCliResult silent = Run({"download", file, "--port", Path("no-such-tty")});
+    EXPECT_EQ(silent.exitCode, 1);
+    EXPECT_NE(silent.err.find("The remote control is not connected to your computer."),
+              std::string::npos)
+        << silent.err;
+}
+
+// A line that damages bytes costs retransmissions, not the transfer.
+TEST_F(DeviceCommands, DamagedBytesOnTheLineAreSentAgain) {
+    // Every frame of a few kilobytes can get through between two faults.
+    StartRemote({"--corrupt-every", "9000", "--drop-every", "13000"});
+    CConfigurationGenerator::Options options;
+    options.devices = 12;
+    options.buttonsPerPage = 8;
+    const std::string file = SaveGenerated("larger.zcf", options);
+    const CCliResult download = Download(file);
+    ASSERT_EQ(download.exitCode, 0) << download.err;
+    const CCliResult upload = RunOnRemote({"upload", Path("back.zcf")});
+    ASSERT_EQ(upload.exitCode, 0) << upload.err;
+    EXPECT_TRUE(InRemoteGreys(DumpObject(file)) ==
+                QJsonDocument(DumpObject(Path("back.zcf"))).toJson());
+}
+
+TEST_F(DeviceCommands, IrCodesAreSentAndLearned) {
+    const std::string learned = "5000 0073 0000 0001 0005 000c";
+    StartRemote({"--learn-code", QString::fromStdString(learned)});
+    const CCliResult send =
+        RunOnRemote({"ir", "send", "5000", "0000", "0000", "0001", "0005", "000c"});
+    ASSERT_EQ(send.exitCode, 0) << send.err;
+    EXPECT_EQ(send.out, "IR Code sent.\n");
+    const CCliResult learn = RunOnRemote({"ir", "learn"});
+    ASSERT_EQ(learn.exitCode, 0) << learn.err;
+    EXPECT_EQ(learn.out, "Learning successful\n" + learned + "\n");
+    const CCliResult invalid = RunOnRemote({"ir", "send", "12g4"});
+    EXPECT_EQ(invalid.exitCode, 1);
+    EXPECT_NE(invalid.err.find("Invalid IR Code."), std::string::npos);
+}
