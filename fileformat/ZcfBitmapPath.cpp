@@ -39,19 +39,27 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
            });
 }
 
+// An entry of a folder with its own status (a link is not followed).
+struct Entry {
+    fs::path path;
+    fs::file_status status;
+};
+
 // The entry of folder named `part`: the exact name when it exists, otherwise the
 // alphabetically first entry whose name differs only in case.
-std::optional<fs::path> FindEntry(const fs::path& folder, const std::string& part) {
+std::optional<Entry> FindEntry(const fs::path& folder, const std::string& part) {
     std::error_code error;
     const fs::path exact = folder / part;
-    if (fs::exists(fs::symlink_status(exact, error)))
-        return exact;
-    std::optional<fs::path> found;
+    const fs::file_status status = fs::symlink_status(exact, error);
+    if (fs::exists(status))
+        return Entry{exact, status};
+    std::optional<Entry> found;
+    std::error_code statusError;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const fs::path candidate = it->path();
         if (SameIgnoringCase(candidate.filename().string(), part) &&
-            (!found || candidate.filename() < found->filename()))
-            found = candidate;
+            (!found || candidate.filename() < found->path.filename()))
+            found = Entry{candidate, fs::symlink_status(candidate, statusError)};
     }
     return found;
 }
@@ -63,22 +71,39 @@ bool IsInside(const fs::path& root, const fs::path& path) {
 
 } // namespace
 
-std::optional<std::string> CZcfBitmapPath::Resolve(const std::string& workFolder,
-                                                   const std::string& fileName) {
-    const auto parts = Components(fileName);
+CZcfBitmapPath::CZcfBitmapPath(const std::string& workFolder) {
     std::error_code error;
     const fs::path root = fs::canonical(workFolder, error);
-    if (!parts || error)
+    if (!error)
+        m_root = root.string();
+}
+
+std::optional<std::string> CZcfBitmapPath::Resolve(const std::string& workFolder,
+                                                   const std::string& fileName) {
+    return CZcfBitmapPath(workFolder).Resolve(fileName);
+}
+
+std::optional<std::string> CZcfBitmapPath::Resolve(const std::string& fileName) const {
+    const auto parts = Components(fileName);
+    if (!parts || !m_root)
         return std::nullopt;
-    fs::path current = root;
+    const fs::path root(*m_root);
+    Entry current{root, {}};
+    bool linked = false;
     for (const std::string& part : *parts) {
-        const auto entry = FindEntry(current, part);
+        const auto entry = FindEntry(current.path, part);
         if (!entry)
             return std::nullopt;
         current = *entry;
+        linked = linked || fs::is_symlink(current.status);
     }
-    // Symbolic links anywhere on the way are resolved before the folder test.
-    const fs::path resolved = fs::canonical(current, error);
+    // Without links the path is the folder and plain names below it: inside by its making.
+    if (!linked)
+        return fs::is_regular_file(current.status) ? std::optional(current.path.string())
+                                                   : std::nullopt;
+    // Links anywhere on the way are resolved before the folder test.
+    std::error_code error;
+    const fs::path resolved = fs::canonical(current.path, error);
     if (error || !IsInside(root, resolved) || !fs::is_regular_file(resolved, error))
         return std::nullopt;
     return resolved.string();

@@ -13,8 +13,15 @@
 // without regard to case.
 class CZcfBitmapPath {
 public:
-    // The canonical path of the file, or nothing when the name is refused or no such file
-    // exists inside workFolder.
+    // Finds the work folder's canonical path once for all the names of a read.
+    explicit CZcfBitmapPath(const std::string& workFolder);
+
+    // The path of the file (canonical where a link was followed), or nothing when the name is
+    // refused or no such file exists inside the work folder.
+    std::optional<std::string> Resolve(const std::string& fileName) const;
     static std::optional<std::string> Resolve(const std::string& workFolder,
                                               const std::string& fileName);
+
+private:
+    std::optional<std::string> m_root;
 };

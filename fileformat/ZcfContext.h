@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Dimension.h"
+#include "ZcfBitmapPath.h"
 #include "ZcfLoadState.h"
 
 #include <cstdint>
@@ -17,11 +18,14 @@ class CDocVorn;
 class CZcfContext {
 public:
     CZcfContext(CDocVorn& document, CZcfLoadState& state, std::string workFolder)
-        : m_document(document), m_state(state), m_workFolder(std::move(workFolder)) {}
+        : m_document(document), m_state(state), m_workFolder(std::move(workFolder)),
+          m_bitmapPaths(m_workFolder) {}
 
     CDocVorn& Document() const { return m_document; }
     CZcfLoadState& State() const { return m_state; }
     const std::string& WorkFolder() const { return m_workFolder; }
+    // The bitmap files' names resolved inside the work folder.
+    const CZcfBitmapPath& BitmapPaths() const { return m_bitmapPaths; }
 
     // The id of an element or reference: its first attribute as a decimal, whatever the
     // attribute is called.
@@ -69,4 +73,5 @@ private:
     CDocVorn& m_document;
     CZcfLoadState& m_state;
     std::string m_workFolder;
+    CZcfBitmapPath m_bitmapPaths;
 };

@@ -102,8 +102,8 @@ void CZcfSectionReader::ReadBitmap(const pugi::xml_node& bitmap) {
     auto& bitmaps = m_context.State().bitmaps;
     if (!id || bitmaps.contains(*id))
         return;
-    const auto path = CZcfBitmapPath::Resolve(
-        m_context.WorkFolder(), std::string(CZcfContext::Text(bitmap.child("FileName"))));
+    const auto path =
+        m_context.BitmapPaths().Resolve(std::string(CZcfContext::Text(bitmap.child("FileName"))));
     if (!path)
         return;
     const int index = PoolBitmap(*path);
