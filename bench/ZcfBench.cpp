@@ -60,9 +60,11 @@ private:
         CConfigurationGenerator::Fill(*m_document, options);
         m_header = CFactoryVorn::TypeHeader(*m_document);
 
+        // The files a save packs, in a folder for the container alone, and the saved file.
         CFactoryVorn factory;
         factory.SetWorkFolder(Path("save-work"));
-        if (!factory.SaveArchitecture(m_document.get(), 1, Path("saved.zcf"), false))
+        if (!factory.SaveArchitecture(m_document.get(), 0, "", false) ||
+            !factory.SaveArchitecture(m_document.get(), 1, Path("saved.zcf"), false))
             std::abort();
         QDirIterator files(m_dir.filePath("save-work"), QDir::Files, QDirIterator::Subdirectories);
         int count = 0;
@@ -85,8 +87,7 @@ private:
     std::int64_t m_sourceBytes = 0;
 };
 
-// The whole save, again and again into one work folder as the editor does: document, bitmap
-// files and the archive.
+// The whole save into a configuration file: document, bitmap files and the archive.
 void Save(benchmark::State& state) {
     CBenchData& data = CBenchData::Get();
     CFactoryVorn factory;
@@ -98,30 +99,15 @@ void Save(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * data.SourceBytes());
 }
 
-// The save's own share: the document and bitmap files written into the work folder, not
-// packed (as for a download or the emulator).
+// The save of a download or of the emulator: the document and bitmap files written into the
+// work folder, not packed. Again and again into one folder, whose bitmap files are then
+// rewritten only where they changed.
 void WriteWorkFolder(benchmark::State& state) {
     CBenchData& data = CBenchData::Get();
     CFactoryVorn factory;
     factory.SetWorkFolder(data.Path("save-work"));
     for (auto _ : state) {
         if (!factory.SaveArchitecture(&data.Document(), 0, data.Path("saved.zcf"), false))
-            state.SkipWithError("save failed");
-    }
-    state.SetBytesProcessed(state.iterations() * data.SourceBytes());
-}
-
-// The first save into an empty work folder (after opening a file), for comparison: every
-// bitmap file is created anew.
-void SaveIntoEmptyFolder(benchmark::State& state) {
-    CBenchData& data = CBenchData::Get();
-    CFactoryVorn factory;
-    factory.SetWorkFolder(data.Path("fresh-work"));
-    for (auto _ : state) {
-        state.PauseTiming();
-        CAppPaths::CleanUpDir(data.Path("fresh-work"));
-        state.ResumeTiming();
-        if (!factory.SaveArchitecture(&data.Document(), 1, data.Path("fresh.zcf"), false))
             state.SkipWithError("save failed");
     }
     state.SetBytesProcessed(state.iterations() * data.SourceBytes());
@@ -173,7 +159,6 @@ void Configure(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK(Save)->Apply(Configure);
-BENCHMARK(SaveIntoEmptyFolder)->Apply(Configure);
 BENCHMARK(WriteWorkFolder)->Apply(Configure);
 BENCHMARK(Pack)->Apply(Configure);
 BENCHMARK(Open)->Apply(Configure);
@@ -189,7 +174,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const bool save = reporter.PrintRatio("save/pack", "Save", "Pack", MaxSaveRatio);
-    reporter.PrintRatio("save (empty folder)/pack", "SaveIntoEmptyFolder", "Pack", MaxSaveRatio);
     const bool open = reporter.PrintRatio("open/unpack", "Open", "Unpack", MaxOpenRatio);
     return save && open ? 0 : 1;
 }

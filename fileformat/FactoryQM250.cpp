@@ -674,7 +674,8 @@ std::int32_t CFactoryQM250::RequestBitmap(std::int32_t index, std::int32_t trans
     const std::string name = CTextFormat::Printf("Bitmap_id%d.bmp", id);
     const std::string path = m_bitmapFolder + "/" + name;
     if (!bytes.isEmpty() &&
-        CInPlaceFile::Write(path, bytes.constData(), static_cast<std::size_t>(bytes.size()))) {
+        (!m_bWriteWorkFolder ||
+         CInPlaceFile::Write(path, bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
         m_writtenBitmaps[name] = &bytes;
         std::string& text = m_sections[SectionBitmaps];
         OpenElement(text, "BITMAP", id);
@@ -683,7 +684,7 @@ std::int32_t CFactoryQM250::RequestBitmap(std::int32_t index, std::int32_t trans
             CPiece(text) << "<TransparentColorIndex>" << transparentIndex
                          << "</TransparentColorIndex>\n";
         text += "</BITMAP>\n";
-    } else {
+    } else if (m_bWriteWorkFolder) {
         // The folder may hold a file of that name from an earlier save, or a part of this
         // one: the document names no such file, so none is packed.
         QFile::remove(QString::fromStdString(path));

@@ -72,6 +72,9 @@ protected:
     // The bitmap files this save has written into m_bitmapFolder, by name, with their bytes
     // (kept for packing), and the file bytes of each pooled bitmap, encoded once per save.
     std::map<std::string, const QByteArray*> m_writtenBitmaps;
+    // Whether this save writes its files into the work folder; a save that packs a
+    // configuration file packs them from memory and leaves the folder alone.
+    bool m_bWriteWorkFolder = true;
     std::unordered_map<std::int32_t, QByteArray> m_encodedBitmaps;
     // Lookup lists: a thing's id is its position plus 1. The maps find positions in
     // constant time.

@@ -106,12 +106,19 @@ bool CFactoryVorn::SaveArchitecture(CDocVorn* document, unsigned char compress,
     document->Trace("CFactoryVorn::SaveArchitecture");
     if (m_workFolder.empty())
         m_workFolder = CAppPaths::Folder(forSimulator ? "SIMULATOR" : "DATA");
-    PrepareWorkFolder(m_workFolder);
+    // The document and its bitmap files go into the work folder for those who read them
+    // there (the translation of a download, the emulator, the recovery copy). A save into a
+    // configuration file packs them straight from memory: nothing reads the folder after it,
+    // and writing thousands of small files would cost more than the packing itself.
+    m_bWriteWorkFolder = compress != 1;
+    if (m_bWriteWorkFolder)
+        PrepareWorkFolder(m_workFolder);
     CProgress::Add(10);
     CProgress::Add(5);
 
     m_documentText = MakeXMLStream();
-    RemoveUnwrittenBitmaps(m_bitmapFolder, m_writtenBitmaps);
+    if (m_bWriteWorkFolder)
+        RemoveUnwrittenBitmaps(m_bitmapFolder, m_writtenBitmaps);
     std::size_t length = m_documentText.size();
     for (const std::string& section : m_sections)
         length += section.size();
@@ -120,7 +127,8 @@ bool CFactoryVorn::SaveArchitecture(CDocVorn* document, unsigned char compress,
         m_documentText += section;
         CProgress::Add(2);
     }
-    const bool written = WriteDocumentFile(m_workFolder + "/" + DocumentFileName);
+    const bool written =
+        !m_bWriteWorkFolder || WriteDocumentFile(m_workFolder + "/" + DocumentFileName);
     CProgress::Add(10);
     bool packed = true;
     if (written && compress == 1) {
@@ -131,8 +139,8 @@ bool CFactoryVorn::SaveArchitecture(CDocVorn* document, unsigned char compress,
     return written && packed;
 }
 
-// What the work folder holds after the save, in the order a folder is packed: the document,
-// then the bitmap files by name. They are packed from memory rather than read back.
+// The files of the save in the order a work folder is packed: the document, then the bitmap
+// files by name.
 std::vector<CCompression::Entry> CFactoryVorn::ArchiveEntries() const {
     std::vector<CCompression::Entry> entries;
     entries.reserve(m_writtenBitmaps.size() + 1);
@@ -205,7 +213,8 @@ std::string CFactoryVorn::MakeXMLStream() {
     GenerateJumps();
     CProgress::Add(10);
     m_bitmapFolder = m_workFolder + "/Bitmaps";
-    QDir().mkpath(QString::fromStdString(m_bitmapFolder));
+    if (m_bWriteWorkFolder)
+        QDir().mkpath(QString::fromStdString(m_bitmapFolder));
 
     // The comment is escaped like any element text: a "<" or "&" in it must not break the
     // document.

@@ -16,10 +16,11 @@ public:
 
     CFactoryVorn() = default;
 
-    // Writes the document into the work folder (application folder + "DATA", or + "SIMULATOR"
-    // for the emulator, unless SetWorkFolder chose another). True when the XML document was
-    // written (and, with compress == 1, packed into the ZCF file fileName, or the document's
-    // own file name when empty: a failed pack answers false and leaves that file as it was).
+    // Writes the document with its bitmap files. With compress == 1 they are packed into the
+    // ZCF file fileName (the document's own file name when empty): true when it was written
+    // whole; a failed pack answers false and leaves that file as it was. Otherwise they are
+    // written into the work folder (application folder + "DATA", or + "SIMULATOR" for the
+    // emulator, unless SetWorkFolder chose another): true when the XML document was written.
     bool SaveArchitecture(CDocVorn* document, unsigned char compress, const std::string& fileName,
                           bool forSimulator);
     // Reads the ZCF file named by the document's file name into it: unpacks it into the work

@@ -1,4 +1,5 @@
 #include "AppContext.h"
+#include "Compression.h"
 #include "ConfigurationGenerator.h"
 #include "DocVorn.h"
 #include "FactoryVorn.h"
@@ -24,7 +25,7 @@ protected:
 
     std::string Path(const QString& relative) const { return dir.filePath(relative).toStdString(); }
 
-    // Saves the document into a ZCF file (its work folder kept for inspection).
+    // Saves the document into a ZCF file.
     std::string Save(CDocVorn& document, const QString& work, const QString& file) {
         CFactoryVorn factory;
         factory.SetWorkFolder(Path(work));
@@ -71,11 +72,14 @@ TEST_F(RoundTrip, WriteReadWriteGivesTheSameDocument) {
     const std::string second = Save(loaded, "work2", "second.zcf");
     ASSERT_TRUE(first == second) << FirstDifference(first, second);
 
-    const QStringList pictures = QDir(dir.filePath("work1/Bitmaps")).entryList(QDir::Files);
+    ASSERT_TRUE(CCompression::Extract(Path("first.zcf"), Path("unpacked1"), nullptr));
+    ASSERT_TRUE(CCompression::Extract(Path("second.zcf"), Path("unpacked2"), nullptr));
+    const QStringList pictures = QDir(dir.filePath("unpacked1/Bitmaps")).entryList(QDir::Files);
     ASSERT_FALSE(pictures.isEmpty());
+    EXPECT_EQ(QDir(dir.filePath("unpacked2/Bitmaps")).entryList(QDir::Files), pictures);
     for (const QString& name : pictures)
-        EXPECT_EQ(Read(dir.filePath("work1/Bitmaps/" + name)),
-                  Read(dir.filePath("work2/Bitmaps/" + name)))
+        EXPECT_EQ(Read(dir.filePath("unpacked1/Bitmaps/" + name)),
+                  Read(dir.filePath("unpacked2/Bitmaps/" + name)))
             << name.toStdString();
     // The reader's work folder is emptied again.
     EXPECT_TRUE(QDir(dir.filePath("DATA")).isEmpty());

@@ -1,6 +1,7 @@
-// A save rewrites the bitmap files an earlier save left in the work folder in place; the
-// folder must still end up holding exactly the files of this save, and no link lying in it
-// may lead a write out of it.
+// A save into the work folder (for a download or the emulator) rewrites the bitmap files an
+// earlier save left there in place; the folder must still end up holding exactly the files
+// of this save, and no link lying in it may lead a write out of it. A save into a
+// configuration file packs the same files from memory and leaves the folder alone.
 #include "AppContext.h"
 #include "BmpWriter.h"
 #include "Compression.h"
@@ -42,7 +43,14 @@ protected:
 
     std::string Path(const QString& relative) const { return dir.filePath(relative).toStdString(); }
 
-    bool Save(const QString& work, const QString& target) {
+    // Writes the configuration into a work folder, as a download does.
+    bool Save(const QString& work) {
+        CFactoryVorn factory;
+        factory.SetWorkFolder(Path(work));
+        return factory.SaveArchitecture(&document, 0, "", false);
+    }
+    // Packs the configuration into a file; the work folder is named but not used.
+    bool Pack(const QString& work, const QString& target) {
         CFactoryVorn factory;
         factory.SetWorkFolder(Path(work));
         return factory.SaveArchitecture(&document, 1, Path(target), false);
@@ -86,7 +94,7 @@ protected:
 } // namespace
 
 TEST_F(SaveWorkFolder, SavingAgainLeavesExactlyTheFilesOfThisSave) {
-    ASSERT_TRUE(Save("DATA", "first.zcf"));
+    ASSERT_TRUE(Save("DATA"));
     ASSERT_EQ(Files(dir.filePath("DATA/Bitmaps")).size(), 3u);
     // The next save writes two pictures; the folder meanwhile gained stray files.
     page->RemoveWidget(2);
@@ -98,15 +106,22 @@ TEST_F(SaveWorkFolder, SavingAgainLeavesExactlyTheFilesOfThisSave) {
     Write(dir.filePath("DATA/notes.txt"), "stale");
     Write(dir.filePath("DATA/Other/file.txt"), "stale");
 
-    ASSERT_TRUE(Save("DATA", "second.zcf"));
-    ASSERT_TRUE(Save("FRESH", "fresh.zcf"));
+    ASSERT_TRUE(Save("DATA"));
+    ASSERT_TRUE(Save("FRESH"));
     const auto files = Files(dir.filePath("DATA"));
     EXPECT_EQ(files, Files(dir.filePath("FRESH")));
     EXPECT_EQ(files.size(), 3u); // the document and two pictures
 
-    // The archive packs the same files.
-    ASSERT_TRUE(CCompression::Extract(Path("second.zcf"), Path("unpacked"), nullptr));
+    // The archive packs the same files, and the folder stays as it was.
+    Write(dir.filePath("DATA/notes.txt"), "kept");
+    ASSERT_TRUE(Pack("DATA", "packed.zcf"));
+    ASSERT_TRUE(CCompression::Extract(Path("packed.zcf"), Path("unpacked"), nullptr));
     EXPECT_EQ(Files(dir.filePath("unpacked")), files);
+    auto kept = files;
+    kept["notes.txt"] = "kept";
+    EXPECT_EQ(Files(dir.filePath("DATA")), kept);
+    ASSERT_TRUE(Pack("NEVER", "again.zcf"));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("NEVER")));
 }
 
 TEST_F(SaveWorkFolder, LinksInTheWorkFolderAreRemovedNotFollowed) {
@@ -134,7 +149,7 @@ TEST_F(SaveWorkFolder, LinksInTheWorkFolderAreRemovedNotFollowed) {
         Write(outside + "/Bitmap_id1.bmp", "outside");
         testCase.plant();
 
-        ASSERT_TRUE(Save("DATA", "linked.zcf"));
+        ASSERT_TRUE(Save("DATA"));
         EXPECT_EQ(Files(outside), (std::map<QString, QByteArray>{{"Bitmap_id1.bmp", "outside"}}));
         const QFileInfo bitmaps(dir.filePath("DATA/Bitmaps"));
         EXPECT_TRUE(bitmaps.isDir() && !bitmaps.isSymLink());
