@@ -6,7 +6,7 @@ bash scripts/install-deps.sh
 BUILD_DIR=${BUILD_DIR:-build}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$BUILD_DIR"
-for program in tessaro tessaro-cli; do
+for program in tessaro tessaro-cli tessaro-emulator; do
     "$BUILD_DIR/bin/$program" --version
 done
 "$BUILD_DIR/bin/tessaro" "$@"
