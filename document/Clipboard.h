@@ -33,6 +33,9 @@ class CWidgetStatusField;
 // document once taken. Only the alias actions of held copies still point at objects of the
 // source; they carry no document (so they never count on their targets) and are used only
 // when pasting into that same document, after checking that each target is still in it.
+//
+// The clipboard keeps what it holds and decides when content is dropped; the copies
+// themselves are made by the copiers of widgets, pages and devices, hard keys and actions.
 class CClipboard {
 public:
     enum Type {

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "DocBase.h"
+#include "UndoFolderApplier.h"
+#include "UndoOutcome.h"
+#include "UndoPlacementApplier.h"
+#include "UndoPropertyApplier.h"
+#include "UndoZoomOrderApplier.h"
 
-#include <vector>
-
-class CCeBitmap;
-class CFolderPage;
 class CUndoRedoElement;
-class CWidget;
-class CWidgetButton;
-class CWidgetPanel;
 
 // Carries out the Edit menu's Undo and Redo for one document: takes the newest element of
 // the undo (redo) list, builds its opposite from the current state of the model, puts the
@@ -18,6 +16,9 @@ class CWidgetPanel;
 // Views learn of the change through CDocBase::UpdateAllViews with the applied element's type
 // as the hint and, as the object, the page it concerns, or else its device, or else its
 // widget.
+//
+// The applier only coordinates: each kind of edit is applied by its own part (widget
+// properties, what stands on a page, pages and devices, zoom and widget order).
 class CUndoApplier {
 public:
     enum class Direction { Undo, Redo };
@@ -25,7 +26,9 @@ public:
     // document modified.
     static constexpr int ZoomElement = 450;
 
-    explicit CUndoApplier(CDocBase& document) : m_doc(document) {}
+    explicit CUndoApplier(CDocBase& document)
+        : m_doc(document), m_placement(document), m_properties(document), m_folders(document),
+          m_zoomOrder(document) {}
 
     void Run(Direction direction);
 
@@ -37,54 +40,17 @@ public:
     static const char* StepName(int type);
 
 private:
-    enum class Outcome { Applied, Declined, Failed };
+    using Outcome = UndoOutcome;
     using Element = CUndoRedoElement;
 
     Outcome Apply(Element& element, Element& opposite);
     void Store(Direction direction, Element* opposite);
     void Notify(const Element& element);
     void TraceFailure(Direction direction, int type) const;
-    // Asks whether the links to the object ("button", "page", "device") may be removed.
-    bool ConfirmLinkRemoval(const char* what) const;
-
-    // Widgets on a page.
-    Outcome RemoveWidget(Element& element, Element& opposite, CWidget* widget);
-    bool InsertWidget(Element& element, CWidget* widget);
-    bool ApplyButtonValue(int type, Element& element, Element& opposite);
-    bool ApplyButtonBitmap(Element& element, Element& opposite, CWidgetButton& button,
-                           bool bPressed);
-    bool ApplyPanelValue(int type, Element& element, Element& opposite);
-    bool ApplyPanelBitmap(Element& element, Element& opposite, CWidgetPanel& panel);
-    bool ApplyStatusFieldPosition(Element& element, Element& opposite);
-    // Pools the saved image; -1 with bOk true when there is none, bOk false on failure.
-    int PoolBitmap(const CCeBitmap* saved, bool& bOk);
-
-    // Pages and devices.
-    Outcome RemovePage(Element& element, Element& opposite);
-    bool InsertPage(Element& element);
-    bool ApplyPageValue(int type, Element& element, Element& opposite);
-    Outcome RemoveDevice(Element& element, Element& opposite);
-    bool InsertDevice(Element& element);
-    bool ApplyDeviceValue(int type, Element& element, Element& opposite);
-    bool ApplySystemValue(int type, Element& element, Element& opposite);
-    bool MovePage(Element& element, Element& opposite);
-    bool MoveDevice(Element& element, Element& opposite);
-
-    // Groups and several objects.
-    bool Regroup(Element& element);
-    bool Ungroup(Element& element, Element& opposite);
-    Outcome RemoveGroup(Element& element, Element& opposite);
-    bool InsertGroup(Element& element);
-    bool ApplyGroupPositions(Element& element, Element& opposite);
-    Outcome RemoveObjects(Element& element, Element& opposite);
-    bool ApplyObjectPositions(Element& element, Element& opposite);
-    bool InsertObjects(Element& element, Element& opposite);
-    // Removing buttons that others link to asks first; Yes removes the links.
-    bool ClearLinksOfButtons(CFolderPage& page, const std::vector<CWidget*>& widgets);
-
-    // The whole configuration.
-    bool ApplyZoom(Element& element, Element& opposite);
-    bool ApplyWidgetOrder(Element& element, Element& opposite);
 
     CDocBase& m_doc;
+    CUndoPlacementApplier m_placement;
+    CUndoPropertyApplier m_properties;
+    CUndoFolderApplier m_folders;
+    CUndoZoomOrderApplier m_zoomOrder;
 };
