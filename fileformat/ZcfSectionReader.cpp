@@ -56,7 +56,6 @@ void CZcfSectionReader::Read(const pugi::xml_node& section) {
         return ReadRoots(section);
     if (CZcfContext::Is(section, "UserComments"))
         return ReadUserComments(section);
-    Reserve(section);
     if (CZcfContext::Is(section, "Items")) {
         CZcfItemReader items(m_context);
         for (const pugi::xml_node item : section.children("ITEM"))
@@ -75,26 +74,6 @@ void CZcfSectionReader::Read(const pugi::xml_node& section) {
         for (const pugi::xml_node element : section.children(known.element))
             (this->*known.handler)(element);
     }
-}
-
-// The maps of the large sections are sized once for their elements instead of growing
-// and rehashing all the way.
-void CZcfSectionReader::Reserve(const pugi::xml_node& section) const {
-    const auto grow = [&section](auto& map) {
-        std::size_t count = 0;
-        for (pugi::xml_node child = section.first_child(); child; child = child.next_sibling())
-            ++count;
-        map.reserve(map.size() + count);
-    };
-    CZcfLoadState& state = m_context.State();
-    if (CZcfContext::Is(section, "Items"))
-        grow(state.items);
-    else if (CZcfContext::Is(section, "Actions"))
-        grow(state.actions);
-    else if (CZcfContext::Is(section, "ActionLists"))
-        grow(state.actionLists);
-    else if (CZcfContext::Is(section, "Strings"))
-        grow(state.strings);
 }
 
 void CZcfSectionReader::ReadBitmap(const pugi::xml_node& bitmap) {

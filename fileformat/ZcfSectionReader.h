@@ -18,7 +18,6 @@ public:
     void Read(const pugi::xml_node& section);
 
 private:
-    void Reserve(const pugi::xml_node& section) const;
     void ReadBitmap(const pugi::xml_node& bitmap);
     // The pool index of a bitmap file's picture, one reference more; -1 when it fails.
     int PoolBitmap(const std::string& path);
