@@ -1,6 +1,6 @@
 #include "ByteCursor.h"
 
-#include "DeviceBinaryError.h"
+#include <cstdlib>
 
 const std::uint8_t* CByteCursor::Take(std::size_t count) {
     if (count > Remaining())
@@ -30,15 +30,14 @@ const std::uint8_t* CByteCursor::Bytes(std::size_t count) {
     return Take(count);
 }
 
-std::size_t CByteCursor::Count(std::uint32_t count, std::size_t minimumSize, std::size_t limit,
-                               const char* what) const {
+std::size_t CByteCursor::Count(std::size_t count, std::size_t minimumSize, std::size_t limit,
+                               const std::string& what, const std::string& where) const {
+    const std::string counted =
+        (where.empty() ? "" : where + ": ") + std::to_string(count) + " " + what;
     if (count > limit)
-        Fail(std::to_string(count) + " " + what + " (at most " + std::to_string(limit) +
-             " allowed)");
-    // Checked before anything is allocated for them.
+        Fail(counted + " (at most " + std::to_string(limit) + " allowed)");
     if (minimumSize != 0 && count > Remaining() / minimumSize)
-        Fail(std::to_string(count) + " " + what + " cannot fit in the " +
-             std::to_string(Remaining()) + " bytes left");
+        Fail(counted + " cannot fit in the " + std::to_string(Remaining()) + " bytes left");
     return count;
 }
 
@@ -48,5 +47,6 @@ void CByteCursor::ExpectEnd() const {
 }
 
 void CByteCursor::Fail(const std::string& reason) const {
-    throw CDeviceBinaryError(m_name + ": " + reason);
+    m_fail(m_name + ": " + reason);
+    std::abort(); // a failure that returned would read past the span
 }

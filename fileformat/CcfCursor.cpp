@@ -2,50 +2,6 @@
 
 #include "CcfError.h"
 
-const std::uint8_t* CCcfCursor::Take(std::size_t count) {
-    if (count > Remaining())
-        Fail("cut short at byte " + std::to_string(m_pos) + " (" + std::to_string(count) +
-             " more bytes needed, " + std::to_string(Remaining()) + " left)");
-    const std::uint8_t* at = m_data + m_pos;
-    m_pos += count;
-    return at;
-}
-
-std::uint8_t CCcfCursor::U8() {
-    return *Take(1);
-}
-
-std::uint16_t CCcfCursor::U16() {
-    const std::uint8_t* b = Take(2);
-    return static_cast<std::uint16_t>(b[0] | b[1] << 8);
-}
-
-std::uint32_t CCcfCursor::U32() {
-    const std::uint8_t* b = Take(4);
-    return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
-           std::uint32_t(b[3]) << 24;
-}
-
-const std::uint8_t* CCcfCursor::Bytes(std::size_t count) {
-    return Take(count);
-}
-
-std::size_t CCcfCursor::Count(std::size_t count, std::size_t minimumSize, std::size_t limit,
-                              const std::string& what, const std::string& where) const {
-    const std::string counted =
-        (where.empty() ? "" : where + ": ") + std::to_string(count) + " " + what;
-    if (count > limit)
-        Fail(counted + " (at most " + std::to_string(limit) + " allowed)");
-    if (minimumSize != 0 && count > Remaining() / minimumSize)
-        Fail(counted + " cannot fit in the " + std::to_string(Remaining()) + " bytes left");
-    return count;
-}
-
-void CCcfCursor::ExpectEnd() const {
-    if (Remaining() != 0)
-        Fail(std::to_string(Remaining()) + " unexpected bytes at the end");
-}
-
-void CCcfCursor::Fail(const std::string& reason) const {
-    throw CCcfError(m_name + ": " + reason);
+void CCcfCursor::Throw(const std::string& message) {
+    throw CCcfError(message);
 }

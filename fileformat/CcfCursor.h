@@ -1,41 +1,14 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-#include <string>
+#include "ByteCursor.h"
 
-// Reads little-endian values from a bounded span of bytes, one after another. Reading past
-// the end throws CCcfError naming the span ("chunk ITEM: cut short at byte 40"), so a damaged
-// file can never make the reader look outside its bytes.
-class CCcfCursor {
+// The byte cursor of the CCF reader: reading past a span's end throws CCcfError naming the
+// span ("chunk ITEM: cut short at byte 40").
+class CCcfCursor : public CByteCursor {
 public:
     CCcfCursor(const std::uint8_t* data, std::size_t size, std::string name)
-        : m_data(data), m_size(size), m_name(std::move(name)) {}
-
-    std::uint8_t U8();
-    std::uint16_t U16();
-    std::uint32_t U32();
-    std::int16_t I16() { return static_cast<std::int16_t>(U16()); }
-    // The next `count` bytes, skipped over.
-    const std::uint8_t* Bytes(std::size_t count);
-
-    std::size_t Position() const { return m_pos; }
-    std::size_t Remaining() const { return m_size - m_pos; }
-    // A count read from the file, checked against the limit of its kind and against what the
-    // rest of the span can hold when every element takes at least minimumSize bytes, before
-    // anything is allocated for them. `where` names the record the count belongs to.
-    std::size_t Count(std::size_t count, std::size_t minimumSize, std::size_t limit,
-                      const std::string& what, const std::string& where = {}) const;
-    // Throws unless every byte was read.
-    void ExpectEnd() const;
-    // Throws with the span's name in front of the reason.
-    [[noreturn]] void Fail(const std::string& reason) const;
+        : CByteCursor(data, size, std::move(name), &Throw) {}
 
 private:
-    const std::uint8_t* Take(std::size_t count);
-
-    const std::uint8_t* m_data;
-    std::size_t m_size;
-    std::size_t m_pos = 0;
-    std::string m_name;
+    [[noreturn]] static void Throw(const std::string& message);
 };

@@ -11,6 +11,10 @@
 
 namespace {
 
+[[noreturn]] void ThrowDecodeError(const std::string& message) {
+    throw CDeviceBinaryError(message);
+}
+
 using Content = CDeviceBinaryContent;
 using Format = CDeviceBinaryFormat;
 
@@ -64,7 +68,7 @@ Content CDeviceBinaryDecoder::Decode(const std::uint8_t* data, std::size_t size)
     for (std::size_t s = 0; s < Format::Sections.size(); ++s) {
         const std::uint32_t tag = Format::Sections[s];
         const Span& span = sections.at(tag);
-        CByteCursor in(span.data, span.size, "section " + TagName(tag));
+        CByteCursor in(span.data, span.size, "section " + TagName(tag), &ThrowDecodeError);
         Readers[s](in, content);
         in.ExpectEnd();
     }
