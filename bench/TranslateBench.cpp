@@ -9,6 +9,7 @@
 #include "DeviceBinaryWriter.h"
 #include "DocVorn.h"
 #include "FactoryVorn.h"
+#include "LargeConfiguration.h"
 #include "RatioReporter.h"
 #include "ScriptedPrompt.h"
 #include "Translator.h"
@@ -31,48 +32,29 @@ constexpr double MaxTranslateRatio = 1.0;
 
 // The generated configuration, its configuration document in a work folder and its binary,
 // made once whatever benchmarks the filter runs.
-class CBenchData {
+class CBenchData : public CLargeConfiguration {
 public:
     static CBenchData& Get() {
         static CBenchData data;
         return data;
     }
 
-    std::string Path(const char* relative) const { return m_dir.filePath(relative).toStdString(); }
-    CAppContext& App() { return m_app; }
-    CDocVorn& Document() { return *m_document; }
     const std::vector<std::uint8_t>& Binary() const { return m_binary; }
 
 private:
     CBenchData() {
-        if (!m_dir.isValid())
-            std::abort();
-        QDir(m_dir.path()).mkpath("pictures");
-        m_document = std::make_unique<CDocVorn>(m_app);
-        CConfigurationGenerator::Options options;
-        options.devices = 50;
-        options.pagesPerDevice = 10;
-        options.buttonsPerPage = 40;
-        options.distinctBitmaps = 500;
-        options.bitmapFolder = Path("pictures");
-        CConfigurationGenerator::Fill(*m_document, options);
-
         CFactoryVorn factory;
         factory.SetWorkFolder(Path("work"));
-        if (!factory.SaveArchitecture(m_document.get(), 0, "", false) ||
+        if (!factory.SaveArchitecture(&Document(), 0, "", false) ||
             !ZT4700_Translate(Path("work/zazadazudi.xml"), Path("work/zazadazudi.cf"), 1, 0))
             std::abort();
         std::ifstream file(Path("work/zazadazudi.cf"), std::ios::binary);
         m_binary.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
         std::printf("Configuration: document %.1f MB, %d pooled bitmaps; device binary %.1f kB\n",
-                    factory.GetDocumentText().size() / 1e6, m_document->GetNrOfBitmaps(),
+                    factory.GetDocumentText().size() / 1e6, Document().GetNrOfBitmaps(),
                     m_binary.size() / 1e3);
     }
 
-    QTemporaryDir m_dir;
-    CScriptedPrompt m_prompt;
-    CAppContext m_app{m_prompt, nullptr};
-    std::unique_ptr<CDocVorn> m_document;
     std::vector<std::uint8_t> m_binary;
 };
 

@@ -11,6 +11,7 @@
 #include "ConfigurationGenerator.h"
 #include "DocVorn.h"
 #include "FactoryVorn.h"
+#include "LargeConfiguration.h"
 #include "RatioReporter.h"
 #include "ScriptedPrompt.h"
 
@@ -31,42 +32,27 @@ constexpr double MaxOpenRatio = 2.0;
 
 // The generated configuration, saved once so that every benchmark finds its files whatever
 // the filter runs.
-class CBenchData {
+class CBenchData : public CLargeConfiguration {
 public:
     static CBenchData& Get() {
         static CBenchData data;
         return data;
     }
 
-    std::string Path(const char* relative) const { return m_dir.filePath(relative).toStdString(); }
-    CAppContext& App() { return m_app; }
-    CDocVorn& Document() { return *m_document; }
     const std::string& Header() const { return m_header; }
     // Bytes of the files a save writes: the document and its bitmap files.
     std::int64_t SourceBytes() const { return m_sourceBytes; }
 
 private:
-    CBenchData() {
-        if (!m_dir.isValid())
-            std::abort();
-        QDir(m_dir.path()).mkpath("pictures");
-        m_document = std::make_unique<CDocVorn>(m_app);
-        CConfigurationGenerator::Options options;
-        options.devices = 50;
-        options.pagesPerDevice = 10;
-        options.buttonsPerPage = 40;
-        options.distinctBitmaps = 500;
-        options.bitmapFolder = Path("pictures");
-        CConfigurationGenerator::Fill(*m_document, options);
-        m_header = CFactoryVorn::TypeHeader(*m_document);
-
+    CBenchData() : m_header(CFactoryVorn::TypeHeader(Document())) {
         // The files a save packs, in a folder for the container alone, and the saved file.
         CFactoryVorn factory;
         factory.SetWorkFolder(Path("save-work"));
-        if (!factory.SaveArchitecture(m_document.get(), 0, "", false) ||
-            !factory.SaveArchitecture(m_document.get(), 1, Path("saved.zcf"), false))
+        if (!factory.SaveArchitecture(&Document(), 0, "", false) ||
+            !factory.SaveArchitecture(&Document(), 1, Path("saved.zcf"), false))
             std::abort();
-        QDirIterator files(m_dir.filePath("save-work"), QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator files(QString::fromStdString(Path("save-work")), QDir::Files,
+                           QDirIterator::Subdirectories);
         int count = 0;
         while (files.hasNext()) {
             m_sourceBytes += QFileInfo(files.next()).size();
@@ -75,14 +61,10 @@ private:
         std::printf("Configuration: %d files, %.1f MB to pack (document %.1f MB), ZCF %.1f MB, "
                     "%d pooled bitmaps\n",
                     count, m_sourceBytes / 1e6, factory.GetDocumentText().size() / 1e6,
-                    QFileInfo(m_dir.filePath("saved.zcf")).size() / 1e6,
-                    m_document->GetNrOfBitmaps());
+                    QFileInfo(QString::fromStdString(Path("saved.zcf"))).size() / 1e6,
+                    Document().GetNrOfBitmaps());
     }
 
-    QTemporaryDir m_dir;
-    CScriptedPrompt m_prompt;
-    CAppContext m_app{m_prompt, nullptr};
-    std::unique_ptr<CDocVorn> m_document;
     std::string m_header;
     std::int64_t m_sourceBytes = 0;
 };

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "AppContext.h"
+#include "DocVorn.h"
+#include "ScriptedPrompt.h"
+
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+
+// The large configuration the file benchmarks work on: 50 devices of 10 pages of 40 buttons,
+// 500 distinct pictures and a few actions per button, in a temporary folder of its own.
+class CLargeConfiguration {
+public:
+    CLargeConfiguration();
+
+    std::string Path(const char* relative) const { return m_dir.filePath(relative).toStdString(); }
+    CAppContext& App() { return m_app; }
+    CDocVorn& Document() { return *m_document; }
+
+private:
+    QTemporaryDir m_dir;
+    CScriptedPrompt m_prompt;
+    CAppContext m_app{m_prompt, nullptr};
+    std::unique_ptr<CDocVorn> m_document;
+};
