@@ -12,10 +12,10 @@
 void CZcfActionReader::Read(const pugi::xml_node& action) {
     const auto id = CZcfContext::Id(action);
     auto& actions = m_context.State().actions;
-    if (!id || actions.contains(*id))
+    if (!id || actions.Contains(*id))
         return;
     if (std::unique_ptr<CAction> built = Build(action))
-        actions.emplace(*id, CZcfLoadState::Action(std::move(built)));
+        actions.Add(*id, std::move(built));
 }
 
 std::unique_ptr<CAction> CZcfActionReader::Build(const pugi::xml_node& action) const {
@@ -71,9 +71,8 @@ void CZcfActionReader::ReadIRCodeDetail(CActionIRCode& code, const pugi::xml_nod
     } else if (CZcfContext::Is(child, "ModuleExtData")) {
         const auto id = CZcfContext::Id(child);
         const auto& data = m_context.State().extendedData;
-        const auto found = id ? data.find(*id) : data.end();
-        if (found != data.end())
-            code.SetExtendedData(found->second);
+        if (const CExtendedData* found = id ? data.Find(*id) : nullptr)
+            code.SetExtendedData(*found);
     }
 }
 
@@ -115,7 +114,7 @@ std::unique_ptr<CAction> CZcfActionReader::BuildAlias(const pugi::xml_node& alia
     built->SetAliasType(type);
     if (refs.keyId)
         built->SetLoadKeyId(*refs.keyId);
-    m_context.State().aliases.emplace(built.get(), refs);
+    m_context.State().aliases.emplace_back(built.get(), refs);
     return built;
 }
 

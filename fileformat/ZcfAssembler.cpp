@@ -6,7 +6,9 @@
 #include "WidgetButton.h"
 #include "WidgetFrame.h"
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -69,10 +71,8 @@ void CZcfAssembler::Assemble() {
 CZcfLoadState::Module* CZcfAssembler::Claim(std::int32_t id) {
     if (id == 0)
         return nullptr;
-    const auto found = m_state.modules.find(id);
-    if (found == m_state.modules.end() || found->second.claimed)
-        return nullptr;
-    return &found->second;
+    CZcfLoadState::Module* found = m_state.modules.Find(id);
+    return found && !found->claimed ? found : nullptr;
 }
 
 void CZcfAssembler::PlaceModule(CZcfLoadState::Module& module, std::int32_t folderType) {
@@ -98,10 +98,10 @@ void CZcfAssembler::PlaceChain(std::int32_t firstId, bool templates) {
 
 void CZcfAssembler::PlacePages(CFolderDevice& device) {
     for (std::int32_t id = device.GetFirstPageId(); id != 0;) {
-        const auto found = m_state.pages.find(id);
-        if (found == m_state.pages.end() || found->second.claimed)
+        CZcfLoadState::Page* found = m_state.pages.Find(id);
+        if (!found || found->claimed)
             return;
-        CZcfLoadState::Page& page = found->second;
+        CZcfLoadState::Page& page = *found;
         CFolderPage& folder = *page.object;
         folder.SetFolderType(CFolder::TypePage);
         device.AddFolder(page.Place(), true);
@@ -113,10 +113,10 @@ void CZcfAssembler::PlacePages(CFolderDevice& device) {
 void CZcfAssembler::PlaceItems(CZcfLoadState::Page& page) {
     std::vector<CZcfLoadState::Item*> frames;
     for (std::int32_t id : page.items) {
-        const auto found = m_state.items.find(id);
-        if (found == m_state.items.end() || found->second.claimed)
+        CZcfLoadState::Item* found = m_state.items.Find(id);
+        if (!found || found->claimed)
             continue;
-        CZcfLoadState::Item& item = found->second;
+        CZcfLoadState::Item& item = *found;
         if (item.kind == CZcfLoadState::KindFrame) {
             item.claimed = true;
             frames.push_back(&item);
@@ -134,10 +134,10 @@ void CZcfAssembler::JoinFrame(CZcfLoadState::Item& frame, CFolderPage& page) {
     if (!group)
         return;
     for (std::int32_t id : frame.members) {
-        const auto found = m_state.items.find(id);
-        if (found == m_state.items.end())
+        const CZcfLoadState::Item* found = m_state.items.Find(id);
+        if (!found)
             continue;
-        const CZcfLoadState::Item& member = found->second;
+        const CZcfLoadState::Item& member = *found;
         CWidget* widget = member.object;
         if (!member.placed || member.kind == CZcfLoadState::KindFrame ||
             widget->GetParentFolder() != &page || widget->IsGrouped() == CWidget::GroupMember)
@@ -157,10 +157,10 @@ void CZcfAssembler::InstallKeys(CZcfLoadState::Module& module) {
     CFolderDevice& device = *module.object;
     std::vector<bool> replaced(static_cast<std::size_t>(device.GetNrOfHardkeys()), false);
     for (std::int32_t id : module.keys) {
-        const auto found = m_state.keys.find(id);
-        if (found == m_state.keys.end() || found->second.claimed)
+        CZcfLoadState::Key* found = m_state.keys.Find(id);
+        if (!found || found->claimed)
             continue;
-        CZcfLoadState::Key& key = found->second;
+        CZcfLoadState::Key& key = *found;
         key.claimed = true;
         const int slot = DefaultKeySlot(device, key.object->GetHardkeyID(), replaced);
         if (slot < 0)
@@ -185,6 +185,8 @@ void CZcfAssembler::TypeSystemPages(CFolderDevice& system) {
 }
 
 void CZcfAssembler::ResolveAliases() {
+    std::sort(m_state.aliases.begin(), m_state.aliases.end(),
+              [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); });
     for (int f = 0; f < m_document.GetNrOfFolders(); ++f) {
         CCarriedLinks::ForEachActionList(m_document.GetFolder(f),
                                          [this](CActionSet& actions) { ResolveList(actions); });
@@ -194,8 +196,13 @@ void CZcfAssembler::ResolveAliases() {
 void CZcfAssembler::ResolveList(CActionSet& actions) {
     for (int a = 0; a < actions.GetNrOfActions(); ++a) {
         auto* alias = dynamic_cast<CActionAlias*>(actions.GetAction(a));
-        const auto refs = alias ? m_state.aliases.find(alias) : m_state.aliases.end();
-        if (refs != m_state.aliases.end())
+        if (!alias)
+            continue;
+        const auto refs = std::lower_bound(m_state.aliases.begin(), m_state.aliases.end(), alias,
+                                           [](const auto& entry, const CActionAlias* key) {
+                                               return std::less<>()(entry.first, key);
+                                           });
+        if (refs != m_state.aliases.end() && refs->first == alias)
             Resolve(*alias, refs->second);
     }
 }
@@ -209,19 +216,17 @@ void CZcfAssembler::Resolve(CActionAlias& alias, const CZcfLoadState::AliasRefs&
         return;
     switch (alias.GetAliasType()) {
     case CActionAlias::AliasJump: {
-        const auto found = refs.page ? m_state.pages.find(*refs.page) : m_state.pages.end();
-        if (found == m_state.pages.end() || !found->second.placed ||
-            found->second.object->GetParentFolder() != device)
+        const CZcfLoadState::Page* found = refs.page ? m_state.pages.Find(*refs.page) : nullptr;
+        if (!found || !found->placed || found->object->GetParentFolder() != device)
             return;
-        alias.SetFolderPage(found->second.object);
+        alias.SetFolderPage(found->object);
         break;
     }
     case CActionAlias::AliasButton: {
-        const auto found = refs.button ? m_state.items.find(*refs.button) : m_state.items.end();
-        if (found == m_state.items.end() || !found->second.placed ||
-            found->second.kind != CZcfLoadState::KindButton)
+        const CZcfLoadState::Item* found = refs.button ? m_state.items.Find(*refs.button) : nullptr;
+        if (!found || !found->placed || found->kind != CZcfLoadState::KindButton)
             return;
-        auto* button = dynamic_cast<CWidgetButton*>(found->second.object);
+        auto* button = dynamic_cast<CWidgetButton*>(found->object);
         CFolderPage* page = button ? button->GetParentFolder() : nullptr;
         if (!page || page->GetParentFolder() != device)
             return;
@@ -250,8 +255,6 @@ void CZcfAssembler::Resolve(CActionAlias& alias, const CZcfLoadState::AliasRefs&
 }
 
 CFolderDevice* CZcfAssembler::PlacedModule(const std::optional<std::int32_t>& id) const {
-    const auto found = id ? m_state.modules.find(*id) : m_state.modules.end();
-    if (found == m_state.modules.end() || !found->second.placed)
-        return nullptr;
-    return found->second.object;
+    const CZcfLoadState::Module* found = id ? m_state.modules.Find(*id) : nullptr;
+    return found && found->placed ? found->object : nullptr;
 }

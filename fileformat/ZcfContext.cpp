@@ -4,8 +4,6 @@
 #include "DocVorn.h"
 #include "ZcfValues.h"
 
-#include <cstring>
-
 std::optional<std::int32_t> CZcfContext::Id(const pugi::xml_node& node) {
     const pugi::xml_attribute first = node.first_attribute();
     if (!first)
@@ -24,29 +22,25 @@ std::string_view CZcfContext::Text(const pugi::xml_node& node) {
     return own;
 }
 
-bool CZcfContext::Is(const pugi::xml_node& node, const char* name) {
-    return std::strcmp(node.name(), name) == 0;
-}
-
 std::string CZcfContext::String(const pugi::xml_node& reference) const {
     const auto id = Id(reference);
     if (!id)
         return {};
-    const auto found = m_state.strings.find(*id);
-    return found == m_state.strings.end() ? std::string() : found->second;
+    const std::string* found = m_state.strings.Find(*id);
+    return found ? *found : std::string();
 }
 
 std::optional<CZcfContext::UsedBitmap>
 CZcfContext::UseBitmap(const pugi::xml_node& reference) const {
     const auto id = Id(reference);
-    const auto found = id ? m_state.bitmaps.find(*id) : m_state.bitmaps.end();
-    if (found == m_state.bitmaps.end())
+    const CZcfLoadState::Bitmap* found = id ? m_state.bitmaps.Find(*id) : nullptr;
+    if (!found)
         return std::nullopt;
-    CCeBitmap* bitmap = m_document.GetBitmap(found->second.index);
+    CCeBitmap* bitmap = m_document.GetBitmap(found->index);
     if (!bitmap)
         return std::nullopt;
     bitmap->IncreaseRef();
-    return UsedBitmap{found->second.index, bitmap->GetDimension(), found->second.transparentIndex};
+    return UsedBitmap{found->index, bitmap->GetDimension(), found->transparentIndex};
 }
 
 void CZcfContext::ReleaseBitmap(int index) const {

@@ -5,10 +5,12 @@
 #include "ZcfLoadState.h"
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CDocVorn;
 
@@ -33,7 +35,11 @@ public:
     // The text of an element without surrounding blanks; when it has none of its own, the
     // text of its first child element (colours may come wrapped in an "RGB" element).
     static std::string_view Text(const pugi::xml_node& node);
-    static bool Is(const pugi::xml_node& node, const char* name);
+    // Element names are compared very often; most differ in their first letter.
+    static bool Is(const pugi::xml_node& node, const char* name) {
+        const char* own = node.name();
+        return own[0] == name[0] && std::strcmp(own, name) == 0;
+    }
 
     // The text of the STRING a reference names; empty when it was not read (yet).
     std::string String(const pugi::xml_node& reference) const;
@@ -44,17 +50,17 @@ public:
     template <typename Owner>
     void TakeActions(const pugi::xml_node& reference, Owner& owner) const {
         const auto id = Id(reference);
-        const auto list = id ? m_state.actionLists.find(*id) : m_state.actionLists.end();
-        if (list == m_state.actionLists.end())
+        std::vector<std::int32_t>* list = id ? m_state.actionLists.Find(*id) : nullptr;
+        if (!list)
             return;
-        for (std::int32_t actionId : list->second) {
-            auto action = m_state.actions.find(actionId);
-            if (action != m_state.actions.end() && action->second.owned)
-                owner.AddAction(action->second.Place());
+        for (std::int32_t actionId : *list) {
+            CZcfLoadState::Action* action = m_state.actions.Find(actionId);
+            if (action && action->owned)
+                owner.AddAction(action->Place());
         }
         // Every action of the list has an owner now, so the list has nothing more to give;
         // emptied, it costs nothing however often it is named.
-        list->second.clear();
+        list->clear();
     }
 
     // A bitmap a widget is given: the pool index with one more reference taken for the

@@ -60,7 +60,7 @@ template <typename Widget>
 Widget* CZcfItemReader::Create(std::int32_t id, CZcfLoadState::ItemKind kind,
                                std::int32_t widgetType) {
     auto& items = m_context.State().items;
-    if (items.contains(id))
+    if (items.Contains(id))
         return nullptr;
     auto widget = std::make_unique<Widget>();
     Widget* created = widget.get();
@@ -68,8 +68,7 @@ Widget* CZcfItemReader::Create(std::int32_t id, CZcfLoadState::ItemKind kind,
     // when it is never placed and is destroyed with the read.
     created->SetDocument(&m_context.Document());
     created->SetWidgetType(widgetType);
-    auto [entry, inserted] = items.emplace(id, CZcfLoadState::Item(std::move(widget)));
-    entry->second.kind = kind;
+    items.Add(id, std::move(widget))->kind = kind;
     return created;
 }
 
@@ -169,7 +168,7 @@ void CZcfItemReader::ReadFrame(std::int32_t id, const pugi::xml_node& body) {
     if (!Create<CWidgetFrame>(id, CZcfLoadState::KindFrame, CWidget::TypeFrame))
         return;
     // The members are joined when the frame's page is placed: they must stand on that page.
-    auto& members = m_context.State().items.at(id).members;
+    auto& members = m_context.State().items.Find(id)->members;
     for (const pugi::xml_node child : body.children()) {
         if (!CZcfContext::Is(child, "Item"))
             continue;

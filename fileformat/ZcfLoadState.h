@@ -8,6 +8,7 @@
 #include "FolderPage.h"
 #include "Hardkey.h"
 #include "Widget.h"
+#include "ZcfIdTable.h"
 
 #include <cstdint>
 #include <memory>
@@ -75,25 +76,26 @@ struct CZcfLoadState {
     };
 
     // Content, copied where it is referenced.
-    std::unordered_map<std::int32_t, Bitmap> bitmaps;
+    CZcfIdTable<Bitmap> bitmaps;
     // Pool indices by the bytes of the small bitmap files read so far: a picture used with
     // several transparent colours is written once per colour, and decoding the same bytes
     // again would only find the same entry.
     std::unordered_map<std::string, int> bitmapFiles;
-    std::unordered_map<std::int32_t, CExtendedData> extendedData;
-    std::unordered_map<std::int32_t, std::vector<std::int32_t>> actionLists; // ACTION ids
-    std::unordered_map<std::int32_t, std::string> strings;
+    CZcfIdTable<CExtendedData> extendedData;
+    CZcfIdTable<std::vector<std::int32_t>> actionLists; // ACTION ids
+    CZcfIdTable<std::string> strings;
 
     // Objects. Declared after the content they may refer to by index (the bitmaps).
-    std::unordered_map<std::int32_t, Action> actions;
-    std::unordered_map<const CActionAlias*, AliasRefs> aliases;
+    CZcfIdTable<Action> actions;
+    // In the order read; sorted by alias when the tree is complete, to be looked up.
+    std::vector<std::pair<const CActionAlias*, AliasRefs>> aliases;
     // IR code labels by STRING id: the Actions section stands before the Strings section, so
     // they are looked up once the whole document is read.
     std::vector<std::pair<CActionIRCode*, std::int32_t>> codeLabels;
-    std::unordered_map<std::int32_t, Item> items;
-    std::unordered_map<std::int32_t, Key> keys;
-    std::unordered_map<std::int32_t, Page> pages;
-    std::unordered_map<std::int32_t, Module> modules;
+    CZcfIdTable<Item> items;
+    CZcfIdTable<Key> keys;
+    CZcfIdTable<Page> pages;
+    CZcfIdTable<Module> modules;
 
     // The Roots section; 0 names nothing.
     std::int32_t systemModule = 0;

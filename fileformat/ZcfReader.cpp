@@ -24,29 +24,50 @@ constexpr std::size_t MaxQuotedLine = 200;
 
 void SetCodeLabels(const CZcfLoadState& state) {
     for (const auto& [code, id] : state.codeLabels) {
-        const auto found = state.strings.find(id);
-        if (found != state.strings.end())
-            code->SetLabel(found->second);
+        if (const std::string* label = state.strings.Find(id))
+            code->SetLabel(*label);
     }
 }
 
 // A status field gives only its state-0 bitmap back when destroyed; for those the read
 // destroys, never placed, the other states' references are given back here.
 void ReleaseUnplacedStatusFieldBitmaps(const CZcfLoadState& state, CDocVorn& document) {
-    for (const auto& [id, item] : state.items) {
+    state.items.ForEach([&document](const CZcfLoadState::Item& item) {
+        if (item.kind != CZcfLoadState::KindStatusField)
+            return;
         const auto* field = dynamic_cast<const CWidgetStatusField*>(item.owned.get());
         for (int s = 1; field && s < CWidgetStatusField::NrOfStates; ++s) {
             if (field->GetBitmap(s) != -1)
                 document.RemoveBitmap(field->GetBitmap(s));
         }
-    }
+    });
 }
 
 // The widgets took their own references to the bitmaps; the ones the BITMAP elements took
 // while loading are given back, so an image no placed widget uses leaves the pool.
+// The whole file in one piece; false when it cannot be opened.
+bool ReadWholeFile(const std::string& path, std::string& text) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file)
+        return false;
+    // One read when the size is known; a file without one (a pipe) is read in blocks.
+    if (const std::streamoff size = file.tellg(); size >= 0 && file.seekg(0)) {
+        text.resize(static_cast<std::size_t>(size));
+        file.read(text.data(), size);
+        text.resize(static_cast<std::size_t>(file.gcount()));
+        return true;
+    }
+    file.clear();
+    text.clear();
+    std::vector<char> block(1 << 16);
+    while (file.read(block.data(), static_cast<std::streamsize>(block.size())) || file.gcount() > 0)
+        text.append(block.data(), static_cast<std::size_t>(file.gcount()));
+    return true;
+}
+
 void ReleaseLoadedBitmaps(const CZcfLoadState& state, CDocVorn& document) {
-    for (const auto& [id, bitmap] : state.bitmaps)
-        document.RemoveBitmap(bitmap.index);
+    state.bitmaps.ForEach(
+        [&document](const CZcfLoadState::Bitmap& bitmap) { document.RemoveBitmap(bitmap.index); });
 }
 
 } // namespace
@@ -56,8 +77,10 @@ bool CZcfReader::Read(const std::string& xmlPath, const std::string& workFolder,
     m_pLog = document.GetTraceLog();
     Trace("CZcfReader::Read");
     document.RemoveAllFolders();
+    // The tree points into the text it was parsed from, so the text lives longer.
+    std::string text;
     pugi::xml_document dom;
-    if (!LoadDocument(xmlPath, dom))
+    if (!LoadDocument(xmlPath, text, dom))
         return false;
     // Declared after the document's tree exists and destroyed before Read returns: whatever
     // the read created but never placed goes with it.
@@ -76,40 +99,36 @@ bool CZcfReader::Read(const std::string& xmlPath, const std::string& workFolder,
     return true;
 }
 
-bool CZcfReader::LoadDocument(const std::string& xmlPath, pugi::xml_document& dom) const {
-    std::ifstream file(xmlPath, std::ios::binary);
-    if (!file) {
+bool CZcfReader::LoadDocument(const std::string& xmlPath, std::string& text,
+                              pugi::xml_document& dom) const {
+    if (!ReadWholeFile(xmlPath, text)) {
         TraceError("cannot open \"" + xmlPath + "\"");
         return false;
     }
-    // The text is kept to quote the line of a parse error. It is read in blocks: a large
-    // configuration document is tens of megabytes, and reading it a character at a time cost
-    // as much as parsing it.
-    std::string text;
-    std::vector<char> block(1 << 16);
-    while (file.read(block.data(), static_cast<std::streamsize>(block.size())) || file.gcount() > 0)
-        text.append(block.data(), static_cast<std::size_t>(file.gcount()));
-    // A value of blanks only is a text of blanks, not an empty one.
-    const pugi::xml_parse_result result = dom.load_buffer(
+    // Parsed where it lies: a large configuration document is tens of megabytes, and copying
+    // it cost a good part of parsing it. The parse changes the text, so a line quoted with an
+    // error comes from the file read again. A value of blanks only is a text of blanks, not an
+    // empty one.
+    const pugi::xml_parse_result result = dom.load_buffer_inplace(
         text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
     if (!result) {
-        ReportError(result.description(), text, result.offset);
+        ReportError(result.description(), xmlPath, result.offset);
         return false;
     }
-    if (!HasOneDocumentElement(dom, text))
+    if (!HasOneDocumentElement(dom, xmlPath))
         return false;
     Trace("CFactoryVorn::SaveArchitecture ( XML document loaded successfully )");
     return true;
 }
 
 bool CZcfReader::HasOneDocumentElement(const pugi::xml_document& dom,
-                                       const std::string& text) const {
+                                       const std::string& xmlPath) const {
     bool seen = false;
     for (const pugi::xml_node child : dom.children()) {
         if (child.type() != pugi::node_element)
             continue;
         if (seen) {
-            ReportError("Only one top level element is allowed in an XML document.", text,
+            ReportError("Only one top level element is allowed in an XML document.", xmlPath,
                         child.offset_debug());
             return false;
         }
@@ -118,9 +137,11 @@ bool CZcfReader::HasOneDocumentElement(const pugi::xml_document& dom,
     return true;
 }
 
-void CZcfReader::ReportError(const std::string& reason, const std::string& text,
+void CZcfReader::ReportError(const std::string& reason, const std::string& xmlPath,
                              std::ptrdiff_t offset) const {
     TraceError(reason);
+    std::string text;
+    ReadWholeFile(xmlPath, text);
     const std::size_t at =
         std::min(static_cast<std::size_t>(std::max<std::ptrdiff_t>(offset, 0)), text.size());
     const auto line =

@@ -33,9 +33,10 @@ public:
     bool Read(const std::string& xmlPath, const std::string& workFolder, CDocVorn& document);
 
 private:
-    bool LoadDocument(const std::string& xmlPath, pugi::xml_document& dom) const;
-    bool HasOneDocumentElement(const pugi::xml_document& dom, const std::string& text) const;
-    void ReportError(const std::string& reason, const std::string& text,
+    bool LoadDocument(const std::string& xmlPath, std::string& text, pugi::xml_document& dom) const;
+    bool HasOneDocumentElement(const pugi::xml_document& dom, const std::string& xmlPath) const;
+    // Traces the reason and quotes the line of the file at the offset.
+    void ReportError(const std::string& reason, const std::string& xmlPath,
                      std::ptrdiff_t offset) const;
     bool WalkTree(const pugi::xml_node& root, CZcfContext& context) const;
     void WalkCF(const pugi::xml_node& root, CZcfContext& context) const;

@@ -79,7 +79,7 @@ void CZcfSectionReader::Read(const pugi::xml_node& section) {
 void CZcfSectionReader::ReadBitmap(const pugi::xml_node& bitmap) {
     const auto id = CZcfContext::Id(bitmap);
     auto& bitmaps = m_context.State().bitmaps;
-    if (!id || bitmaps.contains(*id))
+    if (!id || bitmaps.Contains(*id))
         return;
     const auto path =
         m_context.BitmapPaths().Resolve(std::string(CZcfContext::Text(bitmap.child("FileName"))));
@@ -90,7 +90,7 @@ void CZcfSectionReader::ReadBitmap(const pugi::xml_node& bitmap) {
         return;
     const auto transparent =
         CZcfValues::ParseInt(CZcfContext::Text(bitmap.child("TransparentColorIndex")));
-    bitmaps.emplace(*id, CZcfLoadState::Bitmap{index, transparent.value_or(-1)});
+    bitmaps.Add(*id, CZcfLoadState::Bitmap{index, transparent.value_or(-1)});
 }
 
 int CZcfSectionReader::PoolBitmap(const std::string& path) {
@@ -112,49 +112,49 @@ int CZcfSectionReader::PoolBitmap(const std::string& path) {
 void CZcfSectionReader::ReadModuleExtData(const pugi::xml_node& data) {
     const auto id = CZcfContext::Id(data);
     auto& all = m_context.State().extendedData;
-    if (!id || all.contains(*id))
+    if (!id || all.Contains(*id))
         return;
     CExtendedData read;
     if (const auto channel = CZcfValues::ParseHex(CZcfContext::Text(data.child("ChannelID"))))
         read.SetChannelId(CChannelID(*channel));
     if (const auto extender = CZcfValues::ParseHex(CZcfContext::Text(data.child("ExtenderID"))))
         read.SetExtenderId(CExtenderID(*extender));
-    all.emplace(*id, read);
+    all.Add(*id, read);
 }
 
 void CZcfSectionReader::ReadActionList(const pugi::xml_node& list) {
     const auto id = CZcfContext::Id(list);
     auto& lists = m_context.State().actionLists;
-    if (!id || lists.contains(*id))
+    if (!id || lists.Contains(*id))
         return;
     // Only actions read by now belong to the list.
     std::vector<std::int32_t> actions;
     for (const pugi::xml_node action : list.children("Action")) {
         const auto actionId = CZcfContext::Id(action);
-        if (actionId && m_context.State().actions.contains(*actionId))
+        if (actionId && m_context.State().actions.Contains(*actionId))
             actions.push_back(*actionId);
     }
-    lists.emplace(*id, std::move(actions));
+    lists.Add(*id, std::move(actions));
 }
 
 void CZcfSectionReader::ReadString(const pugi::xml_node& string) {
     const auto id = CZcfContext::Id(string);
     auto& strings = m_context.State().strings;
-    if (!id || strings.contains(*id))
+    if (!id || strings.Contains(*id))
         return;
     // Blanks at either end belong to the text; "ReadOnly" carries nothing the model keeps.
-    strings.emplace(*id, CStringEscape::Unescape(string.child("Value").child_value()));
+    strings.Add(*id, CStringEscape::Unescape(string.child("Value").child_value()));
 }
 
 void CZcfSectionReader::ReadKey(const pugi::xml_node& key) {
     const auto id = CZcfContext::Id(key);
     auto& keys = m_context.State().keys;
-    if (!id || keys.contains(*id))
+    if (!id || keys.Contains(*id))
         return;
     auto created = std::make_unique<CHardkey>();
     created->SetDocument(&m_context.Document());
     CHardkey& read = *created;
-    keys.emplace(*id, CZcfLoadState::Key(std::move(created)));
+    keys.Add(*id, std::move(created));
     for (const pugi::xml_node child : key.children()) {
         if (CZcfContext::Is(child, "FIRMKEY") || CZcfContext::Is(child, "HARDKEY")) {
             read.SetHardkeyType(CZcfContext::Is(child, "FIRMKEY") ? CHardkey::TypeFirmkey
@@ -186,7 +186,7 @@ void CZcfSectionReader::ReadKeyBody(const pugi::xml_node& body, CHardkey& key) {
 void CZcfSectionReader::ReadPage(const pugi::xml_node& page) {
     const auto id = CZcfContext::Id(page);
     auto& pages = m_context.State().pages;
-    if (!id || pages.contains(*id))
+    if (!id || pages.Contains(*id))
         return;
     auto created = std::make_unique<CFolderPage>();
     // Widgets added to a page take its document, so the page has one from the start.
@@ -196,7 +196,7 @@ void CZcfSectionReader::ReadPage(const pugi::xml_node& page) {
     created->SetDimension(CDimension(ScreenHeight, ScreenWidth));
     created->SetMaxNrOfWidgets(CFolderPage::MaxWidgetsPerPage);
     CFolderPage& read = *created;
-    auto& entry = pages.emplace(*id, CZcfLoadState::Page(std::move(created))).first->second;
+    CZcfLoadState::Page& entry = *pages.Add(*id, std::move(created));
     for (const pugi::xml_node child : page.children()) {
         if (CZcfContext::Is(child, "Name")) {
             read.SetFolderName(m_context.String(child));
@@ -214,12 +214,12 @@ void CZcfSectionReader::ReadPage(const pugi::xml_node& page) {
 void CZcfSectionReader::WalkModule(const pugi::xml_node& module) {
     const auto id = CZcfContext::Id(module);
     auto& modules = m_context.State().modules;
-    if (!id || modules.contains(*id))
+    if (!id || modules.Contains(*id))
         return;
     auto created = std::make_unique<CFolderDevice>();
     created->SetDocument(&m_context.Document());
     CFolderSet::AddHardkeysVorn(created.get());
-    auto& entry = modules.emplace(*id, CZcfLoadState::Module(std::move(created))).first->second;
+    CZcfLoadState::Module& entry = *modules.Add(*id, std::move(created));
     for (const pugi::xml_node child : module.children())
         ReadModuleChild(child, entry);
 }
@@ -250,8 +250,8 @@ void CZcfSectionReader::ReadModuleChild(const pugi::xml_node& child,
     } else if (CZcfContext::Is(child, "ModuleExtData")) {
         const auto id = CZcfContext::Id(child);
         const auto& data = m_context.State().extendedData;
-        if (const auto found = id ? data.find(*id) : data.end(); found != data.end())
-            device.SetExtendedData(found->second);
+        if (const CExtendedData* found = id ? data.Find(*id) : nullptr)
+            device.SetExtendedData(*found);
     } else if (CZcfContext::Is(child, "Key")) {
         if (const auto key = CZcfContext::Id(child))
             module.keys.push_back(*key);
