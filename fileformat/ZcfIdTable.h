@@ -51,6 +51,8 @@ public:
     }
 
     std::size_t Size() const { return m_entries.size(); }
+    // The direct index's length, which bounds its memory.
+    std::size_t IndexSlots() const { return m_index.size(); }
 
     // Visits the entries in the order they were added.
     template <typename Visit> void ForEach(Visit visit) const {
