@@ -195,7 +195,11 @@ void CZcfAssembler::ResolveAliases() {
 
 void CZcfAssembler::ResolveList(CActionSet& actions) {
     for (int a = 0; a < actions.GetNrOfActions(); ++a) {
-        auto* alias = dynamic_cast<CActionAlias*>(actions.GetAction(a));
+        CAction* action = actions.GetAction(a);
+        // Most actions are IR codes: the type is asked before the cast.
+        auto* alias = action->GetActionType() == CAction::TypeAlias
+                          ? dynamic_cast<CActionAlias*>(action)
+                          : nullptr;
         if (!alias)
             continue;
         const auto refs = std::lower_bound(m_state.aliases.begin(), m_state.aliases.end(), alias,

@@ -83,20 +83,38 @@ std::optional<std::string> CZcfBitmapPath::Resolve(const std::string& workFolder
     return CZcfBitmapPath(workFolder).Resolve(fileName);
 }
 
+const CZcfBitmapPath::Folder& CZcfBitmapPath::FindFolder(const std::string& parent,
+                                                         const std::string& part) const {
+    const std::string key = parent + '/' + part;
+    if (const auto known = m_folders.find(key); known != m_folders.end())
+        return known->second;
+    Folder folder;
+    if (const auto entry = FindEntry(parent, part)) {
+        folder.path = entry->path.string();
+        folder.linked = fs::is_symlink(entry->status);
+    }
+    return m_folders.emplace(key, std::move(folder)).first->second;
+}
+
 std::optional<std::string> CZcfBitmapPath::Resolve(const std::string& fileName) const {
     const auto parts = Components(fileName);
     if (!parts || !m_root)
         return std::nullopt;
     const fs::path root(*m_root);
-    Entry current{root, {}};
+    std::string folder = *m_root;
     bool linked = false;
-    for (const std::string& part : *parts) {
-        const auto entry = FindEntry(current.path, part);
-        if (!entry)
+    for (std::size_t p = 0; p + 1 < parts->size(); ++p) {
+        const Folder& found = FindFolder(folder, (*parts)[p]);
+        if (!found.path)
             return std::nullopt;
-        current = *entry;
-        linked = linked || fs::is_symlink(current.status);
+        folder = *found.path;
+        linked = linked || found.linked;
     }
+    const auto file = FindEntry(folder, parts->back());
+    if (!file)
+        return std::nullopt;
+    const Entry current = *file;
+    linked = linked || fs::is_symlink(current.status);
     // Without links the path is the folder and plain names below it: inside by its making.
     if (!linked)
         return fs::is_regular_file(current.status) ? std::optional(current.path.string())

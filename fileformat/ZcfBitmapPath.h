@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 // Turns the file name a BITMAP element gives (".\Bitmaps\Bitmap_id1.bmp", relative to the
 // folder the container was unpacked into) into the path of a file inside that folder.
@@ -23,5 +24,15 @@ public:
                                               const std::string& fileName);
 
 private:
+    // A folder on the way to a file: its path, or nothing when it is missing.
+    struct Folder {
+        std::optional<std::string> path;
+        bool linked = false;
+    };
+    // The folders on the way are the same for every name of a read ("Bitmaps"), so each is
+    // looked up once.
+    const Folder& FindFolder(const std::string& parent, const std::string& part) const;
+
     std::optional<std::string> m_root;
+    mutable std::unordered_map<std::string, Folder> m_folders; // by parent + "/" + name
 };

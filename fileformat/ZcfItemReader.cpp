@@ -178,23 +178,23 @@ void CZcfItemReader::ReadFrame(std::int32_t id, const pugi::xml_node& body) {
 }
 
 bool CZcfItemReader::ReadGeometry(CWidget& widget, const pugi::xml_node& child) const {
-    const std::string_view text = CZcfContext::Text(child);
+    // The text only once the element is known: every element of a widget is offered here.
     if (IsAny(child, "Position", "PosXPosY")) {
-        const auto xy = CZcfValues::ParseInts(text, 2);
+        const auto xy = CZcfValues::ParseInts(CZcfContext::Text(child), 2);
         if (xy.size() == 2)
             widget.SetPosition(xy[0], xy[1]);
     } else if (IsAny(child, "Dimension", "WidthHeight")) {
-        const auto size = CZcfValues::ParseInts(text, 2);
+        const auto size = CZcfValues::ParseInts(CZcfContext::Text(child), 2);
         if (size.size() == 2)
             widget.SetDimension(size[0], size[1]);
     } else if (IsAny(child, "Font", "NameSize")) {
         // The kind word ("NONE", "STANDARD" or a face name), then the size.
-        const auto words = CZcfValues::Split(text);
+        const auto words = CZcfValues::Split(CZcfContext::Text(child));
         const auto size = words.size() >= 2 ? CZcfValues::ParseInt(words[1]) : std::nullopt;
         if (size)
             widget.SetFontSize(*size);
     } else if (CZcfContext::Is(child, "GID")) {
-        if (const auto gid = CZcfValues::ParseHex(text))
+        if (const auto gid = CZcfValues::ParseHex(CZcfContext::Text(child)))
             widget.SetGID(*gid);
     } else {
         return false;

@@ -8,7 +8,7 @@
 #include "ZcfItemReader.h"
 #include "ZcfValues.h"
 
-#include <QFile>
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -94,12 +94,14 @@ void CZcfSectionReader::ReadBitmap(const pugi::xml_node& bitmap) {
 }
 
 int CZcfSectionReader::PoolBitmap(const std::string& path) {
-    constexpr qint64 MaxRemembered = 64 * 1024;
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxRemembered)
+    constexpr std::streamoff MaxRemembered = 64 * 1024;
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
+    if (size < 0 || size > MaxRemembered || !file.seekg(0))
         return m_context.Document().SetBitmap(path);
-    const QByteArray read = file.readAll();
-    std::string bytes(read.constData(), static_cast<std::size_t>(read.size()));
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    file.read(bytes.data(), size);
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
     auto& known = m_context.State().bitmapFiles;
     if (const auto found = known.find(bytes); found != known.end())
         return m_context.Document().GetBitmapSet().AddReference(found->second, path);

@@ -83,9 +83,9 @@ std::optional<std::int32_t> CZcfValues::ParseHex(std::string_view text) {
 
 // The words are taken one by one rather than split into a list first: positions, sizes and
 // colours are read some hundred thousand times from a large configuration.
-std::vector<std::int32_t> CZcfValues::ParseInts(std::string_view text, std::size_t count) {
-    std::vector<std::int32_t> values;
-    values.reserve(std::min<std::size_t>(count, 4));
+CZcfValues::Ints CZcfValues::ParseInts(std::string_view text, std::size_t count) {
+    Ints values;
+    count = std::min(count, Ints::Capacity);
     std::size_t at = 0;
     while (values.size() < count) {
         while (at < text.size() && IsBlank(text[at]))
@@ -104,7 +104,7 @@ std::vector<std::int32_t> CZcfValues::ParseInts(std::string_view text, std::size
 }
 
 std::optional<ColorRef> CZcfValues::ParseColor(std::string_view text) {
-    const std::vector<std::int32_t> rgb = ParseInts(text, 3);
+    const Ints rgb = ParseInts(text, 3);
     if (rgb.size() < 3)
         return std::nullopt;
     return MakeColor(static_cast<std::uint8_t>(rgb[0]), static_cast<std::uint8_t>(rgb[1]),

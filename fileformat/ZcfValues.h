@@ -2,6 +2,8 @@
 
 #include "Color.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -12,6 +14,21 @@
 // the model's default. Surrounding blanks and line breaks are ignored.
 class CZcfValues {
 public:
+    // A few numbers, without allocating: positions, sizes and colours are read some hundred
+    // thousand times from a large configuration.
+    class Ints {
+    public:
+        static constexpr std::size_t Capacity = 3;
+        std::size_t size() const { return m_count; }
+        bool empty() const { return m_count == 0; }
+        std::int32_t operator[](std::size_t i) const { return m_values[i]; }
+        void push_back(std::int32_t value) { m_values[m_count++] = value; }
+
+    private:
+        std::array<std::int32_t, Capacity> m_values{};
+        std::size_t m_count = 0;
+    };
+
     // A non-negative 32-bit decimal id: "12". Signs, fractions, trailing text and values
     // above 2147483647 are refused.
     static std::optional<std::int32_t> ParseId(std::string_view text);
@@ -20,9 +37,9 @@ public:
     // A 32-bit hexadecimal, with or without "0x"; values above 0x7fffffff wrap into the
     // negative range and a leading minus negates, as the C library's strtoul does ("-1" is -1).
     static std::optional<std::int32_t> ParseHex(std::string_view text);
-    // Up to `count` blank-separated signed decimals, stopping at the first token that is not
-    // one.
-    static std::vector<std::int32_t> ParseInts(std::string_view text, std::size_t count);
+    // Up to `count` (at most three) blank-separated signed decimals, stopping at the first
+    // token that is not one.
+    static Ints ParseInts(std::string_view text, std::size_t count);
     // "red green blue" as decimals; each is taken modulo 256.
     static std::optional<ColorRef> ParseColor(std::string_view text);
     // The blank-separated words of a text.

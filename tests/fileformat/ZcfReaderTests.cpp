@@ -1056,6 +1056,13 @@ TEST_F(ZcfReader, BitmapsAreLoadedOnlyFromInsideTheWorkFolder) {
     std::filesystem::create_symlink(Path("DATA/Bitmaps/Other.bmp"), Path("DATA/Bitmaps/in.bmp"),
                                     error);
     ASSERT_FALSE(error);
+    // Folders on the way may be links too: one leading out, one staying inside.
+    ASSERT_TRUE(QDir(dir.path()).mkpath("elsewhere"));
+    WriteBitmap("elsewhere/far.bmp", 5, 1, 0x40);
+    std::filesystem::create_directory_symlink(Path("elsewhere"), Path("DATA/Away"), error);
+    ASSERT_FALSE(error);
+    std::filesystem::create_directory_symlink(Path("DATA/Bitmaps"), Path("DATA/Pictures"), error);
+    ASSERT_FALSE(error);
     const std::string outside = Path("outside.bmp");
     const struct {
         std::string fileName;
@@ -1070,6 +1077,11 @@ TEST_F(ZcfReader, BitmapsAreLoadedOnlyFromInsideTheWorkFolder) {
         {outside, 0},
         {"C:" + outside, 0},
         {"Bitmaps/link.bmp", 0},
+        {"Away/far.bmp", 0},
+        {"Bitmaps/Inside.bmp", 2}, // the folder's second use, after a link that led out
+        {"away\\far.bmp", 0},
+        {"Pictures/Inside.bmp", 2},
+        {"Away/../Bitmaps/Inside.bmp", 0},
         {"Bitmaps", 0}, // a folder
         {"Bitmaps/missing.bmp", 0},
         {"", 0},
