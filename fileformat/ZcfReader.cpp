@@ -10,6 +10,7 @@
 #include "ZcfSectionReader.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <pugixml.hpp>
@@ -50,8 +51,11 @@ bool ReadWholeFile(const std::string& path, std::string& text) {
     std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file)
         return false;
-    // One read when the size is known; a file without one (a pipe) is read in blocks.
-    if (const std::streamoff size = file.tellg(); size >= 0 && file.seekg(0)) {
+    // One read when the size is known. Anything but a regular file (a pipe; a folder, whose
+    // size reads as the largest offset there is) is read in blocks.
+    std::error_code error;
+    const bool sized = std::filesystem::is_regular_file(path, error);
+    if (const std::streamoff size = file.tellg(); sized && size >= 0 && file.seekg(0)) {
         text.resize(static_cast<std::size_t>(size));
         file.read(text.data(), size);
         text.resize(static_cast<std::size_t>(file.gcount()));

@@ -853,6 +853,10 @@ TEST_F(ZcfReader, OtherDocumentsAreRejected) {
     }
     EXPECT_FALSE(CZcfReader().Read(Path("DATA/missing.xml"), WorkFolder(), document));
     EXPECT_NE(LogText().find("ERROR: cannot open"), std::string::npos);
+    // A container may unpack a folder where the document should be; its size reads as the
+    // largest offset there is.
+    ASSERT_TRUE(QDir(dir.path()).mkpath("DATA/folder.xml"));
+    EXPECT_FALSE(CZcfReader().Read(Path("DATA/folder.xml"), WorkFolder(), document));
 }
 
 TEST_F(ZcfReader, WritersDocumentReadsBack) {
