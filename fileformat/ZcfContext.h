@@ -50,17 +50,17 @@ public:
     template <typename Owner>
     void TakeActions(const pugi::xml_node& reference, Owner& owner) const {
         const auto id = Id(reference);
-        std::vector<std::int32_t>* list = id ? m_state.actionLists.Find(*id) : nullptr;
+        CZcfLoadState::ActionList* list = id ? m_state.actionLists.Find(*id) : nullptr;
         if (!list)
             return;
-        for (std::int32_t actionId : *list) {
-            CZcfLoadState::Action* action = m_state.actions.Find(actionId);
+        for (std::size_t a = list->first; a < list->first + list->count; ++a) {
+            CZcfLoadState::Action* action = m_state.actions.Find(m_state.actionIds[a]);
             if (action && action->owned)
                 owner.AddAction(action->Place());
         }
         // Every action of the list has an owner now, so the list has nothing more to give;
         // emptied, it costs nothing however often it is named.
-        list->clear();
+        list->count = 0;
     }
 
     // A bitmap a widget is given: the pool index with one more reference taken for the

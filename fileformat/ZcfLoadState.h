@@ -70,6 +70,12 @@ struct CZcfLoadState {
         std::optional<std::int32_t> keyId;
     };
 
+    // An ACTIONLIST: its ACTION ids, a run of `actionIds`.
+    struct ActionList {
+        std::size_t first = 0;
+        std::size_t count = 0;
+    };
+
     struct Bitmap {
         int index = -1; // in the document's pool
         std::int32_t transparentIndex = -1;
@@ -82,7 +88,8 @@ struct CZcfLoadState {
     // again would only find the same entry.
     std::unordered_map<std::string, int> bitmapFiles;
     CZcfIdTable<CExtendedData> extendedData;
-    CZcfIdTable<std::vector<std::int32_t>> actionLists; // ACTION ids
+    CZcfIdTable<ActionList> actionLists;
+    std::vector<std::int32_t> actionIds; // of all lists, one after the other
     CZcfIdTable<std::string> strings;
 
     // Objects. Declared after the content they may refer to by index (the bitmaps).

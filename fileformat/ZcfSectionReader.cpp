@@ -130,13 +130,16 @@ void CZcfSectionReader::ReadActionList(const pugi::xml_node& list) {
     if (!id || lists.Contains(*id))
         return;
     // Only actions read by now belong to the list.
-    std::vector<std::int32_t> actions;
+    CZcfLoadState& state = m_context.State();
+    CZcfLoadState::ActionList read{state.actionIds.size(), 0};
     for (const pugi::xml_node action : list.children("Action")) {
         const auto actionId = CZcfContext::Id(action);
-        if (actionId && m_context.State().actions.Contains(*actionId))
-            actions.push_back(*actionId);
+        if (actionId && state.actions.Contains(*actionId)) {
+            state.actionIds.push_back(*actionId);
+            ++read.count;
+        }
     }
-    lists.Add(*id, std::move(actions));
+    lists.Add(*id, read);
 }
 
 void CZcfSectionReader::ReadString(const pugi::xml_node& string) {

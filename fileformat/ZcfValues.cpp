@@ -55,6 +55,29 @@ std::optional<std::int32_t> CZcfValues::ParseId(std::string_view text) {
     return static_cast<std::int32_t>(*value);
 }
 
+// Ids are read for every element and every reference of a document: the text is walked once,
+// without measuring it first.
+std::optional<std::int32_t> CZcfValues::ParseId(const char* text) {
+    constexpr std::uint32_t Largest = std::numeric_limits<std::int32_t>::max();
+    while (IsBlank(*text))
+        ++text;
+    const char* digits = text;
+    std::uint32_t value = 0;
+    for (; *text >= '0' && *text <= '9'; ++text) {
+        const auto digit = static_cast<std::uint32_t>(*text - '0');
+        if (value > (Largest - digit) / 10)
+            return std::nullopt;
+        value = value * 10 + digit;
+    }
+    if (text == digits)
+        return std::nullopt;
+    while (IsBlank(*text))
+        ++text;
+    if (*text != '\0')
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
 std::optional<std::int32_t> CZcfValues::ParseInt(std::string_view text) {
     text = Trim(text);
     std::int32_t value = 0;
