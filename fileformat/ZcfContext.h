@@ -10,7 +10,6 @@
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class CDocVorn;
 

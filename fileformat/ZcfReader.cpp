@@ -44,8 +44,6 @@ void ReleaseUnplacedStatusFieldBitmaps(const CZcfLoadState& state, CDocVorn& doc
     });
 }
 
-// The widgets took their own references to the bitmaps; the ones the BITMAP elements took
-// while loading are given back, so an image no placed widget uses leaves the pool.
 // The whole file in one piece; false when it cannot be opened.
 bool ReadWholeFile(const std::string& path, std::string& text) {
     std::ifstream file(path, std::ios::binary | std::ios::ate);
@@ -69,6 +67,8 @@ bool ReadWholeFile(const std::string& path, std::string& text) {
     return true;
 }
 
+// The widgets took their own references to the bitmaps; the ones the BITMAP elements took
+// while loading are given back, so an image no placed widget uses leaves the pool.
 void ReleaseLoadedBitmaps(const CZcfLoadState& state, CDocVorn& document) {
     state.bitmaps.ForEach(
         [&document](const CZcfLoadState::Bitmap& bitmap) { document.RemoveBitmap(bitmap.index); });

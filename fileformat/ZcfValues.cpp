@@ -48,13 +48,6 @@ std::vector<std::string_view> CZcfValues::Split(std::string_view text) {
     return words;
 }
 
-std::optional<std::int32_t> CZcfValues::ParseId(std::string_view text) {
-    const auto value = ParseUnsigned(Trim(text), 10);
-    if (!value || *value > static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max()))
-        return std::nullopt;
-    return static_cast<std::int32_t>(*value);
-}
-
 // Ids are read for every element and every reference of a document: the text is walked once,
 // without measuring it first.
 std::optional<std::int32_t> CZcfValues::ParseId(const char* text) {

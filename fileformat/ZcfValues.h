@@ -31,8 +31,7 @@ public:
 
     // A non-negative 32-bit decimal id: "12". Signs, fractions, trailing text and values
     // above 2147483647 are refused.
-    static std::optional<std::int32_t> ParseId(std::string_view text);
-    // The same for a text that ends at its first NUL, as the parser gives attribute values.
+    // The text ends at its first NUL, as the parser gives attribute values.
     static std::optional<std::int32_t> ParseId(const char* text);
     // A signed 32-bit decimal: "-5".
     static std::optional<std::int32_t> ParseInt(std::string_view text);

@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <optional>
-#include <string>
 
 namespace {
 
-// Ids come as attribute texts (ending at their NUL) and as texts of a known length; both
-// readings must agree on every text.
 TEST(ZcfValues, IdsAreNonNegativeDecimalsThatFit) {
     const struct {
         const char* text;
@@ -29,10 +26,8 @@ TEST(ZcfValues, IdsAreNonNegativeDecimalsThatFit) {
         {"", std::nullopt},
         {"   ", std::nullopt},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
         EXPECT_EQ(CZcfValues::ParseId(c.text), c.id) << '"' << c.text << '"';
-        EXPECT_EQ(CZcfValues::ParseId(std::string_view(c.text)), c.id) << '"' << c.text << '"';
-    }
 }
 
 } // namespace
