@@ -15,8 +15,10 @@ public:
 
     // False with the reason in error.
     bool Open(std::string& error);
-    // A symbolic link at path to the slave (an existing link there is replaced); it is
-    // removed again on Close.
+    // A symbolic link at path to the slave, removed again on Close. Whatever else is at path
+    // is refused: a file, a directory, another kind of link, or the link of a virtual remote
+    // whose terminal is still open. Only a link to a terminal that no longer exists (left by a
+    // remote that was killed) is replaced.
     bool MakeLink(const std::string& path, std::string& error);
     void Close();
 

@@ -36,11 +36,13 @@ int Serve(const CEmulatorCommandLine& options) {
         std::cerr << "tessaro-emulator: " << error << "\n";
         return 1;
     }
-    // The one line a script waits for: where the editor finds the remote.
-    std::cout << server.GetSlavePath() << std::endl;
+    // A script may stop the remote as soon as it has read the line below: the handlers must be
+    // in place first, or the link would outlive the remote.
     g_server = &server;
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    // The one line a script waits for: where the editor finds the remote.
+    std::cout << server.GetSlavePath() << std::endl;
     const bool served = server.Run();
     g_server = nullptr;
     return served ? 0 : 1;
