@@ -1,6 +1,7 @@
 #include "BuildCommand.h"
 
 #include "CliSession.h"
+#include "Compression.h"
 #include "ConfigurationBuilder.h"
 #include "ConfigurationDump.h"
 #include "ConfigurationJson.h"
@@ -38,7 +39,8 @@ int CBuildCommand::Run(const std::vector<std::string>& args, std::ostream& out, 
         return Failure;
     }
     if (!CZcfDocumentIO().Save(document, target)) {
-        Error(err, "cannot write " + target);
+        const std::string& reason = CCompression::GetWriteError();
+        Error(err, reason.empty() ? "cannot write " + target : reason);
         return Failure;
     }
     return Success;

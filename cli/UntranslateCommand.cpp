@@ -31,13 +31,15 @@ int CUntranslateCommand::Run(const std::vector<std::string>& args, std::ostream&
     const std::string packed = session.ScratchFolder("untranslated") + "/configuration.zcf";
     CDocVorn document(session.App());
     if (!CCompression::Compress(folder, packed, CFactoryVorn::TypeHeader(document))) {
-        Error(err, target + ": the configuration file could not be written");
+        Error(err, target + ": the configuration file could not be written (" +
+                       CCompression::GetWriteError() + ")");
         return Failure;
     }
     if (!CConfigurationLoader(session).Load(packed, document))
         return Failure;
     if (!CCompression::Compress(folder, target, CFactoryVorn::TypeHeader(document))) {
-        Error(err, target + ": the configuration file could not be written");
+        Error(err, target + ": the configuration file could not be written (" +
+                       CCompression::GetWriteError() + ")");
         return Failure;
     }
     const CConfigurationCounts counts = CConfigurationCounts::Count(document);

@@ -1,5 +1,6 @@
 #include "UploadCommand.h"
 
+#include "AtomicFile.h"
 #include "CliSession.h"
 #include "ConfigurationCounts.h"
 #include "ConfigurationLoader.h"
@@ -8,18 +9,18 @@
 #include "UploadSequence.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
 // The packed upload into its place, whole or not at all.
-bool CopyWhole(const std::string& from, const std::string& to) {
+bool CopyWhole(const std::string& from, const std::string& to, std::string& error) {
     QFile source(QString::fromStdString(from));
-    if (!source.open(QIODevice::ReadOnly))
+    if (!source.open(QIODevice::ReadOnly)) {
+        error = "cannot read " + from + ": " + source.errorString().toStdString();
         return false;
-    QSaveFile target(QString::fromStdString(to));
-    return target.open(QIODevice::WriteOnly) && target.write(source.readAll()) == source.size() &&
-           target.commit();
+    }
+    const QByteArray bytes = source.readAll();
+    return CAtomicFile::Write(to, {bytes.constData(), std::size_t(bytes.size())}, error);
 }
 
 } // namespace
@@ -40,8 +41,9 @@ int CUploadCommand::RunOnRemote(const std::vector<std::string>& args, CCliSessio
     CDocVorn document(session.App());
     if (!CConfigurationLoader(session).Load(packed, document))
         return Failure;
-    if (!CopyWhole(packed, target)) {
-        Error(err, target + ": the configuration file could not be written");
+    std::string reason;
+    if (!CopyWhole(packed, target, reason)) {
+        Error(err, target + ": the configuration file could not be written (" + reason + ")");
         return Failure;
     }
     const CConfigurationCounts counts = CConfigurationCounts::Count(document);

@@ -1,10 +1,10 @@
 #include "SerialDeviceLink.h"
 
+#include "AtomicFile.h"
 #include "Crc32Mpeg2.h"
 #include "LinkProtocol.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -187,12 +187,11 @@ bool CSerialDeviceLink::Dvlink_UploadCF(const std::string& path, int port) {
         return false;
     if (CCrc32Mpeg2::Compute(file.data(), file.size()) != crc)
         return Fail(Group::Dvlink, P::ErrorText(P::UploadDamaged, "The uploaded file is damaged"));
-    QSaveFile out(QString::fromStdString(path));
-    if (!out.open(QIODevice::WriteOnly) ||
-        out.write(reinterpret_cast<const char*>(file.data()), qint64(file.size())) !=
-            qint64(file.size()) ||
-        !out.commit())
-        return Fail(Group::Dvlink, P::ErrorText(P::CannotWriteFile, "Cannot write " + path));
+    std::string reason;
+    if (!CAtomicFile::Write(path, {reinterpret_cast<const char*>(file.data()), file.size()},
+                            reason))
+        return Fail(Group::Dvlink,
+                    P::ErrorText(P::CannotWriteFile, "Cannot write " + path + " (" + reason + ")"));
     m_progress.store(100);
     return true;
 }

@@ -79,6 +79,11 @@ bool CPseudoTerminal::MakeLink(const std::string& path, std::string& error) {
         error = path + ": exists and is not a link to a pseudo-terminal; not replaced";
         return false;
     }
+    if (*target == m_slavePath) {
+        // A killed remote's link to the terminal number this remote was just given.
+        m_link = path;
+        return true;
+    }
     if (!IsStaleTerminalLink(*target)) {
         error = path + ": links to " + *target + ", which is in use; not replaced";
         return false;

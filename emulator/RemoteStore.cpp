@@ -1,8 +1,9 @@
 #include "RemoteStore.h"
 
+#include "AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 CRemoteStore::CRemoteStore(std::string folder) : m_folder(std::move(folder)) {
     if (m_folder.empty())
@@ -21,11 +22,10 @@ std::string CRemoteStore::FilePath() const {
 bool CRemoteStore::Keep(const std::vector<std::uint8_t>& configuration) {
     if (!m_folder.empty()) {
         QDir().mkpath(QString::fromStdString(m_folder));
-        QSaveFile file(QString::fromStdString(FilePath()));
-        const auto size = qint64(configuration.size());
-        if (!file.open(QIODevice::WriteOnly) ||
-            file.write(reinterpret_cast<const char*>(configuration.data()), size) != size ||
-            !file.commit())
+        std::string error;
+        if (!CAtomicFile::Write(
+                FilePath(),
+                {reinterpret_cast<const char*>(configuration.data()), configuration.size()}, error))
             return false;
     }
     m_configuration = configuration;

@@ -1,5 +1,6 @@
 #include "CcfConverter.h"
 
+#include "AtomicFile.h"
 #include "CcfError.h"
 #include "CcfIconImage.h"
 #include "CcfReader.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 std::atomic<int> CCcfConverter::s_progress{0};
 
@@ -89,16 +89,10 @@ bool CCcfConverter::WriteIcons(const CCcfContent& content, const std::string& fo
 }
 
 bool CCcfConverter::WriteDocument(const std::string& xmlPath, const std::string& text) {
-    QSaveFile file(QString::fromStdString(xmlPath));
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(text.data(), static_cast<qint64>(text.size()));
-        if (file.commit()) {
-            s_progress = DocumentProgress;
-            return true;
-        }
-    }
-    m_error = "cannot write " + xmlPath + ": " + file.errorString().toStdString();
-    return false;
+    if (!CAtomicFile::Write(xmlPath, text, m_error))
+        return false;
+    s_progress = DocumentProgress;
+    return true;
 }
 
 void CCcfConverter::RemoveFiles(const std::vector<std::string>& paths) {

@@ -1,6 +1,7 @@
 #include "DeviceBinaryWriter.h"
 
 #include "AppContext.h"
+#include "AtomicFile.h"
 #include "DeviceBinaryCollector.h"
 #include "DeviceBinaryEncoder.h"
 #include "DeviceBinaryError.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <filesystem>
 
 namespace {
@@ -49,15 +49,11 @@ bool CDeviceBinaryWriter::Write(const std::string& xmlPath, const std::string& b
     std::vector<std::uint8_t> bytes;
     if (!Encode(document, IsAdvancedModeDocument(xmlPath), bytes))
         return false;
-    const QString target = QString::fromStdString(binaryPath);
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    // A temporary file renamed over the old one once complete.
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-        !file.commit())
-        return Fail("the device binary \"" + binaryPath + "\" cannot be written");
+    QDir().mkpath(QFileInfo(QString::fromStdString(binaryPath)).absolutePath());
+    std::string reason;
+    if (!CAtomicFile::Write(binaryPath, {reinterpret_cast<const char*>(bytes.data()), bytes.size()},
+                            reason))
+        return Fail("the device binary \"" + binaryPath + "\" cannot be written (" + reason + ")");
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "Compression.h"
 
+#include "AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -112,34 +114,47 @@ std::string CCompression::SafeEntryName(const std::string& name) {
     return path;
 }
 
+thread_local std::string CCompression::s_writeError;
+
 bool CCompression::WriteArchive(const std::string& archivePath, const std::string& comment,
                                 const std::function<bool(zip*, const std::string&)>& addEntries) {
     const QString target = QString::fromStdString(archivePath);
     const QFileInfo targetInfo(target);
+    std::string& reason = s_writeError;
+    reason.clear();
+    if (!CAtomicFile::CheckTarget(archivePath, reason))
+        return false;
     RemoveStaleTemporaries(targetInfo);
     QTemporaryFile temporary(targetInfo.absolutePath() + "/." + targetInfo.fileName() + ".XXXXXX");
-    if (!temporary.open())
+    if (!temporary.open()) {
+        reason = "cannot write " + archivePath + ": " + temporary.errorString().toStdString();
         return false;
+    }
     const QString temporaryPath = temporary.fileName();
     temporary.close();
 
     int error = 0;
     ZipHandle archive(zip_open(QFile::encodeName(temporaryPath).constData(), ZIP_TRUNCATE, &error));
-    if (!archive)
+    if (!archive) {
+        reason = "cannot write " + archivePath;
         return false;
+    }
     const bool ok =
         addEntries(archive.get(), QFileInfo(temporaryPath).absoluteFilePath().toStdString()) &&
         zip_set_archive_comment(archive.get(), comment.data(),
                                 static_cast<zip_uint16_t>(comment.size())) == 0;
-    if (!ok || zip_close(archive.get()) != 0)
+    if (!ok || zip_close(archive.get()) != 0) {
+        reason = "cannot write " + archivePath + ": " + zip_strerror(archive.get());
         return false;
+    }
     archive.release(); // closed
-    // Replace the target only now that the new archive is complete.
-    if (std::rename(QFile::encodeName(temporaryPath).constData(),
-                    QFile::encodeName(target).constData()) != 0)
-        return false;
+    // Replace the target only now that the new archive is complete and on the disk.
     temporary.setAutoRemove(false);
-    return true;
+    return CAtomicFile::Commit(QFile::encodeName(temporaryPath).toStdString(), archivePath, reason);
+}
+
+const std::string& CCompression::GetWriteError() {
+    return s_writeError;
 }
 
 bool CCompression::Compress(const std::string& folder, const std::string& archivePath,

@@ -38,11 +38,16 @@ public:
                         std::string* comment, std::uint64_t maxTotalSize = MaxTotalSize);
     // The archive comment; empty when there is none or the file is no archive.
     static std::string GetGlobalComment(const std::string& archivePath);
+    // Why the last archive this thread wrote could not be written, with the system's reason
+    // ("cannot write <path>: No space left on device"); empty after a success.
+    static const std::string& GetWriteError();
 
     // The entry name as it is stored: "/" separators; empty when it would leave the folder.
     static std::string SafeEntryName(const std::string& name);
 
 private:
+    static thread_local std::string s_writeError;
+
     // Writes an archive beside the target with the entries addEntries adds, and renames it
     // over the target when complete; the temporary file is gone whatever happens.
     static bool WriteArchive(const std::string& archivePath, const std::string& comment,

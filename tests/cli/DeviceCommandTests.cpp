@@ -42,8 +42,13 @@ protected:
     void StopRemote() {
         if (m_remote.state() == QProcess::NotRunning)
             return;
-        m_remote.kill();
-        m_remote.waitForFinished(5000);
+        // Stopped as a user stops it, so that it removes its link: a killed remote's link
+        // could point at a terminal another test's remote has been given meanwhile.
+        m_remote.terminate();
+        if (!m_remote.waitForFinished(5000)) {
+            m_remote.kill();
+            m_remote.waitForFinished(5000);
+        }
     }
     std::string Port() const { return dir.filePath("remote-tty").toStdString(); }
 

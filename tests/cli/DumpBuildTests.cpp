@@ -110,5 +110,6 @@ TEST_F(DumpBuild, BuildIntoAMissingFolderFails) {
     const std::string target = Path("missing/out.zcf");
     const CCliResult build = Run({"build", json, target});
     EXPECT_EQ(build.exitCode, 1);
-    EXPECT_EQ(build.err, "tessaro-cli build: cannot write " + target + "\n");
+    EXPECT_EQ(build.err,
+              "tessaro-cli build: cannot write " + target + ": No such file or directory\n");
 }
