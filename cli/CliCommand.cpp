@@ -1,5 +1,9 @@
 #include "CliCommand.h"
 
+#include "AtomicFile.h"
+
+#include <QFile>
+
 bool CCliCommand::ExpectArguments(const std::vector<std::string>& args, std::size_t count,
                                   std::ostream& err) const {
     if (args.size() == count)
@@ -10,4 +14,20 @@ bool CCliCommand::ExpectArguments(const std::vector<std::string>& args, std::siz
 
 void CCliCommand::Error(std::ostream& err, const std::string& message) const {
     err << "tessaro-cli " << Name() << ": " << message << "\n";
+}
+
+bool CCliCommand::ReplaceTarget(const std::string& finished, const std::string& target,
+                                std::ostream& err) const {
+    QFile source(QString::fromStdString(finished));
+    if (!source.open(QIODevice::ReadOnly)) {
+        Error(err, "cannot read " + finished + ": " + source.errorString().toStdString());
+        return false;
+    }
+    const QByteArray bytes = source.readAll();
+    std::string reason;
+    if (!CAtomicFile::Write(target, {bytes.constData(), std::size_t(bytes.size())}, reason)) {
+        Error(err, reason);
+        return false;
+    }
+    return true;
 }

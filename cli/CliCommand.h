@@ -26,4 +26,8 @@ protected:
                          std::ostream& err) const;
     // "tessaro-cli <name>: <message>" on the error stream.
     void Error(std::ostream& err, const std::string& message) const;
+    // Copies a finished file (one that has been checked) over the user's target, whole or
+    // not at all. False with the message on err.
+    bool ReplaceTarget(const std::string& finished, const std::string& target,
+                       std::ostream& err) const;
 };

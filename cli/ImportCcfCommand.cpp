@@ -16,14 +16,17 @@ int CImportCcfCommand::Run(const std::vector<std::string>& args, std::ostream& o
     CCliSession session(err);
     if (!session.IsValid())
         return Failure;
+    // The import goes beside the target first: only a file that opens replaces the user's.
+    const std::string imported = session.ScratchFolder("imported") + "/configuration.zcf";
     CCcfImport import;
-    if (!import.ConvertCCFToZCF(source, target)) {
+    if (!import.ConvertCCFToZCF(source, imported)) {
         Error(err, source + ": " + import.GetError());
         return Failure;
     }
     // The editor opens the imported file next; so does the command, to report what it holds.
     CDocVorn document(session.App());
-    if (!CConfigurationLoader(session).Load(target, document))
+    if (!CConfigurationLoader(session).Load(imported, document) ||
+        !ReplaceTarget(imported, target, err))
         return Failure;
     const CConfigurationCounts counts = CConfigurationCounts::Count(document);
     out << source << ": imported into " << target << " (" << counts.devices << " devices, "

@@ -30,7 +30,8 @@ bool CCcfImport::ConvertCCFToZCF(const std::string& ccfPath, const std::string& 
             CFactory::MakeTypeHeader(record->docType, record->versionMajor, record->versionMinor);
         imported = CCompression::Compress(workFolder, zcfPath, header);
         if (!imported)
-            m_error = "cannot write " + zcfPath;
+            m_error = CCompression::GetWriteError().empty() ? "cannot write " + zcfPath
+                                                            : CCompression::GetWriteError();
     }
     CAppPaths::CleanUpDir(workFolder);
     return imported;

@@ -1,8 +1,10 @@
 // Writing onto a full disk: every command that writes a file fails with the system's reason
 // and leaves the file that was there as it was.
+#include "CcfTestWriter.h"
 #include "CliFixture.h"
 #include "SmallFileSystem.h"
 
+#include <QDir>
 #include <QJsonDocument>
 
 namespace {
@@ -48,6 +50,41 @@ TEST_F(FullDisk, AFailedWriteIsNeverASuccessAndKeepsTheOldFile) {
         EXPECT_EQ(ReadFile(target), "old contents") << c.command;
         QFile::remove(QString::fromStdString(disk.Path(".filler")));
     }
+}
+
+// A CCF import into a full work folder: the disk is blamed, not the CCF, and the user's file
+// is not replaced by a broken archive.
+TEST_F(FullDisk, ACcfImportChecksWhatItWroteBeforeReplacingTheTarget) {
+    CSmallFileSystem disk(128 * 1024);
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "mounting a small file system needs privileges this run lacks";
+    CCcfTestWriter ccf;
+    for (std::uint16_t device = 0; device < 20; ++device) {
+        CCcfTestWriter::Device added;
+        added.name = "Device " + std::to_string(device);
+        ccf.devices.push_back(added);
+        ccf.pages.push_back({device, 0, "Page " + std::to_string(device)});
+        for (std::int16_t row = 0; row < 10; ++row)
+            ccf.items.push_back(CCcfTestWriter::Item::Button(device, 0, std::int16_t(row * 30),
+                                                             "Button " + std::to_string(row)));
+    }
+    const std::vector<std::uint8_t> bytes = ccf.Encode();
+    const std::string source =
+        WriteFile("many.ccf",
+                  QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+    const std::string target = Path("living-room.zcf");
+    ASSERT_EQ(Run({"import-ccf", source, target}).exitCode, 0);
+    const QByteArray imported = ReadFile(target);
+
+    const QByteArray home = QByteArray::fromStdString(disk.Path("home"));
+    ASSERT_TRUE(QDir().mkpath(QString::fromLocal8Bit(home)));
+    qputenv("TESSARO_HOME", home);
+    disk.Fill(4096);
+    const CCliResult result = Run({"import-ccf", source, target});
+    qunsetenv("TESSARO_HOME");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("No space left"), std::string::npos) << result.err;
+    EXPECT_TRUE(ReadFile(target) == imported);
 }
 
 } // namespace
