@@ -8,6 +8,7 @@
 #include "DocVorn.h"
 #include "JsonDifference.h"
 #include "JsonErrors.h"
+#include "LinkLoopCheck.h"
 #include "ZcfDocumentIO.h"
 #include "ZcfFileMode.h"
 
@@ -32,6 +33,10 @@ int CBuildCommand::Run(const std::vector<std::string>& args, std::ostream& out, 
     CConfigurationBuilder builder(document, session.ScratchFolder("pictures"));
     if (!builder.Build(*json, errors)) {
         Error(err, jsonPath + ": " + errors.Message().toStdString());
+        return Failure;
+    }
+    if (const std::string loop = CLinkLoopCheck(document).FindLoop(); !loop.empty()) {
+        Error(err, jsonPath + ": " + loop);
         return Failure;
     }
     if (const std::optional<QString> difference = Verify(document, *json, session)) {

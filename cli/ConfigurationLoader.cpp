@@ -2,6 +2,7 @@
 
 #include "CliSession.h"
 #include "DocVorn.h"
+#include "LinkLoopCheck.h"
 #include "OpenCheck.h"
 #include "ProductRecord.h"
 #include "ZcfDocumentIO.h"
@@ -13,8 +14,12 @@ bool CConfigurationLoader::Load(const std::string& path, CDocVorn& document) {
     if (COpenCheck(prompt, product).Check(path) != COpenCheck::Result::Open)
         return false;
     CZcfDocumentIO io;
-    if (io.Load(document, path))
+    if (io.Load(document, path)) {
+        // Opened all the same, so that the user can mend it.
+        if (const std::string loop = CLinkLoopCheck(document).FindLoop(); !loop.empty())
+            prompt.Tell("Warning: " + loop + "; the remote would run these links forever.");
         return true;
+    }
     prompt.Tell("Could not load the configuration file.");
     for (const std::string& reason : m_session.LoggedErrors())
         prompt.Tell(reason);

@@ -7,6 +7,7 @@
 #include "DeviceBinaryValidator.h"
 #include "DocVorn.h"
 #include "FactoryVorn.h"
+#include "LinkLoopCheck.h"
 #include "PathNoCase.h"
 #include "ScriptedPrompt.h"
 #include "TraceLog.h"
@@ -64,6 +65,9 @@ bool CDeviceBinaryReader::Read(const std::string& binaryPath, const std::string&
     if (!Decode(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                 static_cast<std::size_t>(bytes.size()), document, &advanced))
         return false;
+    // A chain of links back to its start would make the remote run forever.
+    if (const std::string loop = CLinkLoopCheck(document).FindLoop(); !loop.empty())
+        return Fail(loop);
     // The document's first line says which mode it was made in.
     app.SetAdvancedMode(advanced);
     return WriteDocument(document, xmlPath);

@@ -6,6 +6,7 @@
 #include "DeviceBinaryEncoder.h"
 #include "DeviceBinaryError.h"
 #include "DocVorn.h"
+#include "LinkLoopCheck.h"
 #include "ScriptedPrompt.h"
 #include "TraceLog.h"
 #include "ZcfReader.h"
@@ -46,6 +47,9 @@ bool CDeviceBinaryWriter::Write(const std::string& xmlPath, const std::string& b
         QFileInfo(QString::fromStdString(xmlPath)).absolutePath().toStdString();
     if (!CZcfReader().Read(xmlPath, folder, document))
         return Fail("the configuration document \"" + xmlPath + "\" cannot be read");
+    // A chain of links back to its start would make the remote run forever.
+    if (const std::string loop = CLinkLoopCheck(document).FindLoop(); !loop.empty())
+        return Fail(loop);
     std::vector<std::uint8_t> bytes;
     if (!Encode(document, IsAdvancedModeDocument(xmlPath), bytes))
         return false;

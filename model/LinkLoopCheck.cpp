@@ -1,0 +1,153 @@
+#include "LinkLoopCheck.h"
+
+#include "ActionAlias.h"
+#include "ActionSet.h"
+#include "FolderDevice.h"
+#include "FolderPage.h"
+#include "Hardkey.h"
+#include "ModelDocument.h"
+#include "WidgetButton.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+std::string Where(const CFolder* page, const CFolder* device) {
+    std::string where;
+    if (page)
+        where = "page " + Quoted(page->GetFolderName());
+    if (device)
+        where += (where.empty() ? "device " : " of device ") + Quoted(device->GetFolderName());
+    return where.empty() ? where : " (" + where + ")";
+}
+
+} // namespace
+
+CLinkLoopCheck::CLinkLoopCheck(const CModelDocument& document) {
+    for (int f = 0; f < document.GetNrOfFolders(); ++f) {
+        if (const CFolder* folder = document.GetFolder(f))
+            AddFolder(*folder, nullptr);
+    }
+}
+
+void CLinkLoopCheck::AddFolder(const CFolder& folder, const CFolder* device) {
+    const auto add = [this](Node node) {
+        m_index.emplace(node.object, m_nodes.size());
+        m_nodes.push_back(node);
+    };
+    if (const auto* owner = dynamic_cast<const CFolderDevice*>(&folder)) {
+        device = &folder;
+        add({owner, &owner->GetActionSet(),
+             [](const Node& n) { return "device " + Quoted(n.device->GetFolderName()); }, device,
+             nullptr});
+    }
+    for (int k = 0; k < folder.GetNrOfHardkeys(); ++k) {
+        const CHardkey* key = folder.GetHardkey(k);
+        if (!key)
+            continue;
+        add({key, &key->GetActionSet(),
+             [](const Node& n) {
+                 const auto* key = static_cast<const CHardkey*>(n.object);
+                 return "key " + Quoted(key->GetHardkeyName()) + Where(nullptr, n.device);
+             },
+             device, nullptr});
+    }
+    if (const auto* page = dynamic_cast<const CFolderPage*>(&folder)) {
+        for (int w = 0; w < page->GetNrOfWidgets(); ++w) {
+            const auto* button = dynamic_cast<const CWidgetButton*>(page->GetWidget(w));
+            if (!button)
+                continue;
+            add({button, &button->GetActionSet(),
+                 [](const Node& n) {
+                     const auto* button = static_cast<const CWidgetButton*>(n.object);
+                     return "button " + Quoted(button->GetLabel()) + Where(n.page, n.device);
+                 },
+                 device, page});
+        }
+    }
+    for (int f = 0; f < folder.GetNrOfFolders(); ++f) {
+        if (const CFolder* child = folder.GetFolder(f))
+            AddFolder(*child, device);
+    }
+}
+
+std::vector<std::size_t> CLinkLoopCheck::Targets(const Node& node) const {
+    std::vector<std::size_t> targets;
+    for (int a = 0; a < node.actions->GetNrOfActions(); ++a) {
+        const auto* alias = dynamic_cast<const CActionAlias*>(node.actions->GetAction(a));
+        if (!alias)
+            continue;
+        const void* target = nullptr;
+        switch (alias->GetAliasType()) {
+        case CActionAlias::AliasButton:
+            target = alias->GetWidgetButton();
+            break;
+        case CActionAlias::AliasKey:
+            target = alias->GetHardkey();
+            break;
+        case CActionAlias::AliasDevice:
+            target = alias->GetFolderDevice();
+            break;
+        default:
+            break; // a jump shows a page and runs nothing
+        }
+        if (const auto found = m_index.find(target); target && found != m_index.end())
+            targets.push_back(found->second);
+    }
+    return targets;
+}
+
+std::string CLinkLoopCheck::FindLoop() const {
+    std::vector<Mark> marks(m_nodes.size(), Mark::Unvisited);
+    for (std::size_t start = 0; start < m_nodes.size(); ++start) {
+        if (marks[start] != Mark::Unvisited)
+            continue;
+        if (std::string loop = Walk(start, marks); !loop.empty())
+            return loop;
+    }
+    return {};
+}
+
+// Depth first from start; a link into a node still on the chain closes a loop.
+std::string CLinkLoopCheck::Walk(std::size_t start, std::vector<Mark>& marks) const {
+    struct Step {
+        std::size_t node;
+        std::vector<std::size_t> targets;
+        std::size_t next = 0;
+    };
+    std::vector<Step> path{{start, Targets(m_nodes[start])}};
+    marks[start] = Mark::OnPath;
+    while (!path.empty()) {
+        Step& top = path.back();
+        if (top.next == top.targets.size()) {
+            marks[top.node] = Mark::Done;
+            path.pop_back();
+            continue;
+        }
+        const std::size_t target = top.targets[top.next++];
+        if (marks[target] == Mark::OnPath) {
+            std::vector<std::size_t> chain;
+            for (const Step& step : path)
+                chain.push_back(step.node);
+            return Describe(chain, target);
+        }
+        if (marks[target] == Mark::Unvisited) {
+            marks[target] = Mark::OnPath;
+            path.push_back({target, Targets(m_nodes[target])});
+        }
+    }
+    return {};
+}
+
+std::string CLinkLoopCheck::Describe(const std::vector<std::size_t>& path,
+                                     std::size_t start) const {
+    const auto name = [this](std::size_t node) { return m_nodes[node].describe(m_nodes[node]); };
+    std::string loop;
+    for (auto node = std::find(path.begin(), path.end(), start); node != path.end(); ++node)
+        loop += name(*node) + " -> ";
+    return "the links of " + name(start) + " lead back to it: " + loop + name(start);
+}
