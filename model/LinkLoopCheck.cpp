@@ -5,10 +5,9 @@
 #include "FolderDevice.h"
 #include "FolderPage.h"
 #include "Hardkey.h"
+#include "LoopFinder.h"
 #include "ModelDocument.h"
 #include "WidgetButton.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -102,52 +101,13 @@ std::vector<std::size_t> CLinkLoopCheck::Targets(const Node& node) const {
 }
 
 std::string CLinkLoopCheck::FindLoop() const {
-    std::vector<Mark> marks(m_nodes.size(), Mark::Unvisited);
-    for (std::size_t start = 0; start < m_nodes.size(); ++start) {
-        if (marks[start] != Mark::Unvisited)
-            continue;
-        if (std::string loop = Walk(start, marks); !loop.empty())
-            return loop;
-    }
-    return {};
-}
-
-// Depth first from start; a link into a node still on the chain closes a loop.
-std::string CLinkLoopCheck::Walk(std::size_t start, std::vector<Mark>& marks) const {
-    struct Step {
-        std::size_t node;
-        std::vector<std::size_t> targets;
-        std::size_t next = 0;
-    };
-    std::vector<Step> path{{start, Targets(m_nodes[start])}};
-    marks[start] = Mark::OnPath;
-    while (!path.empty()) {
-        Step& top = path.back();
-        if (top.next == top.targets.size()) {
-            marks[top.node] = Mark::Done;
-            path.pop_back();
-            continue;
-        }
-        const std::size_t target = top.targets[top.next++];
-        if (marks[target] == Mark::OnPath) {
-            std::vector<std::size_t> chain;
-            for (const Step& step : path)
-                chain.push_back(step.node);
-            return Describe(chain, target);
-        }
-        if (marks[target] == Mark::Unvisited) {
-            marks[target] = Mark::OnPath;
-            path.push_back({target, Targets(m_nodes[target])});
-        }
-    }
-    return {};
-}
-
-std::string CLinkLoopCheck::Describe(const std::vector<std::size_t>& path,
-                                     std::size_t start) const {
+    const std::vector<std::size_t> loop = CLoopFinder::Find(
+        m_nodes.size(), [this](std::size_t node) { return Targets(m_nodes[node]); });
+    if (loop.empty())
+        return {};
     const auto name = [this](std::size_t node) { return m_nodes[node].describe(m_nodes[node]); };
-    std::string loop;
-    for (auto node = std::find(path.begin(), path.end(), start); node != path.end(); ++node)
-        loop += name(*node) + " -> ";
-    return "the links of " + name(start) + " lead back to it: " + loop + name(start);
+    std::string chain;
+    for (std::size_t i = 0; i < loop.size(); ++i)
+        chain += (i ? " -> " : "") + name(loop[i]);
+    return "the links of " + name(loop.front()) + " lead back to it: " + chain;
 }

@@ -11,8 +11,7 @@ class CModelDocument;
 
 // Finds chains of links that come back to where they started. A link to a button, hard key
 // or device runs that object's action list, which may link on; a chain that returns to its
-// start would make the remote run forever. The walk keeps its own stack, so chains of any
-// length cannot overflow the program's, and it takes time linear in the configuration.
+// start would make the remote run forever. The check takes time linear in the configuration.
 class CLinkLoopCheck {
 public:
     explicit CLinkLoopCheck(const CModelDocument& document);
@@ -31,13 +30,8 @@ private:
         const CFolder* device = nullptr;
         const CFolder* page = nullptr;
     };
-    enum class Mark : unsigned char { Unvisited, OnPath, Done };
-
     void AddFolder(const CFolder& folder, const CFolder* device);
     std::vector<std::size_t> Targets(const Node& node) const;
-    // The loop closed by a link back to start, when path is the walk's current chain.
-    std::string Walk(std::size_t start, std::vector<Mark>& marks) const;
-    std::string Describe(const std::vector<std::size_t>& path, std::size_t start) const;
 
     std::vector<Node> m_nodes;
     std::unordered_map<const void*, std::size_t> m_index;

@@ -2,8 +2,7 @@
 
 #include "CcfError.h"
 #include "CcfFormat.h"
-
-#include <algorithm>
+#include "LoopFinder.h"
 
 CCcfLinkCheck::CCcfLinkCheck(const CCcfContent& content)
     : m_content(content), m_firstItem(content.devices.size()),
@@ -55,47 +54,15 @@ std::vector<std::size_t> CCcfLinkCheck::Targets(std::size_t node) const {
 }
 
 void CCcfLinkCheck::Check() const {
-    std::vector<Mark> marks(NrOfNodes(), Mark::Unvisited);
-    for (std::size_t start = 0; start < NrOfNodes(); ++start) {
-        if (marks[start] == Mark::Unvisited)
-            Walk(start, marks);
-    }
+    const std::vector<std::size_t> loop =
+        CLoopFinder::Find(NrOfNodes(), [this](std::size_t node) { return Targets(node); });
+    if (!loop.empty())
+        ReportLoop(loop);
 }
 
-// Depth first from start; a link into a node still on the path closes a loop.
-void CCcfLinkCheck::Walk(std::size_t start, std::vector<Mark>& marks) const {
-    struct Step {
-        std::size_t node;
-        std::vector<std::size_t> targets;
-        std::size_t next = 0;
-    };
-    std::vector<Step> path{{start, Targets(start)}};
-    marks[start] = Mark::OnPath;
-    while (!path.empty()) {
-        Step& top = path.back();
-        if (top.next == top.targets.size()) {
-            marks[top.node] = Mark::Done;
-            path.pop_back();
-            continue;
-        }
-        const std::size_t target = top.targets[top.next++];
-        if (marks[target] == Mark::OnPath) {
-            std::vector<std::size_t> nodes;
-            for (const Step& step : path)
-                nodes.push_back(step.node);
-            ReportLoop(nodes, target);
-        }
-        if (marks[target] == Mark::Unvisited) {
-            marks[target] = Mark::OnPath;
-            path.push_back({target, Targets(target)});
-        }
-    }
-}
-
-void CCcfLinkCheck::ReportLoop(const std::vector<std::size_t>& path, std::size_t start) const {
-    std::string loop;
-    const auto from = std::find(path.begin(), path.end(), start);
-    for (auto node = from; node != path.end(); ++node)
-        loop += Name(*node) + " -> ";
-    throw CCcfError("the links of " + Name(start) + " lead back to it: " + loop + Name(start));
+void CCcfLinkCheck::ReportLoop(const std::vector<std::size_t>& loop) const {
+    std::string chain;
+    for (std::size_t i = 0; i < loop.size(); ++i)
+        chain += (i ? " -> " : "") + Name(loop[i]);
+    throw CCcfError("the links of " + Name(loop.front()) + " lead back to it: " + chain);
 }

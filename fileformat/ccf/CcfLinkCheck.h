@@ -8,8 +8,7 @@
 
 // Finds link loops in a checked CCF content. A button, key or device link runs its target's
 // action list, which may link on; links leading back to where they started would make the
-// remote run forever. Throws CCcfError naming the loop. The walk keeps its own stack, so
-// chains of any length cannot overflow the program's.
+// remote run forever. Throws CCcfError naming the loop.
 class CCcfLinkCheck {
 public:
     explicit CCcfLinkCheck(const CCcfContent& content);
@@ -17,9 +16,6 @@ public:
     void Check() const;
 
 private:
-    enum class Mark { Unvisited, OnPath, Done };
-
-    void Walk(std::size_t start, std::vector<Mark>& marks) const;
     // Every owner of an action list is a node: the devices, then the items, then the keys.
     std::size_t NrOfNodes() const;
     const CCcfContent::ActionList& Actions(std::size_t node) const;
@@ -28,7 +24,7 @@ private:
     // leads nowhere.
     std::vector<std::size_t> Targets(std::size_t node) const;
     std::size_t KeyNode(std::uint16_t device, std::uint8_t keyId) const;
-    [[noreturn]] void ReportLoop(const std::vector<std::size_t>& path, std::size_t start) const;
+    [[noreturn]] void ReportLoop(const std::vector<std::size_t>& loop) const;
 
     const CCcfContent& m_content;
     std::size_t m_firstItem;
