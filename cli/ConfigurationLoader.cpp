@@ -4,7 +4,6 @@
 #include "DocVorn.h"
 #include "OpenCheck.h"
 #include "ProductRecord.h"
-#include "ZcfDocumentIO.h"
 #include "ZcfFileMode.h"
 
 bool CConfigurationLoader::Load(const std::string& path, CDocVorn& document) {
@@ -12,8 +11,7 @@ bool CConfigurationLoader::Load(const std::string& path, CDocVorn& document) {
     const CProductRecord product = CProductRecord::ZT4700();
     if (COpenCheck(prompt, product).Check(path) != COpenCheck::Result::Open)
         return false;
-    CZcfDocumentIO io;
-    if (io.Load(document, path))
+    if (m_session.App().GetDocumentIO().Load(document, path))
         return true;
     prompt.Tell("Could not load the configuration file.");
     for (const std::string& reason : m_session.LoggedErrors())

@@ -8,7 +8,9 @@
 #include "DocVorn.h"
 #include "Hardkey.h"
 #include "ModelBuilder.h"
+#include "NoFileDocumentIO.h"
 #include "ScriptedPrompt.h"
+#include "SystemPageTemplate.h"
 #include "WidgetFrame.h"
 #include "WidgetPanel.h"
 #include "WidgetStatusField.h"
@@ -153,7 +155,8 @@ protected:
     }
 
     CScriptedPrompt prompt;
-    CAppContext app{prompt, nullptr};
+    CNoFileDocumentIO io;
+    CAppContext app{prompt, nullptr, io};
     QTemporaryDir dir;
     CClipboard clipboard;
 };
