@@ -370,7 +370,6 @@ void CDocVorn::LabelSystemPage() {
                 panel->SetPanelType(CWidgetPanel::SystemSetUp);
         }
     }
-    UpdateAllViews(0, page);
 }
 
 void CDocVorn::PropagateChannelId(int channel) {

@@ -53,3 +53,103 @@ TEST(SystemPageFile, ShippedTemplateLoadsWithEverySystemItem) {
     app.SetClipboard(nullptr);
     qunsetenv("TESSARO_HOME");
 }
+
+namespace {
+
+// Every entry of a ZCF file by its path, and the archive comment under "".
+std::map<QString, QByteArray> ArchiveContents(const std::string& zcf, const QString& folder) {
+    std::string comment;
+    EXPECT_TRUE(CCompression::Extract(zcf, folder.toStdString(), &comment)) << zcf;
+    std::map<QString, QByteArray> contents{{"", QByteArray::fromStdString(comment)}};
+    QDirIterator entries(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        QFile entry(entries.next());
+        EXPECT_TRUE(entry.open(QIODevice::ReadOnly));
+        contents[QDir(folder).relativeFilePath(entry.fileName())] = entry.readAll();
+    }
+    return contents;
+}
+
+// The same entries with the same bytes; the entries that differ are named.
+void ExpectSameContents(const std::map<QString, QByteArray>& first,
+                        const std::map<QString, QByteArray>& second) {
+    std::map<QString, QByteArray> all = first;
+    all.insert(second.begin(), second.end());
+    for (const auto& [name, bytes] : all) {
+        const auto a = first.find(name);
+        const auto b = second.find(name);
+        EXPECT_TRUE(a != first.end() && b != second.end() && a->second == b->second)
+            << "entry \"" << name.toStdString() << "\" differs";
+    }
+}
+
+// The system page as every opening leaves it: the sample texts of the time, date and page
+// number fields, and the activity panel known by its panel type.
+void ExpectLabelled(const CDocVorn& document) {
+    const CFolderPage* page = document.GetSystemPage();
+    ASSERT_NE(page, nullptr);
+    const std::map<int, std::string> samples = {{CWidgetStatusField::Time, "12:00pm"},
+                                                {CWidgetStatusField::Date, "Sat Jan 01"},
+                                                {CWidgetStatusField::PageNumber, "1/1"}};
+    int labelled = 0;
+    for (int i = 0; i < page->GetNrOfWidgets(); ++i) {
+        auto* field = dynamic_cast<const CWidgetStatusField*>(page->GetWidget(i));
+        const auto sample = field ? samples.find(field->GetStatusFieldType()) : samples.end();
+        if (sample == samples.end())
+            continue;
+        EXPECT_EQ(field->GetLabel(), sample->second);
+        ++labelled;
+    }
+    EXPECT_EQ(labelled, 3);
+    EXPECT_TRUE(document.IsSystemItemPresent(CWidgetPanel::SystemSetUp));
+}
+
+} // namespace
+
+// A new configuration saved, opened and saved again: every opening gives the system page its
+// sample texts and the activity panel its type, so the activity icons can be grouped again,
+// and the second file is the first, byte for byte.
+TEST(SystemPageFile, NewConfigurationKeepsItsSystemPageThroughSaveAndOpen) {
+    QTemporaryDir home;
+    qputenv("TESSARO_HOME", home.path().toLocal8Bit());
+    CScriptedPrompt prompt;
+    CZcfDocumentIO io;
+    CAppContext app(prompt, nullptr, io);
+    CDocVorn templateDocument(app);
+    ASSERT_TRUE(CSystemPageLoader::Load(templateDocument));
+    app.SetTemplateDocument(&templateDocument);
+    app.RequestNewConfiguration(true);
+    CDocVorn created(app);
+    ASSERT_TRUE(created.OnNewDocument());
+    const std::string first = home.filePath("first.zcf").toStdString();
+    prompt.ChooseFile(first);
+    ASSERT_TRUE(created.OnFileSave());
+
+    CDocVorn opened(app);
+    ASSERT_TRUE(io.Load(opened, first));
+    ExpectLabelled(opened);
+    // Saved modified, as the new configuration was (the file records the flag).
+    opened.SetModified(true);
+    const std::string second = home.filePath("second.zcf").toStdString();
+    prompt.ChooseFile(second);
+    ASSERT_TRUE(opened.OnFileSaveas());
+    ExpectSameContents(ArchiveContents(first, home.filePath("first")),
+                       ArchiveContents(second, home.filePath("second")));
+    CDocVorn reopened(app);
+    ASSERT_TRUE(io.Load(reopened, second));
+    ExpectLabelled(reopened);
+
+    // Ungrouped, the activity icons are found and grouped again, the panel among them.
+    CFolderPage* page = reopened.GetSystemPage();
+    ASSERT_EQ(page->GetNrOfWidgetFrames(), 1);
+    CWidgetFrame* group = page->GetWidgetFrame(0);
+    ASSERT_TRUE(page->DeleteFromGroup(group));
+    group->ClearMemberEntries();
+    delete group;
+    ASSERT_TRUE(reopened.GroupActivityIcons());
+    const CWidgetFrame* regrouped = page->GetWidgetFrame(0);
+    ASSERT_EQ(regrouped->GetNrOfWidgets(), 3);
+    EXPECT_NE(dynamic_cast<const CWidgetPanel*>(regrouped->GetWidget(1)), nullptr);
+    app.SetTemplateDocument(nullptr);
+    qunsetenv("TESSARO_HOME");
+}
