@@ -1,5 +1,6 @@
 #include "AppContext.h"
 #include "CliFixture.h"
+#include "Clipboard.h"
 #include "DocVorn.h"
 #include "SystemPageLoader.h"
 
@@ -122,12 +123,15 @@ TEST_F(DumpBuild, BuildIntoAMissingFolderFails) {
 TEST_F(DumpBuild, NewConfigurationShowsItsActivityPanel) {
     const std::string file = Save("new.zcf", [](CDocVorn& document) {
         CAppContext& app = document.GetApp();
+        CClipboard clipboard;
+        app.SetClipboard(&clipboard);
         CDocVorn systemTemplate(app);
         ASSERT_TRUE(CSystemPageLoader::Load(systemTemplate));
         app.SetTemplateDocument(&systemTemplate);
         app.RequestNewConfiguration(true);
         EXPECT_TRUE(document.OnNewDocument());
         app.SetTemplateDocument(nullptr);
+        app.SetClipboard(nullptr);
     });
     const QJsonObject json = DumpObject(file);
     const QJsonObject systemPage = json["devices"][0]["pages"][2].toObject();

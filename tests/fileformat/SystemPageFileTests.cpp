@@ -115,6 +115,8 @@ TEST(SystemPageFile, NewConfigurationKeepsItsSystemPageThroughSaveAndOpen) {
     CScriptedPrompt prompt;
     CZcfDocumentIO io;
     CAppContext app(prompt, nullptr, io);
+    CClipboard clipboard;
+    app.SetClipboard(&clipboard);
     CDocVorn templateDocument(app);
     ASSERT_TRUE(CSystemPageLoader::Load(templateDocument));
     app.SetTemplateDocument(&templateDocument);
@@ -151,5 +153,6 @@ TEST(SystemPageFile, NewConfigurationKeepsItsSystemPageThroughSaveAndOpen) {
     ASSERT_EQ(regrouped->GetNrOfWidgets(), 3);
     EXPECT_NE(dynamic_cast<const CWidgetPanel*>(regrouped->GetWidget(1)), nullptr);
     app.SetTemplateDocument(nullptr);
+    app.SetClipboard(nullptr);
     qunsetenv("TESSARO_HOME");
 }
