@@ -3,6 +3,7 @@
 #include "AppContext.h"
 #include "DocVorn.h"
 #include "ScriptedPrompt.h"
+#include "ZcfDocumentIO.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -21,6 +22,7 @@ public:
 private:
     QTemporaryDir m_dir;
     CScriptedPrompt m_prompt;
-    CAppContext m_app{m_prompt, nullptr};
+    CZcfDocumentIO m_io;
+    CAppContext m_app{m_prompt, nullptr, m_io};
     std::unique_ptr<CDocVorn> m_document;
 };

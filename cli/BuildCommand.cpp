@@ -6,10 +6,10 @@
 #include "ConfigurationDump.h"
 #include "ConfigurationJson.h"
 #include "DocVorn.h"
+#include "DocumentIO.h"
 #include "JsonDifference.h"
 #include "JsonErrors.h"
 #include "LinkLoopCheck.h"
-#include "ZcfDocumentIO.h"
 #include "ZcfFileMode.h"
 
 #include <QFile>
@@ -43,7 +43,7 @@ int CBuildCommand::Run(const std::vector<std::string>& args, std::ostream& out, 
         Error(err, jsonPath + ": " + difference->toStdString());
         return Failure;
     }
-    if (!CZcfDocumentIO().Save(document, target)) {
+    if (!session.App().GetDocumentIO().Save(document, target)) {
         const std::string& reason = CCompression::GetWriteError();
         Error(err, reason.empty() ? "cannot write " + target : reason);
         return Failure;
@@ -79,7 +79,7 @@ std::optional<QJsonObject> CBuildCommand::ReadJson(const std::string& path,
 std::optional<QString> CBuildCommand::Verify(CDocVorn& built, const QJsonObject& json,
                                              CCliSession& session) {
     const std::string scratch = session.ScratchFolder("verify") + "/verify.zcf";
-    CZcfDocumentIO io;
+    CDocumentIO& io = session.App().GetDocumentIO();
     if (!io.Save(built, scratch))
         return QString("the configuration cannot be written");
     CDocVorn stored(session.App());

@@ -14,7 +14,8 @@ constexpr const char* ErrorMark = " - ERROR: ";
 } // namespace
 
 CCliSession::CCliSession(std::ostream& err)
-    : m_private(QDir::tempPath() + "/tessaro-cli-XXXXXX"), m_prompt(err), m_app(m_prompt, &m_log) {
+    : m_private(QDir::tempPath() + "/tessaro-cli-XXXXXX"), m_prompt(err),
+      m_app(m_prompt, &m_log, m_io) {
     if (!m_private.isValid()) {
         err << "tessaro-cli: cannot create a temporary folder: "
             << m_private.errorString().toStdString() << "\n";

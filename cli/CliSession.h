@@ -3,6 +3,7 @@
 #include "AppContext.h"
 #include "CliPrompt.h"
 #include "TraceLog.h"
+#include "ZcfDocumentIO.h"
 
 #include <QTemporaryDir>
 #include <ostream>
@@ -10,7 +11,7 @@
 #include <vector>
 
 // What one command runs with: the application context (a prompt that writes to the error
-// stream, a trace log of errors), and folders of its own.
+// stream, a trace log of errors, configuration files as ZCF files), and folders of its own.
 //
 // Reading and writing configuration files works in the application folder's "DATA" folder.
 // When TESSARO_HOME names no application folder the session makes a private temporary one
@@ -38,5 +39,6 @@ private:
     bool m_setHome = false;
     CCliPrompt m_prompt;
     CTraceLog m_log;
+    CZcfDocumentIO m_io;
     CAppContext m_app;
 };

@@ -5,7 +5,6 @@
 #include "LinkLoopCheck.h"
 #include "OpenCheck.h"
 #include "ProductRecord.h"
-#include "ZcfDocumentIO.h"
 #include "ZcfFileMode.h"
 
 bool CConfigurationLoader::Load(const std::string& path, CDocVorn& document) {
@@ -13,8 +12,7 @@ bool CConfigurationLoader::Load(const std::string& path, CDocVorn& document) {
     const CProductRecord product = CProductRecord::ZT4700();
     if (COpenCheck(prompt, product).Check(path) != COpenCheck::Result::Open)
         return false;
-    CZcfDocumentIO io;
-    if (io.Load(document, path)) {
+    if (m_session.App().GetDocumentIO().Load(document, path)) {
         // Opened all the same, so that the user can mend it.
         if (const std::string loop = CLinkLoopCheck(document).FindLoop(); !loop.empty())
             prompt.Tell("Warning: " + loop + "; the remote would run these links forever.");

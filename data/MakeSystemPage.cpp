@@ -5,6 +5,7 @@
 #include "FactoryVorn.h"
 #include "ScriptedPrompt.h"
 #include "SystemPageTemplate.h"
+#include "ZcfDocumentIO.h"
 
 #include <QTemporaryDir>
 #include <iostream>
@@ -20,7 +21,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     CScriptedPrompt prompt;
-    CAppContext app(prompt, nullptr);
+    CZcfDocumentIO io;
+    CAppContext app(prompt, nullptr, io);
     CDocVorn document(app);
     document.SetDocType(9);
     CSystemPageTemplate::Build(document);

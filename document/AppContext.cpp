@@ -1,3 +1,4 @@
 #include "AppContext.h"
 
-CAppContext::CAppContext(CPrompt& prompt, CTraceLog* log) : m_prompt(prompt), m_log(log) {}
+CAppContext::CAppContext(CPrompt& prompt, CTraceLog* log, CDocumentIO& io)
+    : m_prompt(prompt), m_log(log), m_io(io) {}

@@ -13,11 +13,16 @@ class CPrompt;
 class CTraceLog;
 
 // The application-wide services and state a document works with, handed to every document
-// when it is created: the prompt, the trace log, the table of remote models, the internal
-// clipboard, the selection, the system page template and a few flags of the shell.
+// when it is created: the prompt, the trace log, the file interface, the table of remote
+// models, the internal clipboard, the selection, the system page template and a few flags of
+// the shell.
+//
+// The file interface is handed in when the context is made, so a document can always save,
+// merge and write its recovery copy: the document layer knows no file format, and whoever
+// makes the context (a program, a test) chooses the one it works with.
 class CAppContext {
 public:
-    CAppContext(CPrompt& prompt, CTraceLog* log);
+    CAppContext(CPrompt& prompt, CTraceLog* log, CDocumentIO& io);
     CAppContext(const CAppContext&) = delete;
     CAppContext& operator=(const CAppContext&) = delete;
 
@@ -29,9 +34,8 @@ public:
 
     CClipboard* GetClipboard() const { return m_clipboard; }
     void SetClipboard(CClipboard* clipboard) { m_clipboard = clipboard; }
-    // Reading and writing configuration files; may be null where nothing is saved.
-    CDocumentIO* GetDocumentIO() const { return m_io; }
-    void SetDocumentIO(CDocumentIO* io) { m_io = io; }
+    // Reading and writing configuration files.
+    CDocumentIO& GetDocumentIO() const { return m_io; }
     // The settings store; may be null (settings then read as 0 or empty).
     CRegistry* GetRegistry() const { return m_registry; }
     void SetRegistry(CRegistry* registry) { m_registry = registry; }
@@ -59,10 +63,10 @@ public:
 private:
     CPrompt& m_prompt;
     CTraceLog* m_log;
+    CDocumentIO& m_io;
     CDocTypeTable m_docTypes;
     CCeSelection m_selection;
     CClipboard* m_clipboard = nullptr;
-    CDocumentIO* m_io = nullptr;
     CRegistry* m_registry = nullptr;
     CDocVorn* m_template = nullptr;
     std::string m_documentName = "ZT4700";

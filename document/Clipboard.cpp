@@ -15,6 +15,7 @@
 #include "WidgetPanel.h"
 #include "WidgetStatusField.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -24,13 +25,14 @@ void Trace(const CModelDocument* document, const char* operation) {
         docBase->Trace(operation);
 }
 
-constexpr unsigned AllKinds = ~0u;
-
 } // namespace
 
-CClipboard::CClipboard() : m_store(std::make_unique<CModelDocument>()) {
-    MakeEmpty();
-}
+CClipboard::CClipboard()
+    : m_store(std::make_unique<CModelDocument>()), m_device(std::make_unique<CFolderDevice>()),
+      m_page(std::make_unique<CFolderPage>()), m_button(std::make_unique<CWidgetButton>()),
+      m_statusField(std::make_unique<CWidgetStatusField>()),
+      m_panel(std::make_unique<CWidgetPanel>()), m_frame(std::make_unique<CWidgetFrame>()),
+      m_hardkeys(std::make_unique<CHardkeySet>()) {}
 
 // The held copies go before the private document whose pool they use (member order).
 CClipboard::~CClipboard() = default;
@@ -52,32 +54,54 @@ CDocBase* CClipboard::GetDocBase() const {
 }
 
 void CClipboard::ForgetDocument(const CDocBase* document) {
-    if (document && document == m_pSourceAddress)
-        MakeEmpty();
+    if (!document)
+        return;
+    for (int kind = 0; kind < NrOfKinds; ++kind) {
+        if (m_holdings[kind].sourceAddress == document)
+            DropHeld(static_cast<Kind>(kind));
+    }
+    if (document == m_pSourceAddress)
+        ForgetLastCopy();
 }
 
-void CClipboard::DropHeld(unsigned kinds) {
-    if (kinds & HeldDevice)
+void CClipboard::DropHeld(Kind kind) {
+    switch (kind) {
+    case KindDevice:
         m_device = std::make_unique<CFolderDevice>();
-    if (kinds & HeldPage)
+        break;
+    case KindPage:
         m_page = std::make_unique<CFolderPage>();
-    if (kinds & HeldButton)
+        break;
+    case KindButton:
         m_button = std::make_unique<CWidgetButton>();
-    if (kinds & HeldStatusField)
+        break;
+    case KindStatusField:
         m_statusField = std::make_unique<CWidgetStatusField>();
-    if (kinds & HeldPanel)
+        break;
+    case KindPanel:
         m_panel = std::make_unique<CWidgetPanel>();
-    if (kinds & HeldFrame)
+        break;
+    case KindFrame:
         m_frame = std::make_unique<CWidgetFrame>();
-    if (kinds & HeldHardkeys)
+        break;
+    case KindHardkeys:
         m_hardkeys = std::make_unique<CHardkeySet>();
-    m_held &= ~kinds;
+        break;
+    case NrOfKinds:
+        return;
+    }
+    m_holdings[kind] = Holding();
+    if (m_lastWidget == kind)
+        m_lastWidget = NrOfKinds;
+    // With nothing held, every held copy has given its pictures back; the emptied entries go
+    // too.
+    const bool holdsAny = std::any_of(m_holdings.begin(), m_holdings.end(),
+                                      [](const Holding& holding) { return holding.held; });
+    if (!holdsAny)
+        m_store->GetBitmapSet().RemoveAllBitmaps();
 }
 
-void CClipboard::MakeEmpty() {
-    DropHeld(AllKinds);
-    // Every held copy has given its pictures back; the emptied entries go too.
-    m_store->GetBitmapSet().RemoveAllBitmaps();
+void CClipboard::ForgetLastCopy() {
     m_nType = Empty;
     SetDocBase(nullptr);
     m_irIdentities.clear();
@@ -86,21 +110,26 @@ void CClipboard::MakeEmpty() {
     m_bContainsLinks = false;
 }
 
-void CClipboard::BeginCopy(CModelDocument* document) {
+void CClipboard::BeginCopy(CModelDocument* document, Kind kind) {
     CDocBase* source = dynamic_cast<CDocBase*>(document);
-    // Held content belongs to one source document, against which its aliases are judged;
-    // content from another (or from one since closed) is dropped.
-    if (source != m_source.data() || source != m_pSourceAddress)
-        DropHeld(AllKinds);
+    DropHeld(kind);
     SetDocBase(source);
+    Hold(kind);
     // Held copies show their display size as the source shows it.
     m_store->SetZoomFactor(document ? document->GetZoomFactor() : 1.0f);
     m_irIdentities.clear();
     m_bContainsLinks = false;
 }
 
-bool CClipboard::KeepsAliases(const CDocBase* target) const {
-    return target && m_source && m_source.data() == target;
+// Held content of a kind belongs to one source document, against which its aliases are
+// judged when it is pasted.
+void CClipboard::Hold(Kind kind) {
+    m_holdings[kind] = Holding{true, m_source, m_pSourceAddress};
+}
+
+bool CClipboard::KeepsAliases(Kind kind, const CDocBase* target) const {
+    const QPointer<CDocBase>& source = m_holdings[kind].source;
+    return target && source && source.data() == target;
 }
 
 void CClipboard::SetWidgetButton(const CWidgetButton* button) {
@@ -108,12 +137,11 @@ void CClipboard::SetWidgetButton(const CWidgetButton* button) {
         return;
     CModelDocument* document = button->GetDocument();
     Trace(document, "CClipboard::SetWidgetButton");
-    BeginCopy(document);
-    DropHeld(HeldButton | HeldPanel | HeldStatusField);
+    BeginCopy(document, KindButton);
     const CClipboardCopyContext context =
         CClipboardCopyContext::CopyIn(document, *m_store, m_irIdentities, m_bContainsLinks);
     m_button.reset(CClipboardWidgetCopier::CopyButton(*button, context));
-    m_held |= HeldButton;
+    m_lastWidget = KindButton;
 }
 
 void CClipboard::SetWidgetPanel(const CWidgetPanel* panel) {
@@ -121,12 +149,11 @@ void CClipboard::SetWidgetPanel(const CWidgetPanel* panel) {
         return;
     CModelDocument* document = panel->GetDocument();
     Trace(document, "CClipboard::SetWidgetPanel");
-    BeginCopy(document);
-    DropHeld(HeldButton | HeldPanel | HeldStatusField);
+    BeginCopy(document, KindPanel);
     m_panel.reset(CClipboardWidgetCopier::CopyPanel(
         *panel,
         CClipboardCopyContext::CopyIn(document, *m_store, m_irIdentities, m_bContainsLinks)));
-    m_held |= HeldPanel;
+    m_lastWidget = KindPanel;
 }
 
 void CClipboard::SetWidgetStatusField(const CWidgetStatusField* field) {
@@ -134,12 +161,11 @@ void CClipboard::SetWidgetStatusField(const CWidgetStatusField* field) {
         return;
     CModelDocument* document = field->GetDocument();
     Trace(document, "CClipboard::SetWidgetStatusField");
-    BeginCopy(document);
-    DropHeld(HeldButton | HeldPanel | HeldStatusField);
+    BeginCopy(document, KindStatusField);
     m_statusField.reset(CClipboardWidgetCopier::CopyStatusField(
         *field,
         CClipboardCopyContext::CopyIn(document, *m_store, m_irIdentities, m_bContainsLinks)));
-    m_held |= HeldStatusField;
+    m_lastWidget = KindStatusField;
 }
 
 void CClipboard::SetWidgetFrame(const CWidgetFrame* frame) {
@@ -152,12 +178,10 @@ void CClipboard::SetWidgetFrame(const CWidgetFrame* frame) {
             document = member->GetDocument();
     }
     Trace(document, "CClipboard::SetWidgetFrame");
-    BeginCopy(document);
-    DropHeld(HeldFrame);
+    BeginCopy(document, KindFrame);
     const CClipboardCopyContext context =
         CClipboardCopyContext::CopyIn(document, *m_store, m_irIdentities, m_bContainsLinks);
     m_frame.reset(CClipboardWidgetCopier::CopyGroup(*frame, context));
-    m_held |= HeldFrame;
 }
 
 void CClipboard::SetFolderPage(const CFolderPage* page) {
@@ -165,12 +189,10 @@ void CClipboard::SetFolderPage(const CFolderPage* page) {
         return;
     CModelDocument* document = page->GetDocument();
     Trace(document, "CClipboard::SetFolderPage");
-    BeginCopy(document);
-    DropHeld(HeldPage);
+    BeginCopy(document, KindPage);
     const CClipboardCopyContext context =
         CClipboardCopyContext::CopyIn(document, *m_store, m_irIdentities, m_bContainsLinks);
     m_page.reset(CClipboardFolderCopier::CopyPage(*page, context));
-    m_held |= HeldPage;
 }
 
 void CClipboard::SetFolderDevice(const CFolderDevice* device) {
@@ -178,12 +200,10 @@ void CClipboard::SetFolderDevice(const CFolderDevice* device) {
         return;
     CModelDocument* document = device->GetDocument();
     Trace(document, "CClipboard::SetFolderDevice");
-    BeginCopy(document);
-    DropHeld(HeldDevice);
+    BeginCopy(document, KindDevice);
     const CClipboardCopyContext context =
         CClipboardCopyContext::CopyIn(document, *m_store, m_irIdentities, m_bContainsLinks);
     m_device.reset(CClipboardFolderCopier::CopyDevice(*device, context));
-    m_held |= HeldDevice;
     TakeHardkeys(device);
 }
 
@@ -191,28 +211,29 @@ void CClipboard::CopyHardkeys(const CFolder* folder) {
     if (!folder)
         return;
     Trace(folder->GetDocument(), "CClipboard::CopyHardkeys");
-    BeginCopy(folder->GetDocument());
+    BeginCopy(folder->GetDocument(), KindHardkeys);
     TakeHardkeys(folder);
 }
 
+// The keys come with a device as well as on their own; either way they are the held keys now.
 void CClipboard::TakeHardkeys(const CFolder* folder) {
-    DropHeld(HeldHardkeys);
+    DropHeld(KindHardkeys);
     const CClipboardCopyContext context = CClipboardCopyContext::CopyIn(
         folder->GetDocument(), *m_store, m_irIdentities, m_bContainsLinks);
     CClipboardHardkeyCopier::TakeKeys(*folder, *m_hardkeys, context);
-    m_held |= HeldHardkeys;
+    Hold(KindHardkeys);
 }
 
 CWidgetButton* CClipboard::GetWidgetButton(CDocBase* target, const CFolderDevice* targetDevice) {
-    if (!target || !Holds(HeldButton))
+    if (!target || !Holds(KindButton))
         return nullptr;
     target->Trace("CClipboard::GetWidgetButton");
-    CClipboardPasteScope scope(*m_store, target, targetDevice, KeepsAliases(target));
+    CClipboardPasteScope scope(*m_store, target, targetDevice, KeepsAliases(KindButton, target));
     return CClipboardWidgetCopier::CopyButton(*m_button, scope.context);
 }
 
 CWidgetPanel* CClipboard::GetWidgetPanel(CDocBase* target) {
-    if (!target || !Holds(HeldPanel))
+    if (!target || !Holds(KindPanel))
         return nullptr;
     target->Trace("CClipboard::GetWidgetPanel");
     CClipboardPasteScope scope(*m_store, target, nullptr, false);
@@ -220,7 +241,7 @@ CWidgetPanel* CClipboard::GetWidgetPanel(CDocBase* target) {
 }
 
 CWidgetStatusField* CClipboard::GetWidgetStatusField(CDocBase* target) {
-    if (!target || !Holds(HeldStatusField))
+    if (!target || !Holds(KindStatusField))
         return nullptr;
     target->Trace("CClipboard::GetWidgetStatusField");
     CClipboardPasteScope scope(*m_store, target, nullptr, false);
@@ -228,46 +249,49 @@ CWidgetStatusField* CClipboard::GetWidgetStatusField(CDocBase* target) {
 }
 
 CWidgetFrame* CClipboard::GetWidgetFrame(CDocBase* target, const CFolderDevice* targetDevice) {
-    if (!target || !Holds(HeldFrame))
+    if (!target || !Holds(KindFrame))
         return nullptr;
     target->Trace("CClipboard::GetWidgetFrame");
-    CClipboardPasteScope scope(*m_store, target, targetDevice, KeepsAliases(target));
+    CClipboardPasteScope scope(*m_store, target, targetDevice, KeepsAliases(KindFrame, target));
     return CClipboardWidgetCopier::CopyGroup(*m_frame, scope.context);
 }
 
 CFolderPage* CClipboard::GetFolderPage(CDocBase* target, const CFolderDevice* targetDevice) {
-    if (!target || !Holds(HeldPage))
+    if (!target || !Holds(KindPage))
         return nullptr;
     target->Trace("CClipboard::GetFolderPage");
-    CClipboardPasteScope scope(*m_store, target, targetDevice, KeepsAliases(target));
+    CClipboardPasteScope scope(*m_store, target, targetDevice, KeepsAliases(KindPage, target));
     return CClipboardFolderCopier::CopyPage(*m_page, scope.context);
 }
 
 CFolderDevice* CClipboard::GetFolderDevice(CDocBase* target) {
-    if (!target || !Holds(HeldDevice))
+    if (!target || !Holds(KindDevice))
         return nullptr;
     target->Trace("CClipboard::GetFolderDevice");
-    CClipboardPasteScope scope(*m_store, target, nullptr, KeepsAliases(target));
+    CClipboardPasteScope scope(*m_store, target, nullptr, KeepsAliases(KindDevice, target));
     return CClipboardFolderCopier::CopyDevice(*m_device, scope.context);
 }
 
 void CClipboard::PasteHardkeys(CFolder* folder, CDocBase* target) {
-    if (!folder || !target || !Holds(HeldHardkeys))
+    if (!folder || !target || !Holds(KindHardkeys))
         return;
     target->Trace("CClipboard::PasteHardkeys");
     CClipboardPasteScope scope(*m_store, target, dynamic_cast<const CFolderDevice*>(folder),
-                               KeepsAliases(target));
+                               KeepsAliases(KindHardkeys, target));
     CClipboardHardkeyCopier::PasteKeys(*m_hardkeys, *folder, scope.context);
 }
 
 const CWidget* CClipboard::HeldWidget() const {
-    if (Holds(HeldButton))
+    switch (m_lastWidget) {
+    case KindButton:
         return m_button.get();
-    if (Holds(HeldStatusField))
+    case KindStatusField:
         return m_statusField.get();
-    if (Holds(HeldPanel))
+    case KindPanel:
         return m_panel.get();
-    return nullptr;
+    default:
+        return nullptr;
+    }
 }
 
 CRect CClipboard::GetWidgetRect() const {
@@ -281,9 +305,9 @@ CRect CClipboard::GetWidgetRect() const {
 }
 
 unsigned int CClipboard::GetWidgetColor() const {
-    if (m_nType == Button && Holds(HeldButton))
+    if (m_nType == Button && Holds(KindButton))
         return m_button->GetColor(0);
-    if (m_nType == Panel && Holds(HeldPanel))
+    if (m_nType == Panel && Holds(KindPanel))
         return m_panel->GetColor();
     return 0;
 }

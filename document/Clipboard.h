@@ -5,6 +5,7 @@
 #include "RemoveMode.h"
 
 #include <QPointer>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,9 +29,13 @@ class CWidgetStatusField;
 // configurations. A copy shares no actions or bitmaps with its source; links and jumps
 // survive only when the copy lands in the document it came from.
 //
+// It holds one copy of each kind (device, page, button, status field, panel, group, hard
+// keys); a copy replaces only the held copy of its own kind, whichever document it comes from.
+// Each held copy remembers its own source document.
+//
 // The held copies live in a private document of the clipboard: their bitmap indices refer to
 // its pool, which holds copies of the pictures, so a held copy needs nothing of its source
-// document once taken. Only the alias actions of held copies still point at objects of the
+// document once taken. Only the alias actions of held copies still point at objects of their
 // source; they carry no document (so they never count on their targets) and are used only
 // when pasting into that same document, after checking that each target is still in it.
 //
@@ -62,10 +67,11 @@ public:
     bool SetClipboardType(int type);
     int GetClipboardType() const { return m_nType; }
     void SetDocBase(CDocBase* document);
-    // The document the content was copied from; null once that document is gone.
+    // The document the last copy came from; null once that document is gone.
     CDocBase* GetDocBase() const;
-    // A closing document: when the content was copied from it the clipboard is emptied (type
-    // -1). Only the address is compared, so the document may already be destroyed.
+    // A closing document: the held copies taken from it are dropped, and when the last copy
+    // came from it the clipboard is emptied (type -1). Only the address is compared, so the
+    // document may already be destroyed.
     void ForgetDocument(const CDocBase* document);
 
     // Copying in: each takes a deep copy of the object, its bitmaps and actions, from the
@@ -92,13 +98,13 @@ public:
     // the same ids; their earlier actions are replaced.
     void PasteHardkeys(CFolder* folder, CDocBase* target);
 
-    // The rectangle dragged on the canvas: (0, 0, width, height) of the held button, status
-    // field or panel; empty when none is held.
+    // The rectangle dragged on the canvas: (0, 0, width, height) of the button, status field
+    // or panel copied last; empty when none is held.
     CRect GetWidgetRect() const;
     // The held button's released colour (type 2) or the held panel's colour (type 7), else 0.
     unsigned int GetWidgetColor() const;
-    // The released picture of the held button, status field or panel (for drag feedback), or
-    // null.
+    // The released picture of the button, status field or panel copied last (for drag
+    // feedback), or null.
     const CCeBitmap* GetWidgetBitmap() const;
     // Set when the last copy took an alias action (a link or jump).
     bool IsLinked() const { return m_bContainsLinks; }
@@ -113,29 +119,41 @@ public:
     const std::vector<CExtendedData>& GetIRIdentityRecords() const { return m_irIdentities; }
 
 private:
-    // What the clipboard holds, one bit per kind.
-    enum Held : unsigned {
-        HeldButton = 1u << 0,
-        HeldPanel = 1u << 1,
-        HeldStatusField = 1u << 2,
-        HeldFrame = 1u << 3,
-        HeldPage = 1u << 4,
-        HeldDevice = 1u << 5,
-        HeldHardkeys = 1u << 6
+    // The kinds of object the clipboard holds one copy of.
+    enum Kind {
+        KindButton,
+        KindPanel,
+        KindStatusField,
+        KindFrame,
+        KindPage,
+        KindDevice,
+        KindHardkeys,
+        NrOfKinds
+    };
+    // Whether a kind is held, and the document its copy came from: tracked for liveness
+    // (aliases are kept only in that document while it lives), and its address kept for
+    // ForgetDocument.
+    struct Holding {
+        bool held = false;
+        QPointer<CDocBase> source;
+        const CDocBase* sourceAddress = nullptr;
     };
 
-    bool Holds(Held kind) const { return (m_held & kind) != 0; }
-    // Replaces the held copies of the given kinds with empty objects.
-    void DropHeld(unsigned kinds);
-    // Back to the state of a new clipboard.
-    void MakeEmpty();
-    // Starts a copy from a document: content from another document is dropped first, and the
-    // document becomes the source.
-    void BeginCopy(CModelDocument* document);
+    bool Holds(Kind kind) const { return m_holdings[kind].held; }
+    // Replaces the held copy of the kind with an empty object.
+    void DropHeld(Kind kind);
+    // What the last copy left beside its held copy: the type, the source, the IR identity
+    // records, the text and the source object ID.
+    void ForgetLastCopy();
+    // Starts a copy of a kind from a document: the held copy of that kind is dropped, and the
+    // document becomes the source of the copy to come.
+    void BeginCopy(CModelDocument* document, Kind kind);
+    // The kind is held, copied from the source of the copy under way.
+    void Hold(Kind kind);
     // The held hard keys become copies of the folder's keys.
     void TakeHardkeys(const CFolder* folder);
-    // True when a paste into target keeps the alias actions.
-    bool KeepsAliases(const CDocBase* target) const;
+    // True when a paste of the kind into target keeps the alias actions.
+    bool KeepsAliases(Kind kind, const CDocBase* target) const;
     const CWidget* HeldWidget() const;
 
     int m_nType = Empty;
@@ -148,8 +166,11 @@ private:
     std::unique_ptr<CWidgetPanel> m_panel;
     std::unique_ptr<CWidgetFrame> m_frame;
     std::unique_ptr<CHardkeySet> m_hardkeys;
-    unsigned m_held = 0;
-    // The source: tracked for liveness, and its address kept for ForgetDocument.
+    std::array<Holding, NrOfKinds> m_holdings;
+    // The widget kind copied last: the one the canvas drags.
+    Kind m_lastWidget = NrOfKinds;
+    // The source of the last copy: tracked for liveness, and its address kept for
+    // ForgetDocument.
     QPointer<CDocBase> m_source;
     const CDocBase* m_pSourceAddress = nullptr;
     std::vector<CExtendedData> m_irIdentities;

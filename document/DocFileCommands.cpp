@@ -114,8 +114,7 @@ std::optional<std::string> CDocFileCommands::AskSaveName() {
 
 bool CDocFileCommands::SaveTo(const std::string& path) {
     CAppContext& app = m_document.GetApp();
-    CDocumentIO* io = app.GetDocumentIO();
-    if (io && io->Save(m_document, path))
+    if (app.GetDocumentIO().Save(m_document, path))
         return true;
     app.GetPrompt().Ask(std::string(SaveFailedText) + "\n" + path, "", CPrompt::Buttons::Ok,
                         CPrompt::Icon::Stop);
@@ -124,19 +123,18 @@ bool CDocFileCommands::SaveTo(const std::string& path) {
 
 bool CDocFileCommands::CreateRecoveryFile(const std::string& folder) {
     m_document.Trace("CDocVorn::CreateRecoveryFile");
-    CDocumentIO* io = m_document.GetApp().GetDocumentIO();
     const std::string recovery = CAppPaths::Folder("RECOVERY");
-    if (!io || !QDir().mkpath(QString::fromStdString(recovery)))
+    if (!QDir().mkpath(QString::fromStdString(recovery)))
         return false;
-    return io->Pack(m_document, folder, recovery + "/recovery.zcf");
+    return m_document.GetApp().GetDocumentIO().Pack(m_document, folder, recovery + "/recovery.zcf");
 }
 
 bool CDocFileCommands::CheckMergeFile(const std::string& path) {
     CAppContext& app = m_document.GetApp();
     CPrompt& prompt = app.GetPrompt();
-    CDocumentIO* io = app.GetDocumentIO();
+    CDocumentIO& io = app.GetDocumentIO();
     const CProductRecord* own = &m_document.GetProductRecord();
-    const int type = io ? io->GetDocumentType(path) : -1;
+    const int type = io.GetDocumentType(path);
     if (!EndsWithNoCase(path, ".zcf") || type == -1) {
         prompt.Ask("Merging file of this type is not supported by Halvex Tessaro. Please select "
                    "file of type *.zcf.",
@@ -158,8 +156,8 @@ bool CDocFileCommands::CheckMergeFile(const std::string& path) {
         }
         return false;
     }
-    const int major = io->GetDocumentVersionMajor(path);
-    const int minor = io->GetDocumentVersionMinor(path);
+    const int major = io.GetDocumentVersionMajor(path);
+    const int minor = io.GetDocumentVersionMinor(path);
     if (major > own->versionMajor) {
         prompt.Ask("The ZCF File you are trying to merge is not supported by this Editor. \n"
                    "Please install latest version of the Editor.",
@@ -193,8 +191,7 @@ bool CDocFileCommands::OnFileMerge() {
     CDocVorn loaded(app);
     loaded.SetDocType(m_document.GetDocType());
     loaded.SetFileName(*path);
-    CDocumentIO* io = app.GetDocumentIO();
-    if (!io->Load(loaded, *path)) {
+    if (!app.GetDocumentIO().Load(loaded, *path)) {
         app.GetPrompt().Ask("Could not load the configuration file.", "", CPrompt::Buttons::Ok,
                             CPrompt::Icon::Warning);
         return false;

@@ -167,23 +167,24 @@ bool CDocVorn::OnNewDocument() {
     return true;
 }
 
+// System objects come from the template through a clipboard of their own: what the user
+// copied stays on the application's clipboard.
 bool CDocVorn::CopySystemDeviceFromTemplate() {
-    CAppContext& app = GetApp();
-    CDocVorn* templateDocument = app.GetTemplateDocument();
-    CClipboard* clipboard = app.GetClipboard();
+    CDocVorn* templateDocument = GetApp().GetTemplateDocument();
     auto* system =
         templateDocument
             ? dynamic_cast<CFolderDevice*>(templateDocument->GetFolder(SystemDeviceIndex))
             : nullptr;
-    if (!system || !clipboard)
+    if (!system)
         return false;
-    clipboard->SetFolderDevice(system);
-    CFolderDevice* copy = clipboard->GetFolderDevice(this);
+    CClipboard clipboard;
+    clipboard.SetFolderDevice(system);
+    CFolderDevice* copy = clipboard.GetFolderDevice(this);
     if (!copy)
         return false;
     AddFolder(copy);
-    clipboard->CopyHardkeys(system);
-    clipboard->PasteHardkeys(copy, this);
+    clipboard.CopyHardkeys(system);
+    clipboard.PasteHardkeys(copy, this);
     return true;
 }
 
@@ -217,13 +218,13 @@ bool CDocVorn::InsertSystemNavigation(int kindType, bool bInteractive) {
     return panel || field;
 }
 
-// Copies the first template widget of the widget type and kind type onto the system page.
+// Copies the first template widget of the widget type and kind type onto the system page,
+// through a clipboard of its own (see CopySystemDeviceFromTemplate).
 bool CDocVorn::InsertFromTemplate(int widgetType, int kindType, bool bInteractive) {
     CFolderPage* page = GetSystemPage();
     CDocVorn* templateDocument = GetApp().GetTemplateDocument();
     CFolderPage* source = SystemPageOf(templateDocument);
-    CClipboard* clipboard = GetApp().GetClipboard();
-    if (!page || !source || !clipboard || page->GetNrOfWidgets() >= page->GetMaxNrOfWidgets())
+    if (!page || !source || page->GetNrOfWidgets() >= page->GetMaxNrOfWidgets())
         return false;
     CWidget* original = nullptr;
     for (int i = 0; i < source->GetNrOfWidgets() && !original; ++i) {
@@ -235,15 +236,16 @@ bool CDocVorn::InsertFromTemplate(int widgetType, int kindType, bool bInteractiv
         return false;
     CWidget* copy = nullptr;
     auto* device = dynamic_cast<CFolderDevice*>(GetFolder(SystemDeviceIndex));
+    CClipboard clipboard;
     if (auto* button = dynamic_cast<CWidgetButton*>(original)) {
-        clipboard->SetWidgetButton(button);
-        copy = clipboard->GetWidgetButton(this, device);
+        clipboard.SetWidgetButton(button);
+        copy = clipboard.GetWidgetButton(this, device);
     } else if (auto* panel = dynamic_cast<CWidgetPanel*>(original)) {
-        clipboard->SetWidgetPanel(panel);
-        copy = clipboard->GetWidgetPanel(this);
+        clipboard.SetWidgetPanel(panel);
+        copy = clipboard.GetWidgetPanel(this);
     } else if (auto* field = dynamic_cast<CWidgetStatusField*>(original)) {
-        clipboard->SetWidgetStatusField(field);
-        copy = clipboard->GetWidgetStatusField(this);
+        clipboard.SetWidgetStatusField(field);
+        copy = clipboard.GetWidgetStatusField(this);
     }
     if (!copy)
         return false;
@@ -370,7 +372,6 @@ void CDocVorn::LabelSystemPage() {
                 panel->SetPanelType(CWidgetPanel::SystemSetUp);
         }
     }
-    UpdateAllViews(0, page);
 }
 
 void CDocVorn::PropagateChannelId(int channel) {

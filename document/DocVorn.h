@@ -48,8 +48,9 @@ public:
     // Groups the activity icons of the system page: the button with GID 0x502, the panel of
     // panel type 8 and the status field with GID 0x107.
     bool GroupActivityIcons();
-    // After loading: sample labels of the time, date and page number fields, and panel type
-    // 8 for the 39 x 29 activity panel.
+    // Part of every load (files keep neither): sample labels of the time, date and page
+    // number fields, and panel type 8 for the 39 x 29 activity panel. It changes the model
+    // only, since a load may run on a worker; the views are built once the load is done.
     void LabelSystemPage();
 
     // Sets the channel of every top-level folder from index 1 on.

@@ -17,6 +17,7 @@
 #include "FolderDevice.h"
 #include "FolderPage.h"
 #include "ScriptedPrompt.h"
+#include "ZcfDocumentIO.h"
 #include "ZcfReader.h"
 
 #include <QDir>
@@ -113,7 +114,8 @@ void Convert(const CCcfContent& content) {
         Check(CCcfIconImage::Save(content.icons[i],
                                   WorkFolder() + "/" + CCcfXmlWriter::BitmapFileName(i)));
     CScriptedPrompt prompt;
-    CAppContext app{prompt, nullptr};
+    CZcfDocumentIO io;
+    CAppContext app{prompt, nullptr, io};
     CDocVorn document{app};
     Check(CZcfReader().Read(xmlPath, WorkFolder(), document));
     CheckTree(document, content);

@@ -12,6 +12,7 @@
 #include "DocVorn.h"
 #include "ScriptedPrompt.h"
 #include "TreeCensus.h"
+#include "ZcfDocumentIO.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -57,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (data[0] & 1)
         Reseal(bytes);
     CScriptedPrompt prompt;
-    CAppContext app{prompt, nullptr};
+    CZcfDocumentIO io;
+    CAppContext app{prompt, nullptr, io};
     CDocVorn document{app};
     bool advanced = false;
     if (!CDeviceBinaryReader().Decode(bytes.data(), bytes.size(), document, &advanced)) {

@@ -8,6 +8,7 @@
 #include "DocVorn.h"
 #include "ScriptedPrompt.h"
 #include "TreeCensus.h"
+#include "ZcfDocumentIO.h"
 #include "ZcfReader.h"
 
 #include <QDir>
@@ -57,7 +58,8 @@ void Check(bool condition) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string path = WriteInput(data, size);
     CScriptedPrompt prompt;
-    CAppContext app{prompt, nullptr};
+    CZcfDocumentIO io;
+    CAppContext app{prompt, nullptr, io};
     CDocVorn document{app};
     if (!CZcfReader().Read(path, WorkFolder(), document)) {
         Check(document.GetNrOfFolders() == 0);

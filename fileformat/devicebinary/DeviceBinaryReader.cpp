@@ -11,6 +11,7 @@
 #include "PathNoCase.h"
 #include "ScriptedPrompt.h"
 #include "TraceLog.h"
+#include "ZcfDocumentIO.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -58,7 +59,8 @@ bool CDeviceBinaryReader::Read(const std::string& binaryPath, const std::string&
         return Fail("the device binary \"" + binaryPath + "\" is larger than any the remote holds");
     const QByteArray bytes = file.readAll();
     CScriptedPrompt prompt;
-    CAppContext app(prompt, m_pLog);
+    CZcfDocumentIO io;
+    CAppContext app(prompt, m_pLog, io);
     CDocVorn document(app);
     document.SetTraceLog(m_pLog);
     bool advanced = false;

@@ -9,6 +9,7 @@
 #include "LinkLoopCheck.h"
 #include "ScriptedPrompt.h"
 #include "TraceLog.h"
+#include "ZcfDocumentIO.h"
 #include "ZcfReader.h"
 
 #include <QDir>
@@ -40,7 +41,8 @@ bool CDeviceBinaryWriter::Write(const std::string& xmlPath, const std::string& b
     if (!std::filesystem::is_regular_file(xmlPath, error))
         return Fail("no configuration document \"" + xmlPath + "\"");
     CScriptedPrompt prompt;
-    CAppContext app(prompt, m_pLog);
+    CZcfDocumentIO io;
+    CAppContext app(prompt, m_pLog, io);
     CDocVorn document(app);
     document.SetTraceLog(m_pLog);
     const std::string folder =

@@ -171,6 +171,10 @@ bool CFactoryVorn::LoadArchitecture(CDocVorn* document) {
         loaded = reader.Read(m_workFolder + "/" + DocumentFileName, m_workFolder, *document);
     }
     CAppPaths::CleanUpDir(m_workFolder);
+    // The file keeps neither the sample texts of the system page nor the activity panel's
+    // type; every load gives them back.
+    if (loaded)
+        document->LabelSystemPage();
     return loaded;
 }
 

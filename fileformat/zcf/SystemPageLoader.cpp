@@ -27,7 +27,5 @@ bool CSystemPageLoader::Load(CDocVorn& document, const std::string& path) {
     factory.SetWorkFolder(work.filePath("DATA").toStdString());
     const bool loaded = factory.LoadArchitecture(&document);
     QFile::remove(copy);
-    if (loaded)
-        document.LabelSystemPage();
     return loaded;
 }

@@ -104,13 +104,14 @@ std::string CCliFixture::Save(const QString& name, const std::function<void(CDoc
     QDir(dir.path()).mkpath("editor-home");
     qputenv("TESSARO_HOME", dir.filePath("editor-home").toLocal8Bit());
     CScriptedPrompt prompt;
-    CAppContext app(prompt, nullptr);
+    CZcfDocumentIO io;
+    CAppContext app(prompt, nullptr, io);
     app.SetAdvancedMode(advanced);
     const std::string path = Path(name);
     {
         CDocVorn document(app);
         fill(document);
-        EXPECT_TRUE(CZcfDocumentIO().Save(document, path)) << path;
+        EXPECT_TRUE(app.GetDocumentIO().Save(document, path)) << path;
     }
     qunsetenv("TESSARO_HOME");
     return path;

@@ -2,6 +2,7 @@
 #include "CommunicatorVorn.h"
 #include "RevertSequence.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -90,6 +91,20 @@ TEST_F(DeviceCommands, DownloadUploadAndRevertGoAllTheWay) {
     EXPECT_NE(revert.err.find(CRevertSequence::QuestionText), std::string::npos);
     ASSERT_EQ(RunOnRemote({"upload", Path("factory.zcf")}).exitCode, 0);
     EXPECT_EQ(DumpObject(Path("factory.zcf"))["devices"].toArray().size(), 3);
+}
+
+// A download leaves the recovery copy in the application folder: the configuration as it went
+// into the remote, which the editor offers at its next start.
+TEST_F(DeviceCommands, DownloadWritesTheRecoveryCopy) {
+    StartRemote();
+    const std::string file = SaveGenerated("small.zcf", {});
+    QDir(dir.path()).mkpath("home");
+    qputenv("TESSARO_HOME", dir.filePath("home").toLocal8Bit());
+    const CCliResult download = Download(file);
+    ASSERT_EQ(download.exitCode, 0) << download.err;
+    const std::string recovery = dir.filePath("home/RECOVERY/recovery.zcf").toStdString();
+    ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(recovery)));
+    EXPECT_TRUE(DumpObject(recovery) == DumpObject(file));
 }
 
 // Every refusal of a transfer shows the editor's message and fails; the remote keeps what it

@@ -1,4 +1,8 @@
+#include "AppContext.h"
 #include "CliFixture.h"
+#include "Clipboard.h"
+#include "DocVorn.h"
+#include "SystemPageLoader.h"
 
 #include <QImage>
 #include <QJsonArray>
@@ -112,4 +116,34 @@ TEST_F(DumpBuild, BuildIntoAMissingFolderFails) {
     EXPECT_EQ(build.exitCode, 1);
     EXPECT_EQ(build.err,
               "tessaro-cli build: cannot write " + target + ": No such file or directory\n");
+}
+
+// A new configuration as the editor makes and saves it: the file keeps no panel type but the
+// navigation panel's, and opening it makes the system page's 39 x 29 panel the activity panel
+// again; the JSON builds back into the same configuration.
+TEST_F(DumpBuild, NewConfigurationShowsItsActivityPanel) {
+    const std::string file = Save("new.zcf", [](CDocVorn& document) {
+        CAppContext& app = document.GetApp();
+        CClipboard clipboard;
+        app.SetClipboard(&clipboard);
+        CDocVorn systemTemplate(app);
+        ASSERT_TRUE(CSystemPageLoader::Load(systemTemplate));
+        app.SetTemplateDocument(&systemTemplate);
+        app.RequestNewConfiguration(true);
+        EXPECT_TRUE(document.OnNewDocument());
+        app.SetTemplateDocument(nullptr);
+        app.SetClipboard(nullptr);
+    });
+    const QJsonObject json = DumpObject(file);
+    const QJsonObject systemPage = json["devices"][0]["pages"][2].toObject();
+    ASSERT_EQ(systemPage["type"].toInt(), 6);
+    int activityPanels = 0;
+    for (const QJsonValue& widget : systemPage["widgets"].toArray()) {
+        if (widget["dimension"].toObject() == QJsonObject{{"height", 39}, {"width", 29}}) {
+            EXPECT_EQ(widget["panelType"].toInt(), 8);
+            ++activityPanels;
+        }
+    }
+    EXPECT_EQ(activityPanels, 1);
+    ExpectIdentity(file);
 }

@@ -28,7 +28,6 @@ class Jobs : public CDeviceFixture {
 protected:
     void SetUp() override {
         CDeviceFixture::SetUp();
-        app.SetDocumentIO(&io);
         FillSmallConfiguration(document);
         timing.settle = 0ms;
         timing.clock = [] { return QDateTime(QDate(2024, 11, 2), QTime(8, 30, 0)); };
@@ -47,8 +46,8 @@ protected:
         return std::make_unique<CThreadDownload>(document, communicator, remote, timing);
     }
 
-    CAppContext app{prompt, &log};
     CZcfDocumentIO io;
+    CAppContext app{prompt, &log, io};
     CDocVorn document{app};
     CTransferTiming timing;
 };

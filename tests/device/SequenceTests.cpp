@@ -27,7 +27,6 @@ class Sequence : public CDeviceFixture {
 protected:
     void SetUp() override {
         CDeviceFixture::SetUp();
-        app.SetDocumentIO(&io);
         FillSmallConfiguration(document);
         timing.settle = std::chrono::milliseconds(0);
         timing.clock = [] { return QDateTime(QDate(2025, 3, 7), QTime(14, 5, 9)); };
@@ -53,8 +52,8 @@ protected:
         return file.readAll().toStdString();
     }
 
-    CAppContext app{prompt, &log};
     CZcfDocumentIO io;
+    CAppContext app{prompt, &log, io};
     CDocVorn document{app};
     CJobState state;
     CTransferTiming timing;

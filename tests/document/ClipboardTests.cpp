@@ -8,7 +8,9 @@
 #include "DocVorn.h"
 #include "Hardkey.h"
 #include "ModelBuilder.h"
+#include "NoFileDocumentIO.h"
 #include "ScriptedPrompt.h"
+#include "SystemPageTemplate.h"
 #include "WidgetFrame.h"
 #include "WidgetPanel.h"
 #include "WidgetStatusField.h"
@@ -153,7 +155,8 @@ protected:
     }
 
     CScriptedPrompt prompt;
-    CAppContext app{prompt, nullptr};
+    CNoFileDocumentIO io;
+    CAppContext app{prompt, nullptr, io};
     QTemporaryDir dir;
     CClipboard clipboard;
 };
@@ -285,19 +288,73 @@ TEST_F(Clipboard, SourceClosedBeforeThePasteDropsAliases) {
 TEST_F(Clipboard, ForgetDocumentEmptiesOnlyContentOfThatDocument) {
     LinkedConfiguration from(app);
     LinkedConfiguration other(app);
+    LinkedConfiguration third(app);
+    clipboard.SetFolderPage(other.guide);
     clipboard.SetWidgetButton(from.source);
     ASSERT_TRUE(clipboard.SetClipboardType(CClipboard::Button));
 
-    clipboard.ForgetDocument(&other.document);
+    clipboard.ForgetDocument(&third.document);
     EXPECT_EQ(clipboard.GetClipboardType(), CClipboard::Button);
     std::unique_ptr<CWidgetButton> copy(clipboard.GetWidgetButton(&other.document, other.tv));
     EXPECT_NE(copy, nullptr);
 
+    // The last copy came from the closing document: the clipboard says it holds nothing, and
+    // the copies taken from other documents stay.
     clipboard.ForgetDocument(&from.document);
     EXPECT_EQ(clipboard.GetClipboardType(), CClipboard::Empty);
     EXPECT_EQ(clipboard.GetDocBase(), nullptr);
     EXPECT_EQ(clipboard.GetWidgetButton(&other.document, other.tv), nullptr);
     EXPECT_EQ(clipboard.GetWidgetRect(), CRect{});
+    std::unique_ptr<CFolderPage> page(clipboard.GetFolderPage(&third.document, third.tv));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetFolderName(), "Guide");
+
+    clipboard.ForgetDocument(&other.document);
+    EXPECT_EQ(clipboard.GetFolderPage(&third.document, third.tv), nullptr);
+}
+
+// One copy is held of each kind: a copy replaces the held copy of its own kind, whichever
+// document it comes from, and each held copy keeps its links and jumps only in the document
+// it was copied from.
+TEST_F(Clipboard, ACopyReplacesOnlyTheHeldCopyOfItsKind) {
+    LinkedConfiguration first(app);
+    first.source->AddAction(CModelBuilder::Jump(first.tv, first.guide));
+    first.source->AddAction(NewBeep(1));
+    LinkedConfiguration second(app);
+    second.target->AddAction(CModelBuilder::Jump(second.tv, second.menu));
+    auto* panel = new CWidgetPanel;
+    panel->SetWidgetType(CWidget::TypePanel);
+    second.menu->AddWidget(panel);
+    panel->SetDimension(10, 5);
+
+    clipboard.SetWidgetButton(first.source);
+    clipboard.SetFolderPage(second.guide);
+    clipboard.SetWidgetPanel(panel);
+    EXPECT_EQ(clipboard.GetDocBase(), &second.document);
+
+    std::unique_ptr<CWidgetButton> home(clipboard.GetWidgetButton(&first.document, first.tv));
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(ActionTypes(home->GetActionSet()),
+              (std::vector<int>{CAction::TypeAlias, CAction::TypeBeep}));
+    std::unique_ptr<CWidgetButton> away(clipboard.GetWidgetButton(&second.document, second.tv));
+    ASSERT_NE(away, nullptr);
+    EXPECT_EQ(ActionTypes(away->GetActionSet()), std::vector<int>{CAction::TypeBeep});
+
+    // The page's button keeps its jump in the page's own document only.
+    std::unique_ptr<CFolderPage> pageHome(clipboard.GetFolderPage(&second.document, second.tv));
+    ASSERT_NE(pageHome, nullptr);
+    auto* pageButton = static_cast<CWidgetButton*>(pageHome->GetWidget(0));
+    EXPECT_EQ(ActionTypes(pageButton->GetActionSet()), std::vector<int>{CAction::TypeAlias});
+    std::unique_ptr<CFolderPage> pageAway(clipboard.GetFolderPage(&first.document, first.tv));
+    ASSERT_NE(pageAway, nullptr);
+    EXPECT_EQ(static_cast<CWidgetButton*>(pageAway->GetWidget(0))->GetNrOfActions(), 0);
+
+    // A second button replaces the first, and nothing else.
+    clipboard.SetWidgetButton(second.target);
+    std::unique_ptr<CWidgetButton> replaced(clipboard.GetWidgetButton(&second.document, second.tv));
+    EXPECT_EQ(replaced->GetLabel(), "Target");
+    std::unique_ptr<CWidgetPanel> keptPanel(clipboard.GetWidgetPanel(&first.document));
+    EXPECT_NE(keptPanel, nullptr);
 }
 
 // ---- IR codes ----
@@ -398,7 +455,7 @@ TEST_F(Clipboard, WidgetRectIsTheZoomedSizeOfTheLastCopiedWidget) {
     EXPECT_EQ(clipboard.GetWidgetRect(), (CRect{0, 0, 60, 40}));
     EXPECT_EQ(clipboard.GetWidgetColor(), MakeColor(1, 2, 3));
 
-    // A copied panel replaces the button.
+    // A copied panel is what the canvas drags now.
     auto* panel = new CWidgetPanel;
     panel->SetWidgetType(CWidget::TypePanel);
     config.menu->AddWidget(panel);
@@ -406,10 +463,14 @@ TEST_F(Clipboard, WidgetRectIsTheZoomedSizeOfTheLastCopiedWidget) {
     panel->SetColor(MakeColor(9, 9, 9));
     clipboard.SetWidgetPanel(panel);
     EXPECT_EQ(clipboard.GetWidgetRect(), (CRect{0, 0, 20, 10}));
-    EXPECT_EQ(clipboard.GetWidgetColor(), 0u); // still type 2
+    EXPECT_EQ(clipboard.GetWidgetColor(), MakeColor(1, 2, 3)); // still type 2: the button's
     ASSERT_TRUE(clipboard.SetClipboardType(CClipboard::Panel));
     EXPECT_EQ(clipboard.GetWidgetColor(), MakeColor(9, 9, 9));
-    EXPECT_EQ(clipboard.GetWidgetButton(&config.document, config.tv), nullptr);
+    // The button is still held, but the rectangle is the panel's, the widget copied last.
+    std::unique_ptr<CWidgetButton> held(clipboard.GetWidgetButton(&config.document, config.tv));
+    EXPECT_NE(held, nullptr);
+    clipboard.SetWidgetButton(config.source);
+    EXPECT_EQ(clipboard.GetWidgetRect(), (CRect{0, 0, 60, 40}));
 
     // At half size a one-pixel widget shows no pixels: the model size stands in.
     ASSERT_TRUE(config.document.SetZoomFactor(0.5f));
@@ -745,6 +806,36 @@ TEST_F(ClipboardPages, NewConfigurationTakesTheTemplatesSystemDevice) {
     EXPECT_EQ(KeyById(copy, Firm1KeyId)->GetHardkeyLabel(), "Setup");
     EXPECT_EQ(ActionTypes(KeyById(copy, MuteKeyId)->GetActionSet()),
               std::vector<int>{CAction::TypeBeep});
+    app.SetClipboard(nullptr);
+    app.SetTemplateDocument(nullptr);
+}
+
+// Copy a button and a device, start a new configuration, insert a system button: the user's
+// copies are what a paste gives, not the template's System device or its system button.
+TEST_F(ClipboardPages, NewConfigurationAndSystemItemsLeaveTheUsersCopies) {
+    CDocVorn templateDocument(app);
+    CSystemPageTemplate::Build(templateDocument);
+    templateDocument.LabelSystemPage();
+    app.SetClipboard(&clipboard);
+    app.SetTemplateDocument(&templateDocument);
+    LinkedConfiguration config(app);
+    clipboard.SetFolderDevice(config.tv);
+    clipboard.SetWidgetButton(config.source);
+    ASSERT_TRUE(clipboard.SetClipboardType(CClipboard::Button));
+
+    app.RequestNewConfiguration(true);
+    CDocVorn document(app);
+    ASSERT_TRUE(document.OnNewDocument());
+    ASSERT_TRUE(document.InsertSystemButtons(CWidgetButton::Settings, false));
+
+    EXPECT_EQ(clipboard.GetClipboardType(), CClipboard::Button);
+    EXPECT_EQ(clipboard.GetDocBase(), &config.document);
+    std::unique_ptr<CWidgetButton> button(clipboard.GetWidgetButton(&document, nullptr));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetLabel(), "Source");
+    std::unique_ptr<CFolderDevice> device(clipboard.GetFolderDevice(&document));
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(device->GetFolderName(), "TV");
     app.SetClipboard(nullptr);
     app.SetTemplateDocument(nullptr);
 }

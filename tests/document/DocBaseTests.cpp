@@ -1,5 +1,6 @@
 #include "AppContext.h"
 #include "DocVorn.h"
+#include "NoFileDocumentIO.h"
 #include "ScriptedPrompt.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,8 @@ namespace {
 class DocBase : public testing::Test {
 protected:
     CScriptedPrompt prompt;
-    CAppContext app{prompt, nullptr};
+    CNoFileDocumentIO io;
+    CAppContext app{prompt, nullptr, io};
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "DocVorn.h"
 #include "Hardkey.h"
 #include "ModelBuilder.h"
+#include "NoFileDocumentIO.h"
 #include "ScriptedPrompt.h"
 #include "SystemPageTemplate.h"
 #include "WidgetFrame.h"
@@ -19,7 +20,8 @@ namespace {
 class DocVorn : public testing::Test {
 protected:
     CScriptedPrompt prompt;
-    CAppContext app{prompt, nullptr};
+    CNoFileDocumentIO io;
+    CAppContext app{prompt, nullptr, io};
 };
 
 } // namespace

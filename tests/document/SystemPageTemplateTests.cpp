@@ -6,6 +6,7 @@
 #include "FolderPage.h"
 #include "Hardkey.h"
 #include "ModelDocument.h"
+#include "NoFileDocumentIO.h"
 #include "ScriptedPrompt.h"
 #include "SystemIcons.h"
 #include "SystemPageTemplate.h"
@@ -391,7 +392,8 @@ TEST_F(SystemPageTemplate, ActivityIconsFormOneGroupInConsecutiveOrder) {
 // becomes the system set-up panel, and every system item is then found by its kind type.
 TEST(SystemPageTemplateDocument, LabellingMakesTheActivityPanelASystemItem) {
     CScriptedPrompt prompt;
-    CAppContext app(prompt, nullptr);
+    CNoFileDocumentIO io;
+    CAppContext app(prompt, nullptr, io);
     CDocVorn document(app);
     CSystemPageTemplate::Build(document);
     document.LabelSystemPage();
@@ -436,7 +438,8 @@ TEST(SystemPageTemplateBitmap, ADrawnPictureIsPooledOnceByItsPixels) {
 // configuration; a removed item comes back from it with every state's picture.
 TEST(SystemPageTemplateDocument, NewConfigurationsTakeTheirSystemItemsFromIt) {
     CScriptedPrompt prompt;
-    CAppContext app(prompt, nullptr);
+    CNoFileDocumentIO io;
+    CAppContext app(prompt, nullptr, io);
     CClipboard clipboard;
     CDocVorn templateDocument(app);
     CSystemPageTemplate::Build(templateDocument);

@@ -6,6 +6,7 @@
 #include "DocVorn.h"
 #include "Hardkey.h"
 #include "ModelBuilder.h"
+#include "NoFileDocumentIO.h"
 #include "ScriptedPrompt.h"
 #include "TraceLog.h"
 #include "UndoApplier.h"
@@ -1006,7 +1007,8 @@ protected:
     }
 
     CScriptedPrompt prompt;
-    CAppContext app{prompt, nullptr};
+    CNoFileDocumentIO io;
+    CAppContext app{prompt, nullptr, io};
     CImageFiles images;
 };
 
@@ -1424,7 +1426,8 @@ TEST_F(Undo, AFailingStepIsTracedAndDropped) {
     const std::string logPath = logDir.filePath("trace.log").toStdString();
     CTraceLog log;
     ASSERT_TRUE(log.Open(logPath));
-    CAppContext logged(prompt, &log);
+    CNoFileDocumentIO loggedIO;
+    CAppContext logged(prompt, &log, loggedIO);
     std::unique_ptr<CWidgetButton> stray(NewButton("Stray", {0, 0}));
 
     const std::vector<FailureCase> cases{

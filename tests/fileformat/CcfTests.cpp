@@ -19,6 +19,7 @@
 #include "WidgetButton.h"
 #include "WidgetFrame.h"
 #include "WidgetPanel.h"
+#include "ZcfDocumentIO.h"
 
 #include <QDir>
 #include <QFile>
@@ -184,7 +185,8 @@ protected:
 
     QTemporaryDir dir;
     CScriptedPrompt prompt;
-    CAppContext app{prompt, nullptr};
+    CZcfDocumentIO io;
+    CAppContext app{prompt, nullptr, io};
     CDocVorn document{app};
 };
 

@@ -7,6 +7,7 @@
 #include "DeviceBinaryWriter.h"
 #include "DocVorn.h"
 #include "ScriptedPrompt.h"
+#include "ZcfDocumentIO.h"
 
 #include <QTemporaryDir>
 #include <functional>
@@ -95,7 +96,8 @@ protected:
 
     QTemporaryDir dir;
     CScriptedPrompt prompt;
-    CAppContext app{prompt, nullptr};
+    CZcfDocumentIO io;
+    CAppContext app{prompt, nullptr, io};
     Bytes good;
     Content content;
 };

@@ -14,6 +14,7 @@
 #include "ScriptedPrompt.h"
 #include "Translator.h"
 #include "WidgetPanel.h"
+#include "ZcfDocumentIO.h"
 #include "ZcfReader.h"
 
 #include <QDir>
@@ -85,7 +86,8 @@ protected:
 
     QTemporaryDir dir;
     CScriptedPrompt prompt;
-    CAppContext app{prompt, nullptr};
+    CZcfDocumentIO io;
+    CAppContext app{prompt, nullptr, io};
 };
 
 // Calls visit(original, copy) for every pair of folders, pages and keys standing at the same

@@ -20,7 +20,6 @@ protected:
         ASSERT_TRUE(dir.isValid());
         qputenv("TESSARO_HOME", dir.path().toLocal8Bit());
         QDir().mkpath(dir.filePath("pictures"));
-        app.SetDocumentIO(&io);
         document.OnNewDocument();
         CConfigurationGenerator::Options options;
         options.bitmapFolder = Path("pictures");
@@ -50,8 +49,8 @@ protected:
 
     QTemporaryDir dir;
     CScriptedPrompt prompt;
-    CAppContext app{prompt, nullptr};
     CZcfDocumentIO io;
+    CAppContext app{prompt, nullptr, io};
     CDocVorn document{app};
     std::vector<std::string> saved;
 };

@@ -4,6 +4,7 @@
 #include "FactoryVorn.h"
 #include "OpenCheck.h"
 #include "ScriptedPrompt.h"
+#include "ZcfDocumentIO.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -31,7 +32,8 @@ protected:
 
     QTemporaryDir dir;
     CScriptedPrompt prompt;
-    CAppContext app{prompt, nullptr};
+    CZcfDocumentIO io;
+    CAppContext app{prompt, nullptr, io};
     CProductRecord product = CProductRecord::ZT4700();
     COpenCheck check{prompt, product};
 };

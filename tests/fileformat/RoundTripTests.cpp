@@ -6,6 +6,7 @@
 #include "Folder.h"
 #include "ScriptedPrompt.h"
 #include "WidgetButton.h"
+#include "ZcfDocumentIO.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,7 +51,8 @@ protected:
 
     QTemporaryDir dir;
     CScriptedPrompt prompt;
-    CAppContext app{prompt, nullptr};
+    CZcfDocumentIO io;
+    CAppContext app{prompt, nullptr, io};
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "ModelBuilder.h"
 #include "ScriptedPrompt.h"
 #include "WidgetButton.h"
+#include "ZcfDocumentIO.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -85,7 +86,8 @@ protected:
 
     QTemporaryDir dir;
     CScriptedPrompt prompt;
-    CAppContext app{prompt, nullptr};
+    CZcfDocumentIO io;
+    CAppContext app{prompt, nullptr, io};
     CDocVorn document{app};
     CModelBuilder build{document};
     CFolderPage* page = nullptr;

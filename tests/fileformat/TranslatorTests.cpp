@@ -6,6 +6,7 @@
 #include "FactoryVorn.h"
 #include "ScriptedPrompt.h"
 #include "Translator.h"
+#include "ZcfDocumentIO.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -68,7 +69,8 @@ protected:
 
     QTemporaryDir dir;
     CScriptedPrompt prompt;
-    CAppContext app{prompt, nullptr};
+    CZcfDocumentIO io;
+    CAppContext app{prompt, nullptr, io};
     CDocVorn document{app};
 };
 

@@ -15,6 +15,7 @@
 #include "WidgetFrame.h"
 #include "WidgetPanel.h"
 #include "WidgetStatusField.h"
+#include "ZcfDocumentIO.h"
 #include "ZcfReader.h"
 
 #include <QDir>
@@ -86,7 +87,8 @@ protected:
     QTemporaryDir dir;
     CTraceLog log;
     CScriptedPrompt prompt;
-    CAppContext app{prompt, &log};
+    CZcfDocumentIO io;
+    CAppContext app{prompt, &log, io};
     CDocVorn document{app};
 };
 
@@ -861,7 +863,8 @@ TEST_F(ZcfReader, OtherDocumentsAreRejected) {
 
 TEST_F(ZcfReader, WritersDocumentReadsBack) {
     CScriptedPrompt otherPrompt;
-    CAppContext otherApp{otherPrompt, nullptr};
+    CZcfDocumentIO otherAppIO;
+    CAppContext otherApp{otherPrompt, nullptr, otherAppIO};
     CDocVorn original{otherApp};
     CModelBuilder build(original);
     CFolderDevice* system = build.AddDevice("System", CFolder::TypeSystemDevice);

@@ -10,6 +10,7 @@
 #include "ScriptedPrompt.h"
 #include "StringEscape.h"
 #include "WidgetPanel.h"
+#include "ZcfDocumentIO.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -56,7 +57,8 @@ protected:
 
     QTemporaryDir dir;
     CScriptedPrompt prompt;
-    CAppContext app{prompt, nullptr};
+    CZcfDocumentIO io;
+    CAppContext app{prompt, nullptr, io};
     CDocVorn document{app};
     CModelBuilder build{document};
 };
