@@ -14,13 +14,8 @@ namespace {
 // as a user would run them.
 class DeviceCommands : public CCliFixture {
 protected:
-    void SetUp() override {
-        CCliFixture::SetUp();
-        qputenv("XDG_CONFIG_HOME", dir.filePath("config").toLocal8Bit());
-    }
     void TearDown() override {
         StopRemote();
-        qunsetenv("XDG_CONFIG_HOME");
         CCliFixture::TearDown();
     }
 
