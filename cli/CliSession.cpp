@@ -1,21 +1,34 @@
 #include "CliSession.h"
 
 #include "AppPaths.h"
+#include "Registry.h"
+#include "TraceLogStart.h"
+#include "Version.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTextStream>
 
 namespace {
 
 constexpr const char* HomeVariable = "TESSARO_HOME";
-constexpr const char* ErrorMark = " - ERROR: ";
+constexpr const char* ProgramName = "tessaro-cli";
 
 } // namespace
 
 CCliSession::CCliSession(std::ostream& err)
     : m_private(QDir::tempPath() + "/tessaro-cli-XXXXXX"), m_prompt(err),
       m_app(m_prompt, &m_log, m_io) {
+    // The program's trace log lies in the user's application folder, also when the commands
+    // work in a private one; the reasons of a failure are collected whatever its threshold.
+    m_log.SetErrorListener([this](const std::string& message) {
+        // A reason is shown as a line of its own: the line break some end with is dropped.
+        const std::size_t end = message.find_last_not_of(" \t\r\n");
+        if (end == std::string::npos)
+            return;
+        std::lock_guard lock(m_errorsMutex);
+        m_errors.push_back(message.substr(0, end + 1));
+    });
+    CTraceLogStart::Open(m_log, ProgramName, CRegistry(TESSARO_PRODUCT_VERSION));
     if (!m_private.isValid()) {
         err << "tessaro-cli: cannot create a temporary folder: "
             << m_private.errorString().toStdString() << "\n";
@@ -27,13 +40,11 @@ CCliSession::CCliSession(std::ostream& err)
         qputenv(HomeVariable, QFile::encodeName(m_private.filePath("home")));
         m_setHome = true;
     }
-    // Only errors: they tell why a file could not be read.
-    m_log.Open(m_private.filePath("trace.log").toStdString());
-    m_log.SetThreshold(CTraceLog::Error);
 }
 
 CCliSession::~CCliSession() {
     m_log.Close();
+    m_log.SetErrorListener(nullptr);
     if (m_setHome)
         qunsetenv(HomeVariable);
 }
@@ -45,18 +56,6 @@ std::string CCliSession::ScratchFolder(const std::string& name) const {
 }
 
 std::vector<std::string> CCliSession::LoggedErrors() const {
-    std::vector<std::string> errors;
-    QFile file(QString::fromStdString(m_log.GetPath()));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return errors;
-    const QString mark = QString::fromLatin1(ErrorMark);
-    QTextStream lines(&file);
-    while (!lines.atEnd()) {
-        const QString line = lines.readLine();
-        const qsizetype at = line.indexOf(mark);
-        const QString reason = at >= 0 ? line.mid(at + mark.size()) : QString();
-        if (!reason.trimmed().isEmpty())
-            errors.push_back(reason.toStdString());
-    }
-    return errors;
+    std::lock_guard lock(m_errorsMutex);
+    return m_errors;
 }

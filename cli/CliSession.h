@@ -6,12 +6,15 @@
 #include "ZcfDocumentIO.h"
 
 #include <QTemporaryDir>
+#include <mutex>
 #include <ostream>
 #include <string>
 #include <vector>
 
 // What one command runs with: the application context (a prompt that writes to the error
-// stream, a trace log of errors, configuration files as ZCF files), and folders of its own.
+// stream, the program's trace log "tessaro-cli.log" in the user's application folder at the
+// threshold of the setting "Log Level", configuration files as ZCF files), and folders of its
+// own.
 //
 // Reading and writing configuration files works in the application folder's "DATA" folder.
 // When TESSARO_HOME names no application folder the session makes a private temporary one
@@ -30,7 +33,8 @@ public:
 
     // An empty folder of the session's own ("verify", "mode").
     std::string ScratchFolder(const std::string& name) const;
-    // The errors the trace log received (the reasons a file could not be read).
+    // The errors the trace log received, whatever its threshold (the reasons a file could not
+    // be read).
     std::vector<std::string> LoggedErrors() const;
 
 private:
@@ -41,4 +45,6 @@ private:
     CTraceLog m_log;
     CZcfDocumentIO m_io;
     CAppContext m_app;
+    mutable std::mutex m_errorsMutex;
+    std::vector<std::string> m_errors;
 };

@@ -10,6 +10,7 @@
 #include "FolderDevice.h"
 #include "FolderPage.h"
 #include "Hardkey.h"
+#include "Latin1Text.h"
 #include "WidgetButton.h"
 #include "WidgetFrame.h"
 #include "WidgetPanel.h"
@@ -107,7 +108,7 @@ int CConfigurationDump::IndexOf(const void* object) const {
 QJsonObject CConfigurationDump::Settings() const {
     return {{"protected", m_document.GetProtected()},
             {"versionString",
-             QString::fromStdString(
+             CLatin1Text::ToString(
                  m_document.GetSystemProperties().GetCCFSegHeader().GetVersionString())}};
 }
 
@@ -123,7 +124,7 @@ QJsonObject CConfigurationDump::Device(const CFolder& folder) {
         pages.append(Page(*page));
     static const CActionSet none;
     return {{"type", folder.GetFolderType()},
-            {"name", QString::fromStdString(folder.GetFolderName())},
+            {"name", CLatin1Text::ToString(folder.GetFolderName())},
             {"hidden", device && device->IsHidden()},
             {"template", device && device->IsDeviceTemplate()},
             {"position", CConfigurationJson::Point(folder.GetPosition())},
@@ -143,7 +144,7 @@ QJsonObject CConfigurationDump::Page(const CFolderPage& page) {
         if (const CWidget* widget = page.GetWidget(w))
             widgets.append(Widget(*widget));
     }
-    return {{"type", page.GetFolderType()}, {"name", QString::fromStdString(page.GetFolderName())},
+    return {{"type", page.GetFolderType()}, {"name", CLatin1Text::ToString(page.GetFolderName())},
             {"hidden", page.IsHidden()},    {"widgets", widgets},
             {"frames", Frames(page)},       {"linkCount", page.IsLinked()}};
 }
@@ -187,7 +188,7 @@ QJsonObject CConfigurationDump::Widget(const CWidget& widget) {
 void CConfigurationDump::AddButton(const CWidgetButton& button, QJsonObject& json) {
     json["kind"] = "button";
     json["buttonType"] = button.GetButtonType();
-    json["label"] = QString::fromStdString(button.GetLabel());
+    json["label"] = CLatin1Text::ToString(button.GetLabel());
     json["functionId"] = button.GetFunctionID().GetFunctionId();
     json["textColor"] = CConfigurationJson::Color(button.GetColorText(0));
     json["backgroundColor"] = CConfigurationJson::Color(button.GetColor(0));
@@ -202,7 +203,7 @@ void CConfigurationDump::AddButton(const CWidgetButton& button, QJsonObject& jso
 void CConfigurationDump::AddPanel(const CWidgetPanel& panel, QJsonObject& json) {
     json["kind"] = "panel";
     json["panelType"] = panel.GetPanelType();
-    json["label"] = QString::fromStdString(panel.GetLabel());
+    json["label"] = CLatin1Text::ToString(panel.GetLabel());
     json["textColor"] = CConfigurationJson::Color(panel.GetColorText());
     json["backgroundColor"] = CConfigurationJson::Color(panel.GetColor());
     json["bitmap"] = BitmapRef(panel.GetBitmap());
@@ -224,9 +225,9 @@ void CConfigurationDump::AddStatusField(const CWidgetStatusField& field, QJsonOb
 
 QJsonObject CConfigurationDump::Key(const CHardkey& key) const {
     return {{"id", key.GetHardkeyID()},
-            {"name", QString::fromStdString(key.GetHardkeyName())},
+            {"name", CLatin1Text::ToString(key.GetHardkeyName())},
             {"type", key.GetHardkeyType()},
-            {"label", QString::fromStdString(key.GetHardkeyLabel())},
+            {"label", CLatin1Text::ToString(key.GetHardkeyLabel())},
             {"programmable", key.IsProgrammable()},
             {"gid", key.GetGID()},
             {"functionId", key.GetFunctionID().GetFunctionId()},
@@ -276,7 +277,7 @@ QJsonObject CConfigurationDump::IRCode(const CActionIRCode& code) {
     return {{"kind", "irCode"},
             {"codeType", code.GetIRCodeType()},
             {"code", CodeHex(code.GetCode())},
-            {"label", QString::fromStdString(code.GetLabel())},
+            {"label", CLatin1Text::ToString(code.GetLabel())},
             {"functionId", code.GetFunctionID().GetFunctionId()},
             {"extendedData", CConfigurationJson::ExtendedData(code.GetExtendedData())}};
 }

@@ -3,7 +3,9 @@
 #include "CliCommand.h"
 #include "CliSession.h"
 #include "DeviceConnection.h"
+#include "DeviceLinkErrors.h"
 #include "RisLibrary.h"
+#include "TraceLog.h"
 
 namespace {
 
@@ -14,6 +16,16 @@ std::string JoinWords(const std::vector<std::string>& words) {
     for (std::size_t i = 0; i < words.size(); ++i)
         text += (i > 0 ? " " : "") + words[i];
     return text;
+}
+
+// The user reads the dialog's "Operation Failed." text; the link's own words go to the trace
+// log.
+int LinkFailure(CCliSession& session, const std::string& operation, const std::string& linkError,
+                std::ostream& err) {
+    if (CTraceLog* log = session.App().GetTraceLog())
+        log->WriteError(operation + ": " + linkError);
+    err << "tessaro-cli ir: " << CDeviceLinkErrors::Text(linkError) << "\n";
+    return CCliCommand::Failure;
 }
 
 } // namespace
@@ -34,10 +46,9 @@ int CIrDeviceActions::Send(std::vector<std::string> args, std::ostream& out, std
         return CCliCommand::Failure;
     CDeviceConnection connection(session, options);
     // A single test send: mode 5.
-    if (!connection.Link().ZT4700_SendIRCode(5, sif, connection.Port())) {
-        err << "tessaro-cli ir: " << connection.Link().ZT4700_GetLastError() << "\n";
-        return CCliCommand::Failure;
-    }
+    if (!connection.Link().ZT4700_SendIRCode(5, sif, connection.Port()))
+        return LinkFailure(session, "ZT4700_SendIRCode", connection.Link().ZT4700_GetLastError(),
+                           err);
     out << "IR Code sent.\n";
     return CCliCommand::Success;
 }
@@ -53,10 +64,8 @@ int CIrDeviceActions::Learn(std::vector<std::string> args, std::ostream& out, st
         return CCliCommand::Failure;
     CDeviceConnection connection(session, options);
     std::vector<std::uint8_t> code;
-    if (!connection.Link().Vorn_LearnIRCode(code, connection.Port()) || code.empty()) {
-        err << "tessaro-cli ir: " << connection.Link().Vorn_GetLastError() << "\n";
-        return CCliCommand::Failure;
-    }
+    if (!connection.Link().Vorn_LearnIRCode(code, connection.Port()) || code.empty())
+        return LinkFailure(session, "Vorn_LearnIRCode", connection.Link().Vorn_GetLastError(), err);
     if (!RIS_IsSIFvalid(code)) {
         err << "tessaro-cli ir: " << InvalidText << "\n";
         return CCliCommand::Failure;

@@ -1,6 +1,7 @@
 #include "JsonField.h"
 
 #include "JsonErrors.h"
+#include "Latin1Text.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -130,12 +131,20 @@ std::string CJsonField::Text(int maxBytes) const {
         Fail("expected a text, found " + TypeName(m_value));
         return {};
     }
-    std::string text = m_value.toString().toStdString();
-    if (text.size() > static_cast<std::size_t>(maxBytes)) {
-        Fail(QString("the text is longer than %1 bytes").arg(maxBytes));
+    // The configuration keeps a text as the remote's Latin-1 bytes, one per character.
+    const QString text = m_value.toString();
+    qsizetype refused = -1;
+    std::optional<std::string> latin1 = CLatin1Text::FromString(text, &refused);
+    if (!latin1) {
+        Fail(CLatin1Text::Describe(text, refused) +
+             " is not in the remote's character set (Latin-1)");
         return {};
     }
-    return text;
+    if (latin1->size() > static_cast<std::size_t>(maxBytes)) {
+        Fail(QString("the text is longer than %1 characters").arg(maxBytes));
+        return {};
+    }
+    return std::move(*latin1);
 }
 
 QString CJsonField::Choice(std::initializer_list<const char*> choices) const {

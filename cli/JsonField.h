@@ -40,7 +40,8 @@ public:
 
     std::int32_t Int(std::int64_t min, std::int64_t max) const;
     bool Bool() const;
-    // A text of at most maxBytes bytes once encoded as UTF-8.
+    // A text of at most maxBytes characters, as the Latin-1 bytes the configuration keeps;
+    // a character Latin-1 cannot hold is refused.
     std::string Text(int maxBytes) const;
     // One of the given words; the first when the value is none of them.
     QString Choice(std::initializer_list<const char*> choices) const;

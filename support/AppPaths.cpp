@@ -10,7 +10,11 @@ std::string CAppPaths::GetApplicationFolder() {
     const QByteArray home = qgetenv("TESSARO_HOME");
     if (!home.isEmpty())
         return QDir::cleanPath(QString::fromLocal8Bit(home)).toStdString();
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation).toStdString();
+    // The product's folder, named as the settings are, whichever of its programs asks: the
+    // editor and the command-line tool share it.
+    return (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+            "/Halvex/Halvex Tessaro")
+        .toStdString();
 }
 
 std::string CAppPaths::Folder(const std::string& relative) {

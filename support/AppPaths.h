@@ -3,7 +3,8 @@
 #include <string>
 
 // Where the program's working folders live: the application folder is $TESSARO_HOME when
-// set, otherwise the per-user application data folder. The working folders ("DATA",
+// set, otherwise the product's per-user data folder ("Halvex/Halvex Tessaro" below the
+// user's data folder, the same for every program of the product). The working folders ("DATA",
 // "DATA_UPLOAD", "SIMULATOR", "RECOVERY", "Gallery/Bitmaps", "Import") are directly below it.
 class CAppPaths {
 public:

@@ -57,7 +57,17 @@ void CTraceLog::Write(int level, const std::string& message) {
 }
 
 void CTraceLog::WriteError(const std::string& message) {
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_errorListener)
+            m_errorListener(message);
+    }
     Write(Error, "ERROR: " + message);
+}
+
+void CTraceLog::SetErrorListener(std::function<void(const std::string&)> listener) {
+    std::lock_guard lock(m_mutex);
+    m_errorListener = std::move(listener);
 }
 
 std::string CTraceLog::FormatTime(std::time_t moment) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -37,6 +38,10 @@ public:
     void Write(int level, const std::string& message);
     // Writes "ERROR: " + message at level 0.
     void WriteError(const std::string& message);
+    // Hands every message of WriteError to listener as well, whatever the threshold and
+    // whether or not a file is open (a program that reports the reasons of a failure itself).
+    // Called under the log's lock, so one message at a time.
+    void SetErrorListener(std::function<void(const std::string&)> listener);
 
     // The time stamp format of a line, for a given moment (exposed for tests).
     static std::string FormatTime(std::time_t moment);
@@ -46,4 +51,5 @@ private:
     std::FILE* m_file = nullptr;
     std::string m_path;
     int m_threshold = 0;
+    std::function<void(const std::string&)> m_errorListener;
 };

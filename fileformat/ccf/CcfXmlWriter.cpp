@@ -62,7 +62,7 @@ std::string CCcfXmlWriter::Write() {
                        "<!--converted from a CCF file-->\n"
                        "<ConfigurationFile Mode=\"STANDARD\" Version = \"2\">\n"
                        "<UserComments>" +
-                       CStringEscape::EscapeXml(m_content.comment) + "</UserComments>\n";
+                       CStringEscape::XmlText(m_content.comment) + "</UserComments>\n";
     for (int s = 0; s < NrOfSections; ++s)
         text += m_sections[s] + "</" + SectionTags[s] + ">\n";
     return text + Roots() + "</ConfigurationFile>\n";
@@ -336,8 +336,8 @@ std::string CCcfXmlWriter::Roots() const {
             root = ModuleId(d);
     }
     std::string text = "<Roots>\n<ROOT>\n";
-    text += "<OEMID>" + CStringEscape::EscapeXml(m_oemText) + "</OEMID>\n";
-    text += "<ProductID>" + CStringEscape::EscapeXml(m_modelName) + "</ProductID>\n";
+    text += "<OEMID>" + CStringEscape::XmlText(m_oemText) + "</OEMID>\n";
+    text += "<ProductID>" + CStringEscape::XmlText(m_modelName) + "</ProductID>\n";
     text += "<UserCF>\n<SETTINGS>\n<CFReadOnly>false</CFReadOnly>\n"
             "<CFModified>false</CFModified>\n</SETTINGS>\n";
     if (system != 0)

@@ -1,6 +1,9 @@
 #include "StringEscape.h"
 
+#include "Latin1Text.h"
+
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -16,6 +19,27 @@ int HexValue(char c) {
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return -1;
+}
+
+// The control characters XML 1.0 does not allow in a document, not even as references.
+bool IsXmlControl(unsigned char byte) {
+    return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r';
+}
+
+// Such a control character stands in a document as U+E000 + its byte: EE 80 80 + byte.
+constexpr std::size_t PrivateUseLength = 3;
+
+std::string PrivateUseUtf8(unsigned char byte) {
+    return {static_cast<char>(0xEE), static_cast<char>(0x80), static_cast<char>(0x80 | byte)};
+}
+
+// The byte a private-use character at a position stands for, or -1.
+int PrivateUseByte(const std::string& text, std::size_t at) {
+    if (at + PrivateUseLength > text.size() || static_cast<unsigned char>(text[at]) != 0xEE ||
+        static_cast<unsigned char>(text[at + 1]) != 0x80)
+        return -1;
+    const int byte = static_cast<unsigned char>(text[at + 2]) - 0x80;
+    return byte >= 0 && byte < 0x20 && IsXmlControl(static_cast<unsigned char>(byte)) ? byte : -1;
 }
 
 } // namespace
@@ -61,29 +85,58 @@ std::string CStringEscape::Unescape(const std::string& text) {
     return plain;
 }
 
-std::string CStringEscape::EscapeXml(const std::string& text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (char c : text) {
+std::string CStringEscape::XmlText(const std::string& latin1) {
+    std::string text;
+    text.reserve(latin1.size());
+    for (char c : latin1) {
+        const auto byte = static_cast<unsigned char>(c);
         switch (c) {
         case '&':
-            escaped += "&amp;";
+            text += "&amp;";
             break;
         case '<':
-            escaped += "&lt;";
+            text += "&lt;";
             break;
         case '>':
-            escaped += "&gt;";
+            text += "&gt;";
             break;
         case '"':
-            escaped += "&quot;";
+            text += "&quot;";
             break;
         case '\'':
-            escaped += "&apos;";
+            text += "&apos;";
+            break;
+        case '\r':
+            text += "&#13;";
             break;
         default:
-            escaped += c;
+            if (IsXmlControl(byte))
+                text += PrivateUseUtf8(byte);
+            else
+                text += CLatin1Text::ToUtf8(std::string_view(&c, 1));
         }
     }
-    return escaped;
+    return text;
+}
+
+std::string CStringEscape::FromXmlText(const std::string& parsed) {
+    std::string latin1;
+    latin1.reserve(parsed.size());
+    for (std::size_t i = 0; i < parsed.size(); ++i) {
+        if (const int byte = PrivateUseByte(parsed, i); byte >= 0) {
+            latin1 += static_cast<char>(byte);
+            i += PrivateUseLength - 1;
+            continue;
+        }
+        // One character: an ASCII byte, or a two-byte sequence within Latin-1.
+        const std::size_t length = static_cast<unsigned char>(parsed[i]) < 0x80 ? 1 : 2;
+        const std::optional<std::string> character =
+            CLatin1Text::FromUtf8(std::string_view(parsed).substr(i, length));
+        if (!character ||
+            (character->size() == 1 && IsXmlControl(static_cast<unsigned char>((*character)[0]))))
+            return parsed;
+        latin1 += *character;
+        i += length - 1;
+    }
+    return latin1;
 }

@@ -13,6 +13,12 @@ public:
     // Reverses Escape. A text of only letters, digits and blanks is taken as it is; a
     // backslash not followed by x and two hexadecimal digits stands for itself.
     static std::string Unescape(const std::string& text);
-    // Escapes the five characters XML reserves, for text written as element content.
-    static std::string EscapeXml(const std::string& text);
+    // Latin-1 bytes as the content of an element of a UTF-8 document that every XML parser
+    // accepts: the characters as UTF-8, the five characters XML reserves and the carriage
+    // return (which a parser would turn into a line feed) as references, and the control
+    // characters XML cannot hold at all as the private-use characters U+E000 + their byte.
+    static std::string XmlText(const std::string& latin1);
+    // Reverses XmlText on the text a parser gives. Documents of earlier versions hold the
+    // bytes as they were: a text that is not in XmlText's form is taken as it stands.
+    static std::string FromXmlText(const std::string& parsed);
 };

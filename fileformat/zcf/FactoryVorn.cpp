@@ -220,11 +220,11 @@ std::string CFactoryVorn::MakeXMLStream() {
     if (m_bWriteWorkFolder)
         QDir().mkpath(QString::fromStdString(m_bitmapFolder));
 
-    // The comment is escaped like any element text: a "<" or "&" in it must not break the
-    // document.
+    // The comment is the one text of the model that stands in the document unescaped: as
+    // UTF-8 text with what XML cannot hold escaped, so every parser reads the same bytes.
     const std::string comments =
         "<UserComments>" +
-        CStringEscape::EscapeXml(
+        CStringEscape::XmlText(
             m_pDocument->GetSystemProperties().GetCCFSegHeader().GetVersionString()) +
         "</UserComments>";
     CProgress::Add(10);

@@ -296,6 +296,6 @@ void CZcfSectionReader::ReadRootEntry(const pugi::xml_node& entry) {
 void CZcfSectionReader::ReadUserComments(const pugi::xml_node& comments) {
     CSysPropsQM140& properties = m_context.Document().GetSystemProperties();
     CCFSegHeader header = properties.GetCCFSegHeader();
-    header.GetVersionString(comments.child_value());
+    header.GetVersionString(CStringEscape::FromXmlText(comments.child_value()));
     properties.SetCCFSegHeader(header);
 }

@@ -136,7 +136,18 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"tooManyActions", Repeat(Button + "actions", 251), nullptr,
                     "devices[2].pages[0].widgets[0].actions: more than 250 elements"},
         RefusalCase{"longLabel", SetAt(Button + "label", QString(5000, 'x')), nullptr,
-                    "devices[2].pages[0].widgets[0].label: the text is longer than 4096 bytes"},
+                    "devices[2].pages[0].widgets[0].label: the text is longer than 4096 "
+                    "characters"},
+        // Texts are kept in the remote's character set, Latin-1, one byte a character.
+        RefusalCase{"labelBeyondLatin1",
+                    SetAt(Button + "label", QString::fromUtf8("5 \xE2\x82\xAC")), nullptr,
+                    "devices[2].pages[0].widgets[0].label: '\xE2\x82\xAC' (U+20AC) is not in "
+                    "the remote's character set (Latin-1)"},
+        RefusalCase{"versionStringBeyondLatin1",
+                    SetAt("settings/versionString", QString::fromUtf8("v1 \xF0\x9F\x98\x80")),
+                    nullptr,
+                    "settings.versionString: '\xF0\x9F\x98\x80' (U+1F600) is not in the "
+                    "remote's character set (Latin-1)"},
         // References.
         RefusalCase{"noSuchDevice", SetAt(Button + "actions/3/target/device", 99), nullptr,
                     "devices[2].pages[0].widgets[0].actions[3].target.device: there is no "

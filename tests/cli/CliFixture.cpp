@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSettings>
 #include <cstdlib>
 #include <sstream>
 
@@ -51,6 +52,18 @@ int DocumentedLevel(QRgb colour) {
     return best;
 }
 
+// The settings store lives in one temporary folder per test program: the store finds its
+// folder once, at its first use, and every command reads the settings.
+void UseTestSettingsStore() {
+    static QTemporaryDir config;
+    static const bool set = [] {
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        QSettings pinned(QSettings::NativeFormat, QSettings::UserScope, "Halvex", "Halvex Tessaro");
+        return pinned.status() == QSettings::NoError;
+    }();
+    (void)set;
+}
+
 } // namespace
 
 QByteArray CCliFixture::InRemoteGreys(const QJsonObject& dump) {
@@ -81,11 +94,15 @@ QByteArray CCliFixture::InRemoteGreys(const QJsonObject& dump) {
 
 void CCliFixture::SetUp() {
     ASSERT_TRUE(dir.isValid());
+    UseTestSettingsStore();
     qunsetenv("TESSARO_HOME");
+    // The user's data folder, where the program's trace log goes.
+    qputenv("XDG_DATA_HOME", dir.filePath("user-data").toLocal8Bit());
 }
 
 void CCliFixture::TearDown() {
     qunsetenv("TESSARO_HOME");
+    qunsetenv("XDG_DATA_HOME");
 }
 
 CCliResult CCliFixture::Run(const std::vector<std::string>& args) {

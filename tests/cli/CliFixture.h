@@ -21,7 +21,9 @@ struct CCliResult {
 };
 
 // Runs tessaro-cli's commands in-process, in a temporary folder of the test's own. Commands
-// run without TESSARO_HOME, as from a shell, so they work in private folders.
+// run without TESSARO_HOME, as from a shell, so they work in private folders; the user's data
+// folder (XDG_DATA_HOME) is the test's "user-data". The settings store is a temporary one of
+// the test program, without settings unless a test installs them (and removes them again).
 class CCliFixture : public testing::Test {
 public:
     static CCliResult Run(const std::vector<std::string>& args);

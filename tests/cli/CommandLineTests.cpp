@@ -1,9 +1,13 @@
 #include "AppPaths.h"
 #include "CliFixture.h"
+#include "Compression.h"
+#include "Registry.h"
+#include "TraceLog.h"
 #include "Version.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 
 namespace {
 
@@ -77,4 +81,58 @@ TEST_F(CCliFixture, CommandsLeaveTheEditorsWorkFolderAlone) {
     EXPECT_TRUE(sentinel.exists());
     EXPECT_TRUE(qEnvironmentVariableIsEmpty("TESSARO_HOME"));
     qunsetenv("XDG_DATA_HOME");
+}
+
+// The program's trace log is "tessaro-cli.log" in the user's application folder (not the
+// private folder a command works in), at the threshold of the setting "Log Level"; the reasons
+// of a failure reach the user whatever the threshold.
+TEST_F(CCliFixture, TraceLogFollowsTheLogLevelSetting) {
+    CConfigurationGenerator::Options options;
+    options.devices = 1;
+    const std::string good = SaveGenerated("generated.zcf", options);
+    const std::string damaged = Path("damaged.zcf");
+    const std::string broken = "<ConfigurationFile>\n<Items>\n</ConfigurationFile>\n";
+    ASSERT_TRUE(CCompression::Compress({{"ZazadaZudi.xml", broken}}, damaged,
+                                       CCompression::GetGlobalComment(good)));
+    // The other tests run without settings.
+    struct RemoveSettings {
+        ~RemoveSettings() {
+            QSettings(QSettings::NativeFormat, QSettings::UserScope, "Halvex", "Halvex Tessaro")
+                .remove(TESSARO_PRODUCT_VERSION);
+        }
+    } removeSettings;
+    const CRegistry settings(TESSARO_PRODUCT_VERSION);
+    settings.Install();
+    const QString log = dir.filePath("user-data/Halvex/Halvex Tessaro/tessaro-cli.log");
+    const struct {
+        int level;
+        std::string file;
+        const char* logged;    // a line the log holds
+        const char* notLogged; // a line it does not
+    } cases[] = {
+        {CTraceLog::Routine, good, "XML document loaded successfully", "ERROR: "},
+        {CTraceLog::Error, good, nullptr, " - "},
+        {CTraceLog::Error, damaged, "ERROR: ", "XML document loaded successfully"},
+        {-1, damaged, nullptr, " - "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Log Level " << c.level << ", " << c.file);
+        ASSERT_TRUE(settings.SaveRegistryValue("Log Level", c.level));
+        const CCliResult check = Run({"check", c.file});
+        EXPECT_EQ(check.exitCode, c.file == good ? 0 : 1) << check.err;
+        const std::string text = ReadFile(log.toStdString()).toStdString();
+        if (c.logged) {
+            EXPECT_NE(text.find(c.logged), std::string::npos) << text;
+        }
+        EXPECT_EQ(text.find(c.notLogged), std::string::npos) << text;
+        if (c.file == damaged) {
+            EXPECT_NE(check.err.find("\ntessaro-cli: on line 3, position"), std::string::npos)
+                << check.err;
+            EXPECT_EQ(check.err.find("\n\n"), std::string::npos) << check.err;
+        }
+    }
+    // An application folder named by TESSARO_HOME holds the log as well.
+    qputenv("TESSARO_HOME", dir.filePath("home").toLocal8Bit());
+    EXPECT_EQ(Run({"check", good}).exitCode, 0);
+    EXPECT_TRUE(QFile::exists(dir.filePath("home/tessaro-cli.log")));
 }

@@ -15,13 +15,8 @@ namespace {
 // as a user would run them.
 class DeviceCommands : public CCliFixture {
 protected:
-    void SetUp() override {
-        CCliFixture::SetUp();
-        qputenv("XDG_CONFIG_HOME", dir.filePath("config").toLocal8Bit());
-    }
     void TearDown() override {
         StopRemote();
-        qunsetenv("XDG_CONFIG_HOME");
         CCliFixture::TearDown();
     }
 
@@ -205,4 +200,24 @@ TEST_F(DeviceCommands, IrCodesAreSentAndLearned) {
     const CCliResult invalid = RunOnRemote({"ir", "send", "12g4"});
     EXPECT_EQ(invalid.exitCode, 1);
     EXPECT_NE(invalid.err.find("Invalid IR Code."), std::string::npos);
+}
+
+// A failure of the link shows the IR code dialog's text for its error code; the link's own
+// words go to the trace log.
+TEST_F(DeviceCommands, IrFailuresShowTheDialogsText) {
+    const std::vector<std::string> commands[] = {
+        {"ir", "send", "5000 0000 0000 0001 0005 000c"},
+        {"ir", "learn"},
+    };
+    for (std::vector<std::string> args : commands) {
+        SCOPED_TRACE(args[1]);
+        args.insert(args.end(), {"--port", Path("no-such-tty")});
+        const CCliResult result = Run(args);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err, "tessaro-cli ir: Operation Failed. (Device not properly connected. "
+                              "Please check your connection.)\n");
+        const QByteArray log = ReadFile(Path("user-data/Halvex/Halvex Tessaro/tessaro-cli.log"));
+        EXPECT_TRUE(log.contains("ERROR: ") && log.contains("Error 0010 Cannot open"))
+            << log.toStdString();
+    }
 }

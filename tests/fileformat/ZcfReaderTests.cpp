@@ -658,6 +658,29 @@ TEST_F(ZcfReader, SystemObjectsAndStatusFieldKinds) {
     }
 }
 
+// The comment is written as UTF-8 text of its Latin-1 bytes, the control characters XML
+// cannot hold as private-use characters. Earlier versions wrote the bytes as they were: such a
+// comment reads as it stands, and so does one in no form this writer makes.
+TEST_F(ZcfReader, CommentsReadAsTheirBytesInEveryForm) {
+    const struct {
+        const char* name;
+        std::string element;
+        std::string bytes;
+    } cases[] = {
+        {"written now", "Caf\xC3\xA9&#13;\n\xEE\x80\x81 &amp;", "Caf\xE9\r\n\x01 &"},
+        {"Latin-1 as it was", "Caf\xE9 \x01", "Caf\xE9 \x01"},
+        {"UTF-8 beyond Latin-1", "5 \xE2\x82\xAC", "5 \xE2\x82\xAC"},
+        {"blanks only", "  ", "  "},
+    };
+    const std::string sections = EmptySections.substr(EmptySections.find("</UserComments>") +
+                                                      std::string("</UserComments>").size());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Read("<UserComments>" + c.element + "</UserComments>" + sections));
+        EXPECT_EQ(document.GetSystemProperties().GetCCFSegHeader().GetVersionString(), c.bytes);
+    }
+}
+
 TEST_F(ZcfReader, BeepAndDelayTimes) {
     struct Case {
         const char* element;

@@ -11,9 +11,11 @@
 #include "StringEscape.h"
 #include "WidgetPanel.h"
 #include "ZcfDocumentIO.h"
+#include "ZcfReader.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 #include <limits>
 #include <pugixml.hpp>
@@ -169,6 +171,51 @@ TEST_F(ZcfWriter, TextsAreEscaped) {
     EXPECT_NE(text.find("<Value>TV \\x26 \\x3cRadio\\x3e</Value>"), std::string::npos);
     EXPECT_NE(text.find("<UserComments>v1 &lt;draft&gt; &amp; more</UserComments>"),
               std::string::npos);
+}
+
+// Model texts are Latin-1 bytes. Whatever bytes the comment (which stands in the document as
+// text) and the names and labels (escaped STRINGs) hold, the document is UTF-8 that a strict
+// XML parser accepts, and it reads back to the same bytes.
+TEST_F(ZcfWriter, TextsOfEveryByteMakeAWellFormedDocumentAndReadBack) {
+    std::string everyByte;
+    for (int b = 0; b < 256; ++b)
+        everyByte += static_cast<char>(b);
+    CFolderDevice* tv = Device(everyByte);
+    build.AddButton(build.AddPage(tv, "   "), everyByte);
+    CSysPropsQM140& properties = document.GetSystemProperties();
+    CCFSegHeader header = properties.GetCCFSegHeader();
+    header.GetVersionString(everyByte);
+    properties.SetCCFSegHeader(header);
+    const std::string text = Write();
+
+    QXmlStreamReader xml(QByteArray::fromStdString(text));
+    QString comment;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"UserComments")
+            comment = xml.readElementText();
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    // Each byte is one character: itself where XML can hold it, a private-use character for
+    // the control characters XML cannot hold.
+    ASSERT_EQ(comment.size(), 256);
+    for (int b = 0; b < 256; ++b) {
+        const bool held = b >= 0x20 || b == '\t' || b == '\n' || b == '\r';
+        EXPECT_EQ(comment[b].unicode(), held ? b : 0xE000 + b) << "byte " << b;
+    }
+
+    CDocVorn back(app);
+    ASSERT_TRUE(CZcfReader().Read(dir.filePath("DATA/ZazadaZudi.xml").toStdString(),
+                                  dir.filePath("DATA").toStdString(), back));
+    EXPECT_EQ(back.GetSystemProperties().GetCCFSegHeader().GetVersionString(), everyByte);
+    const CFolder* device = back.GetFolder(0);
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(device->GetFolderName(), everyByte);
+    const auto* page = dynamic_cast<const CFolderPage*>(device->GetFolder(0));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetFolderName(), "   ");
+    const auto* button = dynamic_cast<const CWidgetButton*>(page->GetWidget(0));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetLabel(), everyByte);
 }
 
 TEST_F(ZcfWriter, OneBitmapPerPictureAndTransparentIndex) {

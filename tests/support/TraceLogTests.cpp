@@ -1,4 +1,6 @@
+#include "Registry.h"
 #include "TraceLog.h"
+#include "TraceLogStart.h"
 
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -128,6 +130,47 @@ TEST_F(TraceLogTest, OpenFailsWhereNoFileCanBeMade) {
     EXPECT_FALSE(m_log.Open(PathOf("no/such/folder/trace.log")));
     EXPECT_FALSE(m_log.IsOpen());
     m_log.WriteError("nowhere to go"); // must not crash
+}
+
+TEST_F(TraceLogTest, ErrorListenerHearsEveryErrorWhateverTheThreshold) {
+    std::vector<std::string> heard;
+    m_log.SetErrorListener([&heard](const std::string& message) { heard.push_back(message); });
+    m_log.WriteError("before the file");
+    const std::string path = PathOf("listened.log");
+    ASSERT_TRUE(m_log.Open(path));
+    m_log.SetThreshold(-1);
+    m_log.WriteError("below the threshold");
+    m_log.Write(CTraceLog::Routine, "routine");
+    EXPECT_EQ(heard, (std::vector<std::string>{"before the file", "below the threshold"}));
+    EXPECT_TRUE(LinesOf(path).empty());
+}
+
+// A program's log is "<program>.log" in the application folder (made when missing), at the
+// threshold of the setting "Log Level"; without settings only errors are written.
+TEST_F(TraceLogTest, ProgramLogFollowsTheApplicationFolderAndLogLevel) {
+    qputenv("TESSARO_HOME", m_dir.filePath("home").toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", m_dir.filePath("config").toLocal8Bit());
+    const CRegistry installed("0.0.1-test");
+    installed.Install();
+    ASSERT_TRUE(installed.SaveRegistryValue(CTraceLogStart::LogLevelSetting, CTraceLog::Routine));
+    const struct {
+        const char* version;
+        int threshold;
+    } cases[] = {{"0.0.1-test", CTraceLog::Routine}, {"0.0.2-not-installed", CTraceLog::Error}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        ASSERT_TRUE(CTraceLogStart::Open(m_log, "some-program", CRegistry(c.version)));
+        const std::string path = PathOf("home/some-program.log");
+        EXPECT_EQ(m_log.GetPath(), path);
+        EXPECT_EQ(m_log.GetThreshold(), c.threshold);
+        m_log.Write(CTraceLog::Routine, "routine");
+        m_log.WriteError("failed");
+        const std::vector<std::string> all{"routine", "ERROR: failed"};
+        const std::vector<std::string> errors{"ERROR: failed"};
+        EXPECT_EQ(MessagesOf(path), c.threshold >= CTraceLog::Routine ? all : errors);
+    }
+    qunsetenv("TESSARO_HOME");
+    qunsetenv("XDG_CONFIG_HOME");
 }
 
 // Long enough that interleaved writes would show as broken lines.

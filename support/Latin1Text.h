@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Texts of the configuration (labels, names, comments) are Latin-1 bytes: the remote's
+// character set. Everything that shows or takes such a text as characters (JSON, windows, XML
+// written as UTF-8) converts here, one byte to one character, and refuses a character the
+// remote cannot hold instead of guessing a replacement.
+class CLatin1Text {
+public:
+    // The characters of Latin-1 bytes.
+    static QString ToString(std::string_view latin1);
+    // The Latin-1 bytes of a text; none when a character lies above U+00FF. firstRefused, when
+    // given, receives the position of the first such character (-1 when there is none).
+    static std::optional<std::string> FromString(const QString& text,
+                                                 qsizetype* firstRefused = nullptr);
+    // The character at a position of a text, for messages: "'€' (U+20AC)".
+    static QString Describe(const QString& text, qsizetype at);
+
+    // The UTF-8 encoding of Latin-1 bytes.
+    static std::string ToUtf8(std::string_view latin1);
+    // The Latin-1 bytes of UTF-8 text; none when the bytes are not UTF-8 or hold a character
+    // above U+00FF.
+    static std::optional<std::string> FromUtf8(std::string_view utf8);
+};
