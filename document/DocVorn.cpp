@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <map>
-#include <memory>
 
 namespace {
 
@@ -297,16 +296,16 @@ bool CDocVorn::RemoveSystemItem(int kindType, bool bInteractive) {
     emit ShowPageRequested(page);
     GetApp().GetSelection().Set(CCeSelection::SystemPage, this, page);
     CDocumentEdit edit(*this);
-    if (bInteractive && !GetApp().IsSystemSetUp() && !edit.ConfirmRemoval({widget}))
+    if (bInteractive && !GetApp().IsSystemSetUp() && !edit.ConfirmRemoval(widget))
         return false;
-    // Destroyed once the views have let go of it.
-    std::unique_ptr<CWidget> removed(widget);
     edit.Apply(
         [&] {
             ReleaseFromGroup(*page, widget);
             edit.TakeOut(*page, widget);
         },
         CViewHint(CViewHint::Change::Removed, widget));
+    // Destroyed only once the views have let go of it.
+    delete widget;
     return true;
 }
 

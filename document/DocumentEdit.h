@@ -57,6 +57,9 @@ public:
     // a group or several widgets: to any of their buttons). False when the user declines;
     // true when nothing is linked or the user agrees.
     bool ConfirmRemoval(const std::vector<CWidget*>& widgets) const;
+    bool ConfirmRemoval(CWidget* widget) const {
+        return ConfirmRemoval(std::vector<CWidget*>{widget});
+    }
     bool ConfirmRemoval(CFolder* folder) const;
 
     // Takes an object out of the tree without destroying it (cut, delete, moving away; the

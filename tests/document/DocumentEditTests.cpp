@@ -202,9 +202,7 @@ TEST_F(DocumentEdit, TakingOutALinkedObjectRemovesTheAliasesPointingAtIt) {
              DeleteButton(r, s.main, s.play);
              return s.link;
          },
-         [](Scene& s, CDocumentEdit& r) {
-             return r.ConfirmRemoval(std::vector<CWidget*>{s.play});
-         }},
+         [](Scene& s, CDocumentEdit& r) { return r.ConfirmRemoval(s.play); }},
         {"page",
          [](Scene& s, CDocumentEdit& r) {
              DeletePage(r, s.tv, s.extra);
@@ -244,7 +242,14 @@ TEST_F(DocumentEdit, TakingOutALinkedObjectRemovesTheAliasesPointingAtIt) {
         EXPECT_EQ(document.GetUndoRedo().GetNrOfElements(CUndoRedo::UndoList), 50);
         source->RemoveAllActions();
     }
-    EXPECT_TRUE(edit.ConfirmRemoval(std::vector<CWidget*>{scene.stop, scene.group}));
+    // A group asks for its linked members; what nobody links to goes without a question.
+    scene.jump->AddAction(CModelBuilder::ButtonLink(scene.tv, scene.main, scene.stop));
+    prompt.Clear();
+    prompt.Reply(CPrompt::Answer::No);
+    EXPECT_FALSE(edit.ConfirmRemoval(scene.group));
+    EXPECT_TRUE(edit.ConfirmRemoval(std::vector<CWidget*>{scene.logo, scene.jump}));
+    EXPECT_TRUE(edit.ConfirmRemoval(scene.radio));
+    EXPECT_EQ(prompt.GetShown().size(), 1u);
 }
 
 // ---- What the views learn ----
