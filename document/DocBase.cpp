@@ -162,8 +162,12 @@ bool CDocBase::CanRedo() const {
     return m_undoRedo->CanRedo();
 }
 
-void CDocBase::UpdateAllViews(int hint, CModelObject* object) {
-    emit ViewsUpdate(hint, object);
+void CDocBase::UpdateAllViews(const CViewHint& hint) {
+    emit ViewsUpdate(hint);
+}
+
+void CDocBase::ForgetReferencesTo(const CModelObject* leaving) {
+    m_app.GetSelection().Forget(leaving);
 }
 
 void CDocBase::Trace(const char* operation) const {

@@ -3,6 +3,7 @@
 #include "Color.h"
 #include "GID.h"
 #include "ModelDocument.h"
+#include "ViewHint.h"
 
 #include <QObject>
 #include <QRgb>
@@ -12,13 +13,15 @@
 
 class CAppContext;
 struct CProductRecord;
+class CFolderPage;
 class CModelObject;
 class CUndoRedo;
 
 // One open configuration: the model (folders, bitmap pool, system properties), the tables
 // of colours, font sizes and GIDs the remote model defines, the undo history, the file name,
 // title and modified state. The target model's document derives from it and fills the
-// tables. Views learn of changes through UpdateAllViews with an update hint.
+// tables. Edits go through CDocumentEdit, which records the undo element, changes the model,
+// marks the document modified and tells the views with a CViewHint.
 class CDocBase : public QObject, public CModelDocument {
     Q_OBJECT
 public:
@@ -129,13 +132,20 @@ public:
     bool CanRedo() const;
 
     // Tells the views what changed.
-    void UpdateAllViews(int hint, CModelObject* object = nullptr);
+    void UpdateAllViews(const CViewHint& hint);
+
+    // Clears every reference held outside the tree (the selection record; the target
+    // document adds its own) to the object or to anything below it. Runs whenever an object
+    // leaves the tree, while it still stands there or is at least still alive.
+    virtual void ForgetReferencesTo(const CModelObject* leaving);
 
     // Writes the name of an operation to the trace log at the routine level.
     void Trace(const char* operation) const;
 
 signals:
-    void ViewsUpdate(int hint, CModelObject* object);
+    void ViewsUpdate(const CViewHint& hint);
+    // The canvas is to show the page (opening it when it is closed).
+    void ShowPageRequested(CFolderPage* page);
     void PropertiesTabRequested(int tab);
     void CloseRequested();
     void CommandStatesChanged();

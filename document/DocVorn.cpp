@@ -5,9 +5,11 @@
 #include "CeBitmap.h"
 #include "Clipboard.h"
 #include "DocFileCommands.h"
+#include "DocumentEdit.h"
 #include "FolderDevice.h"
 #include "FolderPage.h"
 #include "Hardkey.h"
+#include "TreeLineage.h"
 #include "WidgetButton.h"
 #include "WidgetFrame.h"
 #include "WidgetPanel.h"
@@ -249,8 +251,12 @@ bool CDocVorn::InsertFromTemplate(int widgetType, int kindType, bool bInteractiv
     }
     if (!copy)
         return false;
-    page->AddWidget(copy);
-    copy->ReapplyGeometry();
+    CDocumentEdit(*this).Apply(
+        [&] {
+            page->AddWidget(copy);
+            copy->ReapplyGeometry();
+        },
+        CViewHint(CViewHint::Change::Added, copy));
     if (bInteractive && !GetApp().IsSystemSetUp())
         SelectInsertedItem(copy);
     return true;
@@ -258,7 +264,6 @@ bool CDocVorn::InsertFromTemplate(int widgetType, int kindType, bool bInteractiv
 
 void CDocVorn::SelectInsertedItem(CWidget* widget) {
     CFolderPage* page = GetSystemPage();
-    UpdateAllViews(0, page);
     page->ResetAllWidgetsToUnSelectedState();
     widget->SetGrouped(CWidget::GroupSingle);
     widget->SetSelection(true);
@@ -272,38 +277,65 @@ void CDocVorn::SelectInsertedItem(CWidget* widget) {
 }
 
 bool CDocVorn::IsSystemItemPresent(int kindType) const {
+    return FindSystemItem(kindType) != nullptr;
+}
+
+CWidget* CDocVorn::FindSystemItem(int kindType) const {
     const CFolderPage* page = GetSystemPage();
     for (int i = 0; page && i < page->GetNrOfWidgets(); ++i) {
         if (KindType(page->GetWidget(i)) == kindType)
-            return true;
+            return page->GetWidget(i);
     }
-    return false;
+    return nullptr;
 }
 
 bool CDocVorn::RemoveSystemItem(int kindType, bool bInteractive) {
     Trace("CDocVorn::RemoveSystemItem");
     CFolderPage* page = GetSystemPage();
-    if (!page)
+    CWidget* widget = FindSystemItem(kindType);
+    if (!widget)
         return false;
-    if (bInteractive)
-        GetApp().GetSelection().Set(CCeSelection::SystemPage, this, page);
-    for (int i = 0; i < page->GetNrOfWidgets(); ++i) {
-        CWidget* widget = page->GetWidget(i);
-        if (KindType(widget) != kindType)
-            continue;
-        // An action play indicator leaves the activity icon group first.
-        if (CWidgetFrame* frame = page->FindIndex(widget)) {
-            const int member = frame->GetWidgetIndex(widget);
-            frame->SetWidget(member, nullptr);
-            widget->SetGrouped(CWidget::GroupFree);
-        }
-        if (GetApp().GetSelection().GetWidget() == widget)
-            GetApp().GetSelection().Set(CCeSelection::SystemPage, this, page);
-        page->RemoveWidget(i);
-        UpdateAllViews(0, page);
-        return true;
+    emit ShowPageRequested(page);
+    GetApp().GetSelection().Set(CCeSelection::SystemPage, this, page);
+    CDocumentEdit edit(*this);
+    if (bInteractive && !GetApp().IsSystemSetUp() && !edit.ConfirmRemoval(widget))
+        return false;
+    edit.Apply(
+        [&] {
+            ReleaseFromGroup(*page, widget);
+            edit.TakeOut(*page, widget);
+        },
+        CViewHint(CViewHint::Change::Removed, widget));
+    // Destroyed only once the views have let go of it.
+    delete widget;
+    return true;
+}
+
+// The widget leaves its group (the activity icons); the others stay grouped, consecutive in
+// the stacking order, and the frame goes when it has no member left.
+void CDocVorn::ReleaseFromGroup(CFolderPage& page, CWidget* widget) {
+    CWidgetFrame* frame = page.FindIndex(widget);
+    if (!frame)
+        return;
+    std::vector<CWidget*> others;
+    for (int m = 0; m < frame->GetNrOfWidgets(); ++m) {
+        if (CWidget* member = frame->GetWidget(m); member && member != widget)
+            others.push_back(member);
     }
-    return false;
+    frame->RemoveAllWidgets(RemoveMode::Detach);
+    widget->SetGrouped(CWidget::GroupFree);
+    for (CWidget* member : others)
+        frame->AddWidget(member);
+    frame->RecalculateFrameCoord();
+    if (!others.empty())
+        return;
+    ForgetReferencesTo(frame);
+    for (int f = 0; f < page.GetNrOfWidgetFrames(); ++f) {
+        if (page.GetWidgetFrame(f) == frame) {
+            page.RemoveWidgetFrame(f);
+            return;
+        }
+    }
 }
 
 bool CDocVorn::GroupActivityIcons() {
@@ -335,15 +367,19 @@ bool CDocVorn::GroupActivityIcons() {
         delete frame;
         return false;
     }
-    // The members stand together in the stacking order, right after the first one.
-    CWidget* first = frame->GetWidget(0);
-    for (int m = 1; m < frame->GetNrOfWidgets(); ++m) {
-        CWidget* member = frame->GetWidget(m);
-        page->RemoveElement(page->GetWidget(member));
-        page->InsertElement(page->GetWidget(first) + m, member);
-    }
-    frame->RecalculateFrameCoord();
-    page->AddWidgetFrame(frame);
+    CDocumentEdit(*this).Apply(
+        [&] {
+            // The members stand together in the stacking order, right after the first one.
+            CWidget* first = frame->GetWidget(0);
+            for (int m = 1; m < frame->GetNrOfWidgets(); ++m) {
+                CWidget* member = frame->GetWidget(m);
+                page->RemoveElement(page->GetWidget(member));
+                page->InsertElement(page->GetWidget(first) + m, member);
+            }
+            frame->RecalculateFrameCoord();
+            page->AddWidgetFrame(frame);
+        },
+        CViewHint(CViewHint::Change::Restacked, page));
     return true;
 }
 
@@ -409,8 +445,10 @@ void CDocVorn::MergeLoadedDocument(CDocVorn& other) {
     Trace("CDocVorn::MergeLoadedDocument");
     // Its System device goes; aliases of the merged devices that point into it go first, so
     // none is left pointing at a destroyed object.
-    if (auto* system = dynamic_cast<CFolderDevice*>(other.GetFolder(SystemDeviceIndex)))
+    if (auto* system = dynamic_cast<CFolderDevice*>(other.GetFolder(SystemDeviceIndex))) {
         system->ClearLinks();
+        other.ForgetReferencesTo(system);
+    }
     other.RemoveFolder(SystemDeviceIndex);
     // Bitmaps first: every moved widget's indices are rewritten through the map.
     std::map<int, int> newIndex;
@@ -435,8 +473,18 @@ void CDocVorn::MergeLoadedDocument(CDocVorn& other) {
         AdoptFolder(folder, this, newIndex);
         AddFolder(folder, true);
     }
-    UpdateAllViews(0, nullptr);
     SetModified(true);
+    UpdateAllViews(CViewHint(CViewHint::Change::Everything));
+}
+
+void CDocVorn::ForgetReferencesTo(const CModelObject* leaving) {
+    CDocBase::ForgetReferencesTo(leaving);
+    if (CTreeLineage::IsWithin(m_pLastJumpFolder, leaving))
+        m_pLastJumpFolder = nullptr;
+    const LinkTarget& link = m_lastLink;
+    if (CTreeLineage::IsWithin(link.device, leaving) ||
+        CTreeLineage::IsWithin(link.page, leaving) || CTreeLineage::IsWithin(link.button, leaving))
+        m_lastLink = LinkTarget();
 }
 
 bool CDocVorn::IsSystemItemCommandEnabled() const {

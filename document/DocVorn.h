@@ -43,7 +43,11 @@ public:
     // True when a widget of the system page has that kind type: a button's button type, a
     // panel's panel type or a status field's status field type.
     bool IsSystemItemPresent(int kindType) const;
-    // Removes the system page's widget of that kind type.
+    // Removes the system page's widget of that kind type: the canvas is asked to show the
+    // system page, which becomes the selection; the aliases that link to the item are
+    // removed (interactively after the link question, whose No keeps the item); an item of
+    // the activity icon group leaves the group first. False when there is no such item or
+    // the user declined.
     bool RemoveSystemItem(int kindType, bool bInteractive);
     // Groups the activity icons of the system page: the button with GID 0x502, the panel of
     // panel type 8 and the status field with GID 0x107.
@@ -81,6 +85,9 @@ public:
     // the other document is left empty.
     void MergeLoadedDocument(CDocVorn& other);
 
+    // Also forgets the remembered jump and link targets below the leaving object.
+    void ForgetReferencesTo(const CModelObject* leaving) override;
+
     // Whether the system item commands of the Insert menu are enabled.
     bool IsSystemItemCommandEnabled() const;
 
@@ -97,6 +104,8 @@ signals:
 
 private:
     bool InsertFromTemplate(int widgetType, int kindType, bool bInteractive);
+    CWidget* FindSystemItem(int kindType) const;
+    void ReleaseFromGroup(CFolderPage& page, CWidget* widget);
     void SelectInsertedItem(CWidget* widget);
     void AddNewHomeDevice();
     bool CopySystemDeviceFromTemplate();

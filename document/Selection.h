@@ -3,6 +3,7 @@
 class CDocBase;
 class CFolder;
 class CFolderPage;
+class CModelObject;
 class CWidget;
 
 // The application's one selection record: what kind of object is selected, in which
@@ -15,10 +16,13 @@ public:
         Button = 2,
         Panel = 3,
         StatusField = 4,
+        Page = 5,
         SystemPage = 6,
         Caption = 7,
         Group = 10,
         Several = 11,
+        DeviceOverviewPage = 13,
+        PageOverviewPage = 14,
         TreeSystemPage = 102
     };
 
@@ -32,6 +36,14 @@ public:
     CWidget* GetWidget() const { return m_widget; }
     CFolder* GetFolder() const { return m_folder; }
     bool RefersTo(const CDocBase* document) const { return m_document == document; }
+
+    // The kind of a click on the page outside its widgets: the system page and the two
+    // overview pages have kinds of their own.
+    static int PageKindOf(const CFolderPage* page);
+
+    // The object leaves the tree: a selected widget that goes with it leaves the selection
+    // to its page; a page or folder that goes with it clears the selection.
+    void Forget(const CModelObject* leaving);
 
 private:
     int m_kind = None;

@@ -4,6 +4,7 @@
 #include "TraceLog.h"
 #include "UndoRedo.h"
 #include "UndoRedoElement.h"
+#include "WidgetFrame.h"
 
 #include <memory>
 #include <string>
@@ -11,66 +12,68 @@
 namespace {
 
 using Tab = CDocBase::PropertiesTab;
+using Change = CViewHint::Change;
 
 struct ElementKind {
     int type;
     int opposite;
     Tab tab;
     const char* name;
+    Change change;
 };
 
-// Every element type: the type that reverses it, the properties tab shown afterwards and
-// the name trace lines give the edit.
+// Every element type: the type that reverses it, the properties tab shown afterwards, the
+// name trace lines give the edit and the kind of change applying it makes.
 constexpr ElementKind ElementKinds[] = {
-    {101, 103, CDocBase::TabNone, "Button Add"},
-    {102, 104, CDocBase::TabNone, "Status Field Add"},
-    {103, 101, CDocBase::TabNone, "Button Remove"},
-    {104, 102, CDocBase::TabNone, "Status Field Remove"},
-    {105, 105, CDocBase::TabLabel, "Button Label"},
-    {106, 106, CDocBase::TabLabel, "Button Font Size"},
-    {107, 107, CDocBase::TabDimension, "Button Position"},
-    {108, 108, CDocBase::TabNone, "Status Field Position"},
-    {109, 109, CDocBase::TabDimension, "Button Dimension"},
-    {110, 110, CDocBase::TabColour, "Button Colors"},
-    {111, 111, CDocBase::TabBitmap, "Button Pressed Bitmap"},
-    {112, 112, CDocBase::TabBitmap, "Button Released Bitmap"},
-    {113, 113, CDocBase::TabBitmap, "Button Transparency"},
-    {151, 152, CDocBase::TabNone, "Panel Add"},
-    {152, 151, CDocBase::TabNone, "Panel Remove"},
-    {153, 153, CDocBase::TabLabel, "Panel Label"},
-    {154, 154, CDocBase::TabLabel, "Panel Font Size"},
-    {155, 155, CDocBase::TabDimension, "Panel Position"},
-    {156, 156, CDocBase::TabDimension, "Panel Dimension"},
-    {157, 157, CDocBase::TabColour, "Panel Colors"},
-    {158, 158, CDocBase::TabBitmap, "Panel Bitmap"},
-    {160, 160, CDocBase::TabBitmap, "Panel Transparency"},
-    {201, 202, CDocBase::TabNone, "Page Add"},
-    {202, 201, CDocBase::TabNone, "Page Remove"},
-    {203, 203, CDocBase::TabLabel, "Page Name"},
-    {204, 204, CDocBase::TabNone, "Page Show Hide"},
-    {301, 302, CDocBase::TabNone, "Device Add"},
-    {302, 301, CDocBase::TabNone, "Device Remove"},
-    {303, 303, CDocBase::TabLabel, "Device Name"},
-    {304, 304, CDocBase::TabGeneral, "Version String"},
-    {305, 305, CDocBase::TabDeviceSettings, "Timeouts"},
-    {306, 306, CDocBase::TabDeviceSettings, "Device Show Hide"},
-    {307, 307, CDocBase::TabDeviceSettings, "Device Template"},
-    {308, 308, CDocBase::TabGeneral, "Protection"},
-    {309, 309, CDocBase::TabRF, "RF"},
-    {401, 402, CDocBase::TabNone, "Ungroup"},
-    {402, 401, CDocBase::TabNone, "Group"},
-    {403, 404, CDocBase::TabNone, "Group Add"},
-    {404, 403, CDocBase::TabNone, "Group Remove"},
-    {405, 405, CDocBase::TabNone, "Group Move"},
-    {406, 408, CDocBase::TabNone, "Objects Add"},
-    {407, 407, CDocBase::TabNone, "Objects Move"},
-    {408, 406, CDocBase::TabNone, "Objects Remove"},
-    {450, 450, CDocBase::TabNone, "Zoom"},
-    {500, 500, CDocBase::TabNone, "Z-Order"},
-    {551, 551, CDocBase::TabNone, "Move Up"},
-    {552, 552, CDocBase::TabNone, "Move Down"},
-    {553, 553, CDocBase::TabNone, "Page Drag"},
-    {554, 554, CDocBase::TabNone, "Device Drag"},
+    {101, 103, CDocBase::TabNone, "Button Add", Change::Removed},
+    {102, 104, CDocBase::TabNone, "Status Field Add", Change::Removed},
+    {103, 101, CDocBase::TabNone, "Button Remove", Change::Added},
+    {104, 102, CDocBase::TabNone, "Status Field Remove", Change::Added},
+    {105, 105, CDocBase::TabLabel, "Button Label", Change::Changed},
+    {106, 106, CDocBase::TabLabel, "Button Font Size", Change::Changed},
+    {107, 107, CDocBase::TabDimension, "Button Position", Change::Changed},
+    {108, 108, CDocBase::TabNone, "Status Field Position", Change::Changed},
+    {109, 109, CDocBase::TabDimension, "Button Dimension", Change::Changed},
+    {110, 110, CDocBase::TabColour, "Button Colors", Change::Changed},
+    {111, 111, CDocBase::TabBitmap, "Button Pressed Bitmap", Change::Changed},
+    {112, 112, CDocBase::TabBitmap, "Button Released Bitmap", Change::Changed},
+    {113, 113, CDocBase::TabBitmap, "Button Transparency", Change::Changed},
+    {151, 152, CDocBase::TabNone, "Panel Add", Change::Removed},
+    {152, 151, CDocBase::TabNone, "Panel Remove", Change::Added},
+    {153, 153, CDocBase::TabLabel, "Panel Label", Change::Changed},
+    {154, 154, CDocBase::TabLabel, "Panel Font Size", Change::Changed},
+    {155, 155, CDocBase::TabDimension, "Panel Position", Change::Changed},
+    {156, 156, CDocBase::TabDimension, "Panel Dimension", Change::Changed},
+    {157, 157, CDocBase::TabColour, "Panel Colors", Change::Changed},
+    {158, 158, CDocBase::TabBitmap, "Panel Bitmap", Change::Changed},
+    {160, 160, CDocBase::TabBitmap, "Panel Transparency", Change::Changed},
+    {201, 202, CDocBase::TabNone, "Page Add", Change::Removed},
+    {202, 201, CDocBase::TabNone, "Page Remove", Change::Added},
+    {203, 203, CDocBase::TabLabel, "Page Name", Change::Changed},
+    {204, 204, CDocBase::TabNone, "Page Show Hide", Change::Changed},
+    {301, 302, CDocBase::TabNone, "Device Add", Change::Removed},
+    {302, 301, CDocBase::TabNone, "Device Remove", Change::Added},
+    {303, 303, CDocBase::TabLabel, "Device Name", Change::Changed},
+    {304, 304, CDocBase::TabGeneral, "Version String", Change::Settings},
+    {305, 305, CDocBase::TabDeviceSettings, "Timeouts", Change::Settings},
+    {306, 306, CDocBase::TabDeviceSettings, "Device Show Hide", Change::Changed},
+    {307, 307, CDocBase::TabDeviceSettings, "Device Template", Change::Changed},
+    {308, 308, CDocBase::TabGeneral, "Protection", Change::Settings},
+    {309, 309, CDocBase::TabRF, "RF", Change::Changed},
+    {401, 402, CDocBase::TabNone, "Ungroup", Change::Restacked},
+    {402, 401, CDocBase::TabNone, "Group", Change::Restacked},
+    {403, 404, CDocBase::TabNone, "Group Add", Change::Removed},
+    {404, 403, CDocBase::TabNone, "Group Remove", Change::Added},
+    {405, 405, CDocBase::TabNone, "Group Move", Change::Changed},
+    {406, 408, CDocBase::TabNone, "Objects Add", Change::Restacked},
+    {407, 407, CDocBase::TabNone, "Objects Move", Change::Restacked},
+    {408, 406, CDocBase::TabNone, "Objects Remove", Change::Restacked},
+    {450, 450, CDocBase::TabNone, "Zoom", Change::Zoomed},
+    {500, 500, CDocBase::TabNone, "Z-Order", Change::Restacked},
+    {551, 551, CDocBase::TabNone, "Move Up", Change::Moved},
+    {552, 552, CDocBase::TabNone, "Move Down", Change::Moved},
+    {553, 553, CDocBase::TabNone, "Page Drag", Change::Moved},
+    {554, 554, CDocBase::TabNone, "Device Drag", Change::Moved},
 };
 
 const ElementKind* FindKind(int type) {
@@ -109,6 +112,33 @@ CDocBase::PropertiesTab CUndoApplier::TabOf(int type) {
 const char* CUndoApplier::StepName(int type) {
     const ElementKind* kind = FindKind(type);
     return kind ? kind->name : "Unknown";
+}
+
+CViewHint CUndoApplier::HintOf(int type, const Element& element) {
+    const ElementKind* kind = FindKind(type);
+    if (!kind)
+        return CViewHint();
+    switch (kind->change) {
+    case Change::Settings:
+    case Change::Zoomed:
+        return CViewHint(kind->change);
+    case Change::Restacked:
+        return CViewHint(kind->change, element.GetFolderPage());
+    default:
+        break;
+    }
+    // The most particular object the element names.
+    CModelObject* object = nullptr;
+    for (CModelObject* candidate : {static_cast<CModelObject*>(element.GetWidgetFrame()),
+                                    static_cast<CModelObject*>(element.GetWidgetButton()),
+                                    static_cast<CModelObject*>(element.GetWidgetPanel()),
+                                    static_cast<CModelObject*>(element.GetWidgetStatusField()),
+                                    static_cast<CModelObject*>(element.GetFolderPage()),
+                                    static_cast<CModelObject*>(element.GetFolderDevice())}) {
+        if (!object)
+            object = candidate;
+    }
+    return CViewHint(kind->change, object);
 }
 
 void CUndoApplier::Run(Direction direction) {
@@ -162,15 +192,7 @@ void CUndoApplier::Store(Direction direction, Element* opposite) {
 }
 
 void CUndoApplier::Notify(const Element& element) {
-    CModelObject* object = element.GetFolderPage();
-    for (CModelObject* other : {static_cast<CModelObject*>(element.GetFolderDevice()),
-                                static_cast<CModelObject*>(element.GetWidgetButton()),
-                                static_cast<CModelObject*>(element.GetWidgetPanel()),
-                                static_cast<CModelObject*>(element.GetWidgetStatusField())}) {
-        if (!object)
-            object = other;
-    }
-    m_doc.UpdateAllViews(element.GetElementType(), object);
+    m_doc.UpdateAllViews(HintOf(element.GetElementType(), element));
     const Tab tab = TabOf(element.GetElementType());
     if (tab != CDocBase::TabNone)
         emit m_doc.PropertiesTabRequested(tab);

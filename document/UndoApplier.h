@@ -13,9 +13,8 @@ class CUndoRedoElement;
 // the undo (redo) list, builds its opposite from the current state of the model, puts the
 // element's saved state back into the model and stores the opposite on the other list.
 //
-// Views learn of the change through CDocBase::UpdateAllViews with the applied element's type
-// as the hint and, as the object, the page it concerns, or else its device, or else its
-// widget.
+// Views learn of the change through CDocBase::UpdateAllViews with the hint of what applying
+// the element did (HintOf).
 //
 // The applier only coordinates: each kind of edit is applied by its own part (widget
 // properties, what stands on a page, pages and devices, zoom and widget order).
@@ -38,6 +37,11 @@ public:
     static CDocBase::PropertiesTab TabOf(int type);
     // How a trace line names the edit ("Button Add"); "Unknown" for an unknown type.
     static const char* StepName(int type);
+    // What the views are told when an element of the type is applied to the objects the
+    // element names: the kind of change and its most particular object (a group, widget,
+    // page or device); the page for changes of its widgets as a whole; no object for
+    // remote-wide settings and zooming. Everything for an unknown type.
+    static CViewHint HintOf(int type, const CUndoRedoElement& element);
 
 private:
     using Outcome = UndoOutcome;

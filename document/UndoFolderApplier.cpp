@@ -2,6 +2,7 @@
 
 #include "CarriedLinks.h"
 #include "DocBase.h"
+#include "DocumentEdit.h"
 #include "FolderDevice.h"
 #include "FolderPage.h"
 #include "UndoRedoElement.h"
@@ -31,8 +32,7 @@ UndoOutcome CUndoFolderApplier::RemovePage(Element& element, Element& opposite) 
     }
     opposite.SetFolderDevice(device);
     opposite.SetFolderIndex(index);
-    device->RemoveFolder(index);
-    CCarriedLinks::Suspend(page);
+    CDocumentEdit(m_doc).TakeOut(*device, page);
     return UndoOutcome::Applied;
 }
 
@@ -73,8 +73,7 @@ UndoOutcome CUndoFolderApplier::RemoveDevice(Element& element, Element& opposite
         device->ClearLinks();
     }
     opposite.SetFolderIndex(index);
-    m_doc.RemoveFolder(index, RemoveMode::Detach);
-    CCarriedLinks::Suspend(device);
+    CDocumentEdit(m_doc).TakeOutTopLevel(device);
     return UndoOutcome::Applied;
 }
 

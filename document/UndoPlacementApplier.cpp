@@ -2,6 +2,7 @@
 
 #include "CarriedLinks.h"
 #include "DocBase.h"
+#include "DocumentEdit.h"
 #include "FolderPage.h"
 #include "UndoPropertyApplier.h"
 #include "UndoRedoElement.h"
@@ -47,16 +48,6 @@ bool NoneOnPage(const CFolderPage& page, const std::vector<CWidget*>& widgets) {
     });
 }
 
-// Takes the widgets out of the page (detaching), back to front so indices stay valid.
-void TakeOutWidgets(CFolderPage& page, const std::vector<CWidget*>& widgets) {
-    std::vector<int> indices;
-    for (const CWidget* widget : widgets)
-        indices.push_back(page.GetWidget(widget));
-    std::sort(indices.rbegin(), indices.rend());
-    for (int index : indices)
-        page.RemoveWidget(index, RemoveMode::Detach);
-}
-
 // The widgets paired with the indices they are to take, in ascending index order; empty
 // when the counts differ or an index could not be reached by inserting in that order.
 std::vector<std::pair<int, CWidget*>> InsertionOrder(const CFolderPage& page,
@@ -100,8 +91,7 @@ UndoOutcome CUndoPlacementApplier::RemoveWidget(Element& element, Element& oppos
     if (!m_links.ClearLinksOfButtons(*page, {widget}))
         return UndoOutcome::Declined;
     opposite.SetWidgetIndex(index);
-    page->RemoveWidget(index, RemoveMode::Detach);
-    CCarriedLinks::Suspend(widget);
+    CDocumentEdit(m_doc).TakeOut(*page, widget);
     return UndoOutcome::Applied;
 }
 
@@ -154,6 +144,7 @@ bool CUndoPlacementApplier::Ungroup(Element& element, Element& opposite) {
     }
     if (!frame || !page->DeleteFromGroup(frame))
         return false;
+    m_doc.ForgetReferencesTo(frame);
     opposite.SetWidgetFrame(frame);
     return true;
 }
@@ -172,9 +163,7 @@ UndoOutcome CUndoPlacementApplier::RemoveGroup(Element& element, Element& opposi
     for (const CWidget* member : members)
         indices.push_back(page->GetWidget(member));
     opposite.SetObjectIndices(indices);
-    TakeOutWidgets(*page, members);
-    page->DeleteWidgetFrame(FrameIndex(*page, frame));
-    CCarriedLinks::Suspend(frame);
+    CDocumentEdit(m_doc).TakeOutGroup(*page, frame);
     return UndoOutcome::Applied;
 }
 
@@ -243,13 +232,14 @@ UndoOutcome CUndoPlacementApplier::RemoveObjects(Element& element, Element& oppo
         opposite.AddContainerWidget(widget);
     }
     opposite.SetObjectIndices(indices);
+    CDocumentEdit edit(m_doc);
     for (CWidgetFrame* frame : frames) {
+        m_doc.ForgetReferencesTo(frame);
         page->DeleteWidgetFrame(FrameIndex(*page, frame));
         opposite.AddContainerFrame(frame);
     }
-    TakeOutWidgets(*page, widgets);
     for (CWidget* widget : widgets)
-        CCarriedLinks::Suspend(widget);
+        edit.TakeOut(*page, widget);
     return UndoOutcome::Applied;
 }
 

@@ -2,34 +2,12 @@
 
 #include "CeBitmap.h"
 #include "DocBase.h"
+#include "TreeLineage.h"
 #include "WidgetFrame.h"
 
 #include <algorithm>
 
 namespace {
-
-// True when the folder, or anything below it, is the object.
-bool FolderHolds(const CFolder* folder, const CModelObject* object) {
-    if (!folder)
-        return false;
-    if (folder == object)
-        return true;
-    if (auto* page = dynamic_cast<const CFolderPage*>(folder)) {
-        for (int w = 0; w < page->GetNrOfWidgets(); ++w) {
-            if (page->GetWidget(w) == object)
-                return true;
-        }
-        for (int f = 0; f < page->GetNrOfWidgetFrames(); ++f) {
-            if (page->GetWidgetFrame(f) == object)
-                return true;
-        }
-    }
-    for (int f = 0; f < folder->GetNrOfFolders(); ++f) {
-        if (FolderHolds(folder->GetFolder(f), object))
-            return true;
-    }
-    return false;
-}
 
 constexpr int StateReleased = 0;
 constexpr int StatePressed = 1;
@@ -209,11 +187,7 @@ bool CUndoRedoElement::MayDestroyHeldObjects() const {
 }
 
 bool CUndoRedoElement::IsInDocumentTree(const CModelObject* object) const {
-    for (int f = 0; f < m_pDocBase->GetNrOfFolders(); ++f) {
-        if (FolderHolds(m_pDocBase->GetFolder(f), object))
-            return true;
-    }
-    return false;
+    return CTreeLineage::IsInTree(*m_pDocBase, object);
 }
 
 bool CUndoRedoElement::IsDisposable(const CModelObject* object) const {

@@ -290,3 +290,120 @@ TEST_F(NewConfiguration, RemovingTheActionPlayIndicatorTakesItOutOfItsGroup) {
     EXPECT_EQ(page->GetWidget(frame->GetWidget(1)), first + 1);
     EXPECT_EQ(page->GetWidget(frame->GetWidget(2)), first + 2);
 }
+
+// A user's button on the Home page links to a system button. Removing the system item removes
+// the link; with the question asked, No keeps both.
+struct LinkedItemCase {
+    const char* name;
+    bool interactive;
+    CPrompt::Answer answer;
+    bool removed;
+};
+
+class LinkedSystemItem : public NewConfiguration,
+                         public testing::WithParamInterface<LinkedItemCase> {};
+
+TEST_P(LinkedSystemItem, RemovingItRemovesTheLinksToIt) {
+    const LinkedItemCase& c = GetParam();
+    auto* system = static_cast<CFolderDevice*>(document.GetFolder(0));
+    CFolderPage* page = document.GetSystemPage();
+    CWidgetButton* settings = nullptr;
+    for (int i = 0; i < page->GetNrOfWidgets() && !settings; ++i) {
+        auto* button = dynamic_cast<CWidgetButton*>(page->GetWidget(i));
+        if (button && button->GetButtonType() == CWidgetButton::Settings)
+            settings = button;
+    }
+    ASSERT_NE(settings, nullptr);
+    auto* home = static_cast<CFolderDevice*>(document.GetFolder(1));
+    CFolderPage* homePage = CModelBuilder(document).AddPage(home, "Home page");
+    CWidgetButton* user = CModelBuilder(document).AddButton(homePage, "Setup");
+    user->AddAction(CModelBuilder::ButtonLink(system, page, settings));
+    document.SetLastLinkTarget({system, page, settings, -1});
+    document.SetModified(false);
+    prompt.Clear();
+    prompt.Reply(c.answer);
+
+    EXPECT_EQ(document.RemoveSystemItem(CWidgetButton::Settings, c.interactive), c.removed);
+    EXPECT_EQ(prompt.GetShown().size(), c.interactive ? 1u : 0u);
+    if (c.interactive) {
+        EXPECT_EQ(prompt.LastText(), "There are one or more buttons linked to this button!\nThese "
+                                     "links will be removed if you remove this button!\nDo you "
+                                     "want to continue?");
+    }
+    EXPECT_EQ(document.IsSystemItemPresent(CWidgetButton::Settings), !c.removed);
+    EXPECT_EQ(user->GetNrOfActions(), c.removed ? 0 : 1);
+    EXPECT_EQ(document.GetModified(), c.removed);
+    EXPECT_EQ(document.GetLastLinkTarget().button == nullptr, c.removed);
+    // The user's button goes without touching the removed item.
+    homePage->RemoveWidget(0);
+    if (!c.removed) {
+        EXPECT_EQ(settings->IsLinked(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LinkedSystemItem,
+    testing::Values(LinkedItemCase{"withoutQuestion", false, CPrompt::Answer::No, true},
+                    LinkedItemCase{"answeredYes", true, CPrompt::Answer::Yes, true},
+                    LinkedItemCase{"answeredNo", true, CPrompt::Answer::No, false}),
+    [](const testing::TestParamInfo<LinkedItemCase>& info) { return info.param.name; });
+
+TEST_F(NewConfiguration, RemovingASystemItemSelectsTheSystemPageAndTellsTheViews) {
+    CFolderPage* page = document.GetSystemPage();
+    CWidget* date = nullptr;
+    for (int i = 0; i < page->GetNrOfWidgets() && !date; ++i) {
+        auto* field = dynamic_cast<CWidgetStatusField*>(page->GetWidget(i));
+        if (field && field->GetStatusFieldType() == CWidgetStatusField::Date)
+            date = field;
+    }
+    ASSERT_NE(date, nullptr);
+    app.GetSelection().Set(CCeSelection::StatusField, &document, page, date);
+    document.SetModified(false);
+    std::vector<CViewHint> hints;
+    std::vector<CFolderPage*> shown;
+    QObject::connect(&document, &CDocBase::ViewsUpdate,
+                     [&](const CViewHint& hint) { hints.push_back(hint); });
+    QObject::connect(&document, &CDocBase::ShowPageRequested,
+                     [&](CFolderPage* requested) { shown.push_back(requested); });
+
+    ASSERT_TRUE(document.RemoveSystemItem(CWidgetStatusField::Date, false));
+    EXPECT_EQ(app.GetSelection().GetKind(), CCeSelection::SystemPage);
+    EXPECT_EQ(app.GetSelection().GetPage(), page);
+    EXPECT_EQ(app.GetSelection().GetWidget(), nullptr);
+    EXPECT_TRUE(document.GetModified());
+    EXPECT_EQ(shown, std::vector<CFolderPage*>{page});
+    ASSERT_EQ(hints.size(), 1u);
+    EXPECT_EQ(hints[0].GetChange(), CViewHint::Change::Removed);
+    EXPECT_EQ(hints[0].GetSubject(), CViewHint::Subject::StatusField);
+    EXPECT_EQ(hints[0].GetContainer(), page);
+    EXPECT_FALSE(document.RemoveSystemItem(CWidgetStatusField::Date, false));
+    app.GetSelection().Clear();
+}
+
+// The group of the activity icons stays whole when one of them goes: no empty member entry
+// is left, so restacking next to the group lands right after its remaining members.
+TEST_F(NewConfiguration, RemovingAnActivityIconKeepsTheRestOfItsGroupWhole) {
+    CFolderPage* page = document.GetSystemPage();
+    ASSERT_EQ(page->GetNrOfWidgetFrames(), 1);
+    CWidgetFrame* frame = page->GetWidgetFrame(0);
+    ASSERT_TRUE(document.RemoveSystemItem(CWidgetStatusField::ActionPlay, false));
+    ASSERT_EQ(frame->GetNrOfWidgets(), 2);
+    CWidget* first = frame->GetWidget(0);
+    CWidget* second = frame->GetWidget(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(page->GetWidget(second), page->GetWidget(first) + 1);
+
+    const int start = page->GetWidget(first);
+    ASSERT_GT(start, 0);
+    CWidget* before = page->GetWidget(start - 1);
+    ASSERT_EQ(page->FindIndex(before), nullptr);
+    ASSERT_TRUE(page->MoveWidgetBehind(before, first));
+    EXPECT_EQ(page->GetWidget(before), page->GetWidget(second) + 1);
+
+    // The last two members go as well: the empty group goes with them.
+    ASSERT_TRUE(document.RemoveSystemItem(CWidgetPanel::SystemSetUp, false));
+    EXPECT_EQ(page->GetNrOfWidgetFrames(), 1);
+    ASSERT_TRUE(document.RemoveSystemItem(CSystemPageTemplate::SetupPageButtonType, false));
+    EXPECT_EQ(page->GetNrOfWidgetFrames(), 0);
+}

@@ -4,13 +4,13 @@
 #include "CarriedLinks.h"
 #include "CeBitmap.h"
 #include "DocVorn.h"
+#include "DocumentEdit.h"
 #include "Hardkey.h"
 #include "ModelBuilder.h"
 #include "NoFileDocumentIO.h"
 #include "ScriptedPrompt.h"
 #include "TraceLog.h"
 #include "UndoApplier.h"
-#include "UndoRecorder.h"
 #include "UndoRedo.h"
 #include "UndoRedoElement.h"
 #include "WidgetFrame.h"
@@ -309,15 +309,10 @@ std::string Describe(CDocBase& doc) {
 
 struct UndoCase {
     int type;
-    std::function<void(Scene&, CUndoRecorder&)> record;
+    std::function<void(Scene&, CDocumentEdit&)> record;
     // The protection option changes nothing in the model.
     bool changesModel = true;
 };
-
-void TakeOutAll(CFolderPage& page, const std::vector<CWidget*>& widgets) {
-    for (CWidget* widget : widgets)
-        CUndoRecorder::TakeOut(page, widget);
-}
 
 std::vector<int> IndicesOf(const CFolderPage& page, const std::vector<CWidget*>& widgets) {
     std::vector<int> indices;
@@ -345,7 +340,7 @@ void KeepButtonBitmap(E& e, Scene& s, bool bPressed) {
 std::vector<UndoCase> ButtonCases() {
     return {
         {101,
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              CWidgetButton* button = NewButton("New", {120, 0});
              r.Record(
                  101,
@@ -356,7 +351,7 @@ std::vector<UndoCase> ButtonCases() {
                  [&] { s.main->AddWidget(button); });
          }},
         {102,
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              auto* field = new CWidgetStatusField;
              field->SetWidgetType(CWidget::TypeStatusField);
              field->SetStatusFieldType(CWidgetStatusField::PageNumber);
@@ -369,7 +364,7 @@ std::vector<UndoCase> ButtonCases() {
                  [&] { s.main->AddWidget(field); });
          }},
         {103,
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              r.Record(
                  103,
                  [&](E& e) {
@@ -377,10 +372,10 @@ std::vector<UndoCase> ButtonCases() {
                      e.SetFolderPage(s.main);
                      e.SetWidgetIndex(s.main->GetWidget(s.menu));
                  },
-                 [&] { CUndoRecorder::TakeOut(*s.main, s.menu); });
+                 [&] { r.TakeOut(*s.main, s.menu); });
          }},
         {104,
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              r.Record(
                  104,
                  [&](E& e) {
@@ -388,10 +383,10 @@ std::vector<UndoCase> ButtonCases() {
                      e.SetFolderPage(s.main);
                      e.SetWidgetIndex(s.main->GetWidget(s.clock));
                  },
-                 [&] { CUndoRecorder::TakeOut(*s.main, s.clock); });
+                 [&] { r.TakeOut(*s.main, s.clock); });
          }},
         {105,
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              r.Record(
                  105,
                  [&](E& e) {
@@ -401,7 +396,7 @@ std::vector<UndoCase> ButtonCases() {
                  [&] { s.play->SetLabel("Start"); });
          }},
         {106,
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              r.Record(
                  106,
                  [&](E& e) {
@@ -411,7 +406,7 @@ std::vector<UndoCase> ButtonCases() {
                  [&] { s.play->SetFontSize(14); });
          }},
         {107,
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              r.Record(
                  107,
                  [&](E& e) {
@@ -421,7 +416,7 @@ std::vector<UndoCase> ButtonCases() {
                  [&] { s.play->SetPosition(100, 120); });
          }},
         {108,
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              r.Record(
                  108,
                  [&](E& e) {
@@ -431,7 +426,7 @@ std::vector<UndoCase> ButtonCases() {
                  [&] { s.clock->SetPosition(100, 280); });
          }},
         {109,
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              r.Record(
                  109,
                  [&](E& e) {
@@ -441,7 +436,7 @@ std::vector<UndoCase> ButtonCases() {
                  [&] { s.play->SetDimension(CDimension(70, 60)); });
          }},
         {110,
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              r.Record(
                  110,
                  [&](E& e) {
@@ -454,7 +449,7 @@ std::vector<UndoCase> ButtonCases() {
                  });
          }},
         {111, // removing the pressed bitmap, whose image then leaves the pool
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              r.Record(
                  111, [&](E& e) { KeepButtonBitmap(e, s, true); },
                  [&] {
@@ -464,7 +459,7 @@ std::vector<UndoCase> ButtonCases() {
                  });
          }},
         {112, // a larger released bitmap: the button takes its size
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              r.Record(
                  112, [&](E& e) { KeepButtonBitmap(e, s, false); },
                  [&] {
@@ -475,7 +470,7 @@ std::vector<UndoCase> ButtonCases() {
                  });
          }},
         {113,
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              r.Record(
                  113,
                  [&](E& e) {
@@ -494,7 +489,7 @@ std::vector<UndoCase> ButtonCases() {
 std::vector<UndoCase> PanelCases() {
     return {
         {151,
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              CWidgetPanel* panel = NewPanel("New", {0, 0});
              r.Record(
                  151,
@@ -505,7 +500,7 @@ std::vector<UndoCase> PanelCases() {
                  [&] { s.main->AddWidget(panel); });
          }},
         {152,
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              r.Record(
                  152,
                  [&](E& e) {
@@ -513,10 +508,10 @@ std::vector<UndoCase> PanelCases() {
                      e.SetFolderPage(s.main);
                      e.SetWidgetIndex(s.main->GetWidget(s.banner));
                  },
-                 [&] { CUndoRecorder::TakeOut(*s.main, s.banner); });
+                 [&] { r.TakeOut(*s.main, s.banner); });
          }},
         {153,
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              r.Record(
                  153,
                  [&](E& e) {
@@ -526,7 +521,7 @@ std::vector<UndoCase> PanelCases() {
                  [&] { s.banner->SetLabel("Welcome"); });
          }},
         {154,
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              r.Record(
                  154,
                  [&](E& e) {
@@ -536,7 +531,7 @@ std::vector<UndoCase> PanelCases() {
                  [&] { s.banner->SetFontSize(16); });
          }},
         {155,
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              r.Record(
                  155,
                  [&](E& e) {
@@ -546,7 +541,7 @@ std::vector<UndoCase> PanelCases() {
                  [&] { s.banner->SetPosition(30, 210); });
          }},
         {156,
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              r.Record(
                  156,
                  [&](E& e) {
@@ -556,7 +551,7 @@ std::vector<UndoCase> PanelCases() {
                  [&] { s.banner->SetDimension(CDimension(30, 90)); });
          }},
         {157,
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              r.Record(
                  157,
                  [&](E& e) {
@@ -569,7 +564,7 @@ std::vector<UndoCase> PanelCases() {
                  });
          }},
         {158,
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              r.Record(
                  158,
                  [&](E& e) {
@@ -587,7 +582,7 @@ std::vector<UndoCase> PanelCases() {
                  });
          }},
         {160,
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              r.Record(
                  160,
                  [&](E& e) {
@@ -616,7 +611,7 @@ void SetSystemValues(CDocBase& doc, const std::string& version, int lcd, int bac
 std::vector<UndoCase> FolderCases() {
     return {
         {201,
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              auto* page = new CFolderPage;
              page->SetFolderType(CFolder::TypePage);
              page->SetFolderName("New Page");
@@ -629,7 +624,7 @@ std::vector<UndoCase> FolderCases() {
                  [&] { s.tv->AddFolder(page); });
          }},
         {202, // Tuner carries Link's alias to Play
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              r.Record(
                  202,
                  [&](E& e) {
@@ -637,10 +632,10 @@ std::vector<UndoCase> FolderCases() {
                      e.SetFolderDevice(s.radio);
                      e.SetFolderIndex(0);
                  },
-                 [&] { CUndoRecorder::TakeOut(*s.radio, s.tuner); });
+                 [&] { r.TakeOut(*s.radio, s.tuner); });
          }},
         {203,
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              r.Record(
                  203,
                  [&](E& e) {
@@ -650,7 +645,7 @@ std::vector<UndoCase> FolderCases() {
                  [&] { s.extra->SetFolderName("Numbers"); });
          }},
         {204,
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              r.Record(
                  204,
                  [&](E& e) {
@@ -663,7 +658,7 @@ std::vector<UndoCase> FolderCases() {
                  });
          }},
         {301,
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              auto* device = new CFolderDevice;
              device->SetFolderType(CFolder::TypeDevice);
              device->SetFolderName("New Device");
@@ -671,7 +666,7 @@ std::vector<UndoCase> FolderCases() {
                  301, [&](E& e) { e.SetFolderDevice(device); }, [&] { s.doc.AddFolder(device); });
          }},
         {302, // DVD's Eject jumps to Extra
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              r.Record(
                  302,
                  [&](E& e) {
@@ -681,7 +676,7 @@ std::vector<UndoCase> FolderCases() {
                  [&] { r.TakeOutTopLevel(s.dvd); });
          }},
         {303,
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              r.Record(
                  303,
                  [&](E& e) {
@@ -691,7 +686,7 @@ std::vector<UndoCase> FolderCases() {
                  [&] { s.tv->SetFolderName("Television"); });
          }},
         {304,
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              const CSysPropsQM140& properties = s.doc.GetSystemProperties();
              r.Record(
                  304,
@@ -701,7 +696,7 @@ std::vector<UndoCase> FolderCases() {
                  [&] { SetSystemValues(s.doc, "Living room", 0, 0); });
          }},
         {305,
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              const CCFSettings settings = s.doc.GetSystemProperties().GetCCFSettings();
              r.Record(
                  305,
@@ -712,7 +707,7 @@ std::vector<UndoCase> FolderCases() {
                  [&] { SetSystemValues(s.doc, "", 30, 8); });
          }},
         {306,
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              r.Record(
                  306,
                  [&](E& e) {
@@ -725,7 +720,7 @@ std::vector<UndoCase> FolderCases() {
                  });
          }},
         {307,
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              r.Record(
                  307,
                  [&](E& e) {
@@ -735,13 +730,13 @@ std::vector<UndoCase> FolderCases() {
                  [&] { s.dvd->SetDeviceTemplate(true); });
          }},
         {308,
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              r.Record(
                  308, [](E&) {}, [&] { s.doc.SetProtected(true); });
          },
          false},
         {309,
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              CExtendedData data = s.tv->GetExtendedData();
              r.Record(
                  309,
@@ -761,7 +756,7 @@ std::vector<UndoCase> FolderCases() {
 std::vector<UndoCase> GroupCases() {
     return {
         {401, // ungrouping: the element keeps the frame
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              r.Record(
                  401,
                  [&](E& e) {
@@ -771,7 +766,7 @@ std::vector<UndoCase> GroupCases() {
                  [&] { s.main->DeleteFromGroup(s.group); });
          }},
         {402,
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              CWidgetFrame* frame = NewFrame();
              r.Record(
                  402,
@@ -784,7 +779,7 @@ std::vector<UndoCase> GroupCases() {
                  });
          }},
         {403,
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              CWidgetButton* left = NewButton("Left", {0, 60});
              CWidgetPanel* right = NewPanel("Right", {40, 60});
              CWidgetFrame* frame = NewFrame();
@@ -801,7 +796,7 @@ std::vector<UndoCase> GroupCases() {
                  });
          }},
         {404, // Stop carries an alias to the Radio device
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              const std::vector<CWidget*> members{s.stop, s.logo};
              r.Record(
                  404,
@@ -810,13 +805,10 @@ std::vector<UndoCase> GroupCases() {
                      e.SetWidgetFrame(s.group);
                      e.SetObjectIndices(IndicesOf(*s.main, members));
                  },
-                 [&] {
-                     s.main->DeleteWidgetFrame(0);
-                     TakeOutAll(*s.main, members);
-                 });
+                 [&] { r.TakeOutGroup(*s.main, s.group); });
          }},
         {405,
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              r.Record(
                  405,
                  [&](E& e) {
@@ -831,7 +823,7 @@ std::vector<UndoCase> GroupCases() {
                  });
          }},
         {406,
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              CWidgetButton* button = NewButton("Pasted", {0, 250});
              CWidgetPanel* panel = NewPanel("Pasted", {40, 250});
              r.Record(
@@ -847,7 +839,7 @@ std::vector<UndoCase> GroupCases() {
                  });
          }},
         {407,
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              r.Record(
                  407,
                  [&](E& e) {
@@ -862,7 +854,7 @@ std::vector<UndoCase> GroupCases() {
                  });
          }},
         {408, // the status field and the whole group
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              const std::vector<CWidget*> widgets{s.clock, s.stop, s.logo};
              r.Record(
                  408,
@@ -874,8 +866,8 @@ std::vector<UndoCase> GroupCases() {
                      e.SetObjectIndices(IndicesOf(*s.main, widgets));
                  },
                  [&] {
-                     s.main->DeleteWidgetFrame(0);
-                     TakeOutAll(*s.main, widgets);
+                     r.TakeOutGroup(*s.main, s.group);
+                     r.TakeOut(*s.main, s.clock);
                  });
          }},
     };
@@ -884,7 +876,7 @@ std::vector<UndoCase> GroupCases() {
 std::vector<UndoCase> ViewCases() {
     return {
         {450,
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              r.Record(
                  450,
                  [&](E& e) {
@@ -898,7 +890,7 @@ std::vector<UndoCase> ViewCases() {
                  });
          }},
         {500,
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              r.Record(
                  500,
                  [&](E& e) {
@@ -908,7 +900,7 @@ std::vector<UndoCase> ViewCases() {
                  [&] { s.main->SetLastWidget(s.play); });
          }},
         {551, // Presets moves up before Tuner
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              r.Record(
                  551,
                  [&](E& e) {
@@ -922,7 +914,7 @@ std::vector<UndoCase> ViewCases() {
                  });
          }},
         {552, // Radio moves down after DVD
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              r.Record(
                  552,
                  [&](E& e) {
@@ -935,7 +927,7 @@ std::vector<UndoCase> ViewCases() {
                  });
          }},
         {553, // Extra is dragged from TV to the Radio, between Tuner and Presets
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              r.Record(
                  553,
                  [&](E& e) {
@@ -949,7 +941,7 @@ std::vector<UndoCase> ViewCases() {
                  });
          }},
         {554, // DVD is dragged to the top
-         [](Scene& s, CUndoRecorder& r) {
+         [](Scene& s, CDocumentEdit& r) {
              r.Record(
                  554,
                  [&](E& e) {
@@ -974,7 +966,7 @@ std::vector<UndoCase> AllCases() {
 class Undo : public testing::Test {
 protected:
     // Records a label change of the button, as the label page does.
-    static void RecordLabel(CUndoRecorder& r, CWidgetButton* button, const std::string& label) {
+    static void RecordLabel(CDocumentEdit& r, CWidgetButton* button, const std::string& label) {
         r.Record(
             105,
             [&](E& e) {
@@ -985,7 +977,7 @@ protected:
     }
 
     // Deletes a widget from its page into an element that holds it.
-    static void RecordDelete(CUndoRecorder& r, CFolderPage* page, CWidgetButton* button) {
+    static void RecordDelete(CDocumentEdit& r, CFolderPage* page, CWidgetButton* button) {
         r.Record(
             103,
             [&](E& e) {
@@ -993,10 +985,10 @@ protected:
                 e.SetFolderPage(page);
                 e.SetWidgetIndex(page->GetWidget(button));
             },
-            [&] { CUndoRecorder::TakeOut(*page, button); });
+            [&] { r.TakeOut(*page, button); });
     }
 
-    static void RecordInsert(CUndoRecorder& r, CFolderPage* page, CWidgetButton* button) {
+    static void RecordInsert(CDocumentEdit& r, CFolderPage* page, CWidgetButton* button) {
         r.Record(
             101,
             [&](E& e) {
@@ -1021,7 +1013,7 @@ TEST_F(Undo, EveryElementTypeIsUndoneAndRedone) {
         SCOPED_TRACE("element type " + std::to_string(c.type));
         CDocVorn doc(app);
         Scene scene(doc, images);
-        CUndoRecorder recorder(doc);
+        CDocumentEdit recorder(doc);
         const std::string before = Describe(doc);
         c.record(scene, recorder);
         const std::string changed = Describe(doc);
@@ -1047,7 +1039,7 @@ TEST_F(Undo, EveryElementTypeIsUndoneAndRedone) {
 TEST_F(Undo, FiftyOneLabelChangesRestoreOnlyTheLastFifty) {
     CDocVorn doc(app);
     Scene scene(doc, images);
-    CUndoRecorder recorder(doc);
+    CDocumentEdit recorder(doc);
     scene.play->SetLabel("L0");
     for (int i = 1; i <= 51; ++i)
         RecordLabel(recorder, scene.play, "L" + std::to_string(i));
@@ -1068,7 +1060,7 @@ TEST_F(Undo, FiftyOneLabelChangesRestoreOnlyTheLastFifty) {
 TEST_F(Undo, RedoKeepsLaterRedoStepsButANewEditDiscardsThem) {
     CDocVorn doc(app);
     Scene scene(doc, images);
-    CUndoRecorder recorder(doc);
+    CDocumentEdit recorder(doc);
     RecordLabel(recorder, scene.play, "One");
     RecordLabel(recorder, scene.play, "Two");
     doc.OnEditUndo();
@@ -1086,16 +1078,7 @@ TEST_F(Undo, RedoKeepsLaterRedoStepsButANewEditDiscardsThem) {
 TEST_F(Undo, ApplyingTellsTheViewsAndShowsTheTab) {
     CDocVorn doc(app);
     Scene scene(doc, images);
-    CUndoRecorder recorder(doc);
-    std::vector<std::pair<int, CModelObject*>> updates;
-    std::vector<int> tabs;
-    int commandUpdates = 0;
-    QObject::connect(&doc, &CDocBase::ViewsUpdate,
-                     [&](int hint, CModelObject* object) { updates.emplace_back(hint, object); });
-    QObject::connect(&doc, &CDocBase::PropertiesTabRequested,
-                     [&](int tab) { tabs.push_back(tab); });
-    QObject::connect(&doc, &CDocBase::CommandStatesChanged, [&] { ++commandUpdates; });
-
+    CDocumentEdit recorder(doc);
     recorder.Record(
         309,
         [&](E& e) {
@@ -1104,14 +1087,26 @@ TEST_F(Undo, ApplyingTellsTheViewsAndShowsTheTab) {
         },
         [] {});
     RecordLabel(recorder, scene.play, "Start");
-    doc.OnEditUndo();
-    doc.OnEditUndo();
     RecordDelete(recorder, scene.main, scene.menu);
+
+    std::vector<CViewHint> updates;
+    std::vector<int> tabs;
+    int commandUpdates = 0;
+    QObject::connect(&doc, &CDocBase::ViewsUpdate,
+                     [&](const CViewHint& hint) { updates.push_back(hint); });
+    QObject::connect(&doc, &CDocBase::PropertiesTabRequested,
+                     [&](int tab) { tabs.push_back(tab); });
+    QObject::connect(&doc, &CDocBase::CommandStatesChanged, [&] { ++commandUpdates; });
+    doc.OnEditUndo();
+    doc.OnEditUndo();
     doc.OnEditUndo();
 
-    const std::vector<std::pair<int, CModelObject*>> expected{
-        {105, scene.play}, {309, scene.radio}, {103, scene.main}};
+    using Change = CViewHint::Change;
+    const std::vector<CViewHint> expected{CViewHint(Change::Added, scene.menu),
+                                          CViewHint(Change::Changed, scene.play),
+                                          CViewHint(Change::Changed, scene.radio)};
     EXPECT_EQ(updates, expected);
+    EXPECT_EQ(updates[0].GetContainer(), scene.main);
     EXPECT_EQ(tabs, (std::vector<int>{CDocBase::TabLabel, CDocBase::TabRF}));
     EXPECT_EQ(commandUpdates, 3);
 }
@@ -1121,7 +1116,7 @@ struct LinkQuestionCase {
     const char* text;
     // Inserts an object (recording it) that another button then links to; answers whether
     // the object is in the configuration.
-    std::function<std::function<bool()>(Scene&, CUndoRecorder&)> insertLinked;
+    std::function<std::function<bool()>(Scene&, CDocumentEdit&)> insertLinked;
 };
 
 class UndoLinkQuestion : public Undo {
@@ -1131,7 +1126,7 @@ protected:
             {"button",
              "There are one or more buttons linked to this button!\nThese links will be "
              "removed if you remove this button!\nDo you want to continue?",
-             [](Scene& s, CUndoRecorder& r) -> std::function<bool()> {
+             [](Scene& s, CDocumentEdit& r) -> std::function<bool()> {
                  CWidgetButton* button = NewButton("Fresh", {0, 60});
                  RecordInsert(r, s.main, button);
                  s.link->AddAction(CModelBuilder::ButtonLink(s.tv, s.main, button));
@@ -1140,7 +1135,7 @@ protected:
             {"page",
              "There are one or more buttons linked to this page!\nThese links will be "
              "removed if you remove this page!\nDo you want to continue?",
-             [](Scene& s, CUndoRecorder& r) -> std::function<bool()> {
+             [](Scene& s, CDocumentEdit& r) -> std::function<bool()> {
                  auto* page = new CFolderPage;
                  page->SetFolderType(CFolder::TypePage);
                  r.Record(
@@ -1156,7 +1151,7 @@ protected:
             {"device",
              "There are one or more buttons linked to this device!\nThese links will be "
              "removed if you remove this device!\nDo you want to continue?",
-             [](Scene& s, CUndoRecorder& r) -> std::function<bool()> {
+             [](Scene& s, CDocumentEdit& r) -> std::function<bool()> {
                  auto* device = new CFolderDevice;
                  device->SetFolderType(CFolder::TypeDevice);
                  r.Record(
@@ -1168,7 +1163,7 @@ protected:
             {"button", // several pasted objects, one of them linked since
              "There are one or more buttons linked to this button!\nThese links will be "
              "removed if you remove this button!\nDo you want to continue?",
-             [](Scene& s, CUndoRecorder& r) -> std::function<bool()> {
+             [](Scene& s, CDocumentEdit& r) -> std::function<bool()> {
                  CWidgetButton* button = NewButton("Pasted", {0, 60});
                  CWidgetPanel* panel = NewPanel("Pasted", {40, 60});
                  r.Record(
@@ -1194,7 +1189,7 @@ TEST_F(UndoLinkQuestion, AnsweringNoLeavesTheObjectAndKeepsTheElement) {
         SCOPED_TRACE(c.what);
         CDocVorn doc(app);
         Scene scene(doc, images);
-        CUndoRecorder recorder(doc);
+        CDocumentEdit recorder(doc);
         const std::function<bool()> present = c.insertLinked(scene, recorder);
         // A step waiting on the redo list, which the declined undo throws away.
         RecordLabel(recorder, scene.play, "Start");
@@ -1224,7 +1219,7 @@ TEST_F(UndoLinkQuestion, AnsweringNoLeavesTheObjectAndKeepsTheElement) {
 TEST_F(Undo, AnsweringYesRemovesTheLinksAndTheButton) {
     CDocVorn doc(app);
     Scene scene(doc, images);
-    CUndoRecorder recorder(doc);
+    CDocumentEdit recorder(doc);
     CWidgetButton* fresh = NewButton("Fresh", {0, 60});
     RecordInsert(recorder, scene.main, fresh);
     scene.link->AddAction(CModelBuilder::ButtonLink(scene.tv, scene.main, fresh));
@@ -1245,7 +1240,7 @@ TEST_F(Undo, AnsweringYesRemovesTheLinksAndTheButton) {
 TEST_F(Undo, UndoingAZoomLeavesTheModifiedFlag) {
     CDocVorn doc(app);
     Scene scene(doc, images);
-    CUndoRecorder recorder(doc);
+    CDocumentEdit recorder(doc);
     recorder.Record(
         450,
         [&](E& e) {
@@ -1267,7 +1262,7 @@ TEST_F(Undo, UndoingAZoomLeavesTheModifiedFlag) {
 TEST_F(Undo, UndoingAPageDeletionRestoresItsPlaceAndItsLinks) {
     CDocVorn doc(app);
     Scene scene(doc, images);
-    CUndoRecorder recorder(doc);
+    CDocumentEdit recorder(doc);
     auto* alias = static_cast<CActionAlias*>(scene.link->GetAction(0));
     ASSERT_EQ(scene.play->IsLinked(), 1);
     const int mainLinks = scene.main->IsLinked();
@@ -1278,7 +1273,7 @@ TEST_F(Undo, UndoingAPageDeletionRestoresItsPlaceAndItsLinks) {
             e.SetFolderDevice(scene.radio);
             e.SetFolderIndex(0);
         },
-        [&] { CUndoRecorder::TakeOut(*scene.radio, scene.tuner); });
+        [&] { recorder.TakeOut(*scene.radio, scene.tuner); });
     EXPECT_EQ(scene.play->IsLinked(), 0);
     EXPECT_EQ(scene.main->IsLinked(), mainLinks - 1);
 
@@ -1295,7 +1290,7 @@ TEST_F(Undo, UndoingAPageDeletionRestoresItsPlaceAndItsLinks) {
 TEST_F(Undo, OverflowDestroysWhatTheOldestElementHolds) {
     CDocVorn doc(app);
     Scene scene(doc, images);
-    CUndoRecorder recorder(doc);
+    CDocumentEdit recorder(doc);
     int destroyed = 0;
     auto* doomed = new CCountedButton(destroyed, "Doomed");
     scene.main->AddWidget(doomed);
@@ -1316,7 +1311,7 @@ TEST_F(Undo, OverflowDestroysWhatTheOldestElementHolds) {
 TEST_F(Undo, DroppedZOrderElementLeavesTheWidgets) {
     CDocVorn doc(app);
     Scene scene(doc, images);
-    CUndoRecorder recorder(doc);
+    CDocumentEdit recorder(doc);
     int destroyed = 0;
     auto* watched = new CCountedButton(destroyed, "Watched");
     scene.main->AddWidget(watched);
@@ -1339,7 +1334,7 @@ TEST_F(Undo, ClosingTheDocumentDestroysHeldObjectsOnce) {
     {
         CDocVorn doc(app);
         Scene scene(doc, images);
-        CUndoRecorder recorder(doc);
+        CDocumentEdit recorder(doc);
         // A deleted button, and a deleted page with a button, wait on the undo list.
         auto* deleted = new CCountedButton(destroyed, "Deleted");
         scene.main->AddWidget(deleted);
@@ -1355,7 +1350,7 @@ TEST_F(Undo, ClosingTheDocumentDestroysHeldObjectsOnce) {
                 e.SetFolderDevice(scene.tv);
                 e.SetFolderIndex(2);
             },
-            [&] { CUndoRecorder::TakeOut(*scene.tv, spare); });
+            [&] { recorder.TakeOut(*scene.tv, spare); });
         // An insertion undone: its button waits on the redo list.
         auto* inserted = new CCountedButton(destroyed, "Inserted");
         RecordInsert(recorder, scene.main, inserted);
@@ -1378,7 +1373,7 @@ TEST_F(Undo, AMovedButtonIsDestroyedOnceWhenTheDocumentCloses) {
         {
             CDocVorn doc(app);
             Scene scene(doc, images);
-            CUndoRecorder recorder(doc);
+            CDocumentEdit recorder(doc);
             auto* moved = new CCountedButton(destroyed, "Moved");
             scene.extra->AddWidget(moved);
             RecordDelete(recorder, scene.extra, moved);
@@ -1397,7 +1392,7 @@ TEST_F(Undo, AMovedButtonIsDestroyedOnceWhenTheDocumentCloses) {
 TEST_F(Undo, DiscardedRedoStepsDestroyNoObject) {
     CDocVorn doc(app);
     Scene scene(doc, images);
-    CUndoRecorder recorder(doc);
+    CDocumentEdit recorder(doc);
     int destroyed = 0;
     auto* fresh = new CCountedButton(destroyed, "Fresh");
     RecordInsert(recorder, scene.main, fresh);

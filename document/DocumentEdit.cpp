@@ -1,0 +1,120 @@
+#include "DocumentEdit.h"
+
+#include "CarriedLinks.h"
+#include "DocBase.h"
+#include "FolderDevice.h"
+#include "FolderPage.h"
+#include "UndoApplier.h"
+#include "UndoLinkGuard.h"
+#include "UndoRedo.h"
+#include "UndoRedoElement.h"
+#include "WidgetButton.h"
+#include "WidgetFrame.h"
+
+namespace {
+
+// The buttons a widget stands for: itself, or a group's members.
+std::vector<CWidgetButton*> ButtonsOf(CWidget* widget) {
+    std::vector<CWidgetButton*> buttons;
+    if (auto* button = dynamic_cast<CWidgetButton*>(widget)) {
+        buttons.push_back(button);
+    } else if (auto* frame = dynamic_cast<CWidgetFrame*>(widget)) {
+        for (int m = 0; m < frame->GetNrOfWidgets(); ++m) {
+            if (auto* member = dynamic_cast<CWidgetButton*>(frame->GetWidget(m)))
+                buttons.push_back(member);
+        }
+    }
+    return buttons;
+}
+
+} // namespace
+
+CUndoRedoElement* CDocumentEdit::Record(int type, const Fill& fill, const Change& change) {
+    auto* element = new CUndoRedoElement;
+    element->SetElementType(type);
+    fill(*element);
+    element->SetDocBase(&m_document);
+    m_document.GetUndoRedo().AddElement(element, CUndoRedo::UndoList, false);
+    change();
+    // The change an element records is the one applying its opposite would make.
+    Finish(type != CUndoApplier::ZoomElement,
+           CUndoApplier::HintOf(CUndoApplier::OppositeType(type), *element));
+    emit m_document.CommandStatesChanged();
+    return element;
+}
+
+void CDocumentEdit::Apply(const Change& change, const CViewHint& hint) {
+    change();
+    Finish(true, hint);
+}
+
+void CDocumentEdit::Finish(bool markModified, const CViewHint& hint) {
+    if (markModified)
+        m_document.SetModified(true);
+    m_document.UpdateAllViews(hint);
+}
+
+bool CDocumentEdit::ConfirmRemoval(const std::vector<CWidget*>& widgets) const {
+    for (CWidget* widget : widgets) {
+        for (const CWidgetButton* button : ButtonsOf(widget)) {
+            if (button->IsLinked() > 0)
+                return CUndoLinkGuard(m_document).ConfirmLinkRemoval("button");
+        }
+    }
+    return true;
+}
+
+bool CDocumentEdit::ConfirmRemoval(CFolder* folder) const {
+    if (!folder || folder->IsLinked() <= 0)
+        return true;
+    const bool page = dynamic_cast<CFolderPage*>(folder) != nullptr;
+    return CUndoLinkGuard(m_document).ConfirmLinkRemoval(page ? "page" : "device");
+}
+
+void CDocumentEdit::TakeOut(CFolderPage& page, CWidget* widget) {
+    const int index = page.GetWidget(widget);
+    if (index < 0)
+        return;
+    for (CWidgetButton* button : ButtonsOf(widget)) {
+        if (button->IsLinked() > 0)
+            button->ClearLinks(CUndoLinkGuard::DeviceOf(&page), &page);
+    }
+    m_document.ForgetReferencesTo(widget);
+    page.RemoveWidget(index, RemoveMode::Detach);
+    CCarriedLinks::Suspend(widget);
+}
+
+void CDocumentEdit::TakeOutGroup(CFolderPage& page, CWidgetFrame* frame) {
+    for (int f = 0; f < page.GetNrOfWidgetFrames(); ++f) {
+        if (page.GetWidgetFrame(f) != frame)
+            continue;
+        m_document.ForgetReferencesTo(frame);
+        page.DeleteWidgetFrame(f);
+        for (int m = 0; m < frame->GetNrOfWidgets(); ++m)
+            TakeOut(page, frame->GetWidget(m));
+        return;
+    }
+}
+
+void CDocumentEdit::TakeOut(CFolder& parent, CFolder* folder) {
+    const int index = parent.GetFolderSet().GetFolderIndex(folder);
+    if (index < 0)
+        return;
+    auto* page = dynamic_cast<CFolderPage*>(folder);
+    if (page && page->IsLinked() > 0)
+        page->ClearLinks(dynamic_cast<CFolderDevice*>(&parent));
+    m_document.ForgetReferencesTo(folder);
+    parent.RemoveFolder(index);
+    CCarriedLinks::Suspend(folder);
+}
+
+void CDocumentEdit::TakeOutTopLevel(CFolder* folder) {
+    const int index = m_document.GetFolderSet().GetFolderIndex(folder);
+    if (index < 0)
+        return;
+    if (auto* device = dynamic_cast<CFolderDevice*>(folder))
+        device->ClearLinks();
+    m_document.ForgetReferencesTo(folder);
+    m_document.RemoveFolder(index, RemoveMode::Detach);
+    CCarriedLinks::Suspend(folder);
+}
