@@ -2,6 +2,7 @@
 #include "DocVorn.h"
 #include "DocumentEdit.h"
 #include "ModelBuilder.h"
+#include "NoFileDocumentIO.h"
 #include "ScriptedPrompt.h"
 #include "TreeLineage.h"
 #include "UndoRedo.h"
@@ -141,7 +142,8 @@ protected:
     void TearDown() override { app.GetSelection().Clear(); }
 
     CScriptedPrompt prompt;
-    CAppContext app{prompt, nullptr};
+    CNoFileDocumentIO io;
+    CAppContext app{prompt, nullptr, io};
     CDocVorn doc{app};
     Scene scene{doc};
     CDocumentEdit edit{doc};
