@@ -1,7 +1,10 @@
 #include "DeviceCommand.h"
 
 #include "CliSession.h"
+#include "CompletionEvent.h"
+#include "ProgressController.h"
 #include "ProgressLine.h"
+#include "WorkerThread.h"
 
 int CDeviceCommand::Run(const std::vector<std::string>& args, std::ostream& out,
                         std::ostream& err) {
@@ -23,9 +26,20 @@ std::string CDeviceCommand::ProgressText(const CDeviceLink& link) {
            std::to_string(link.Dvlink_GetProgress()) + "%";
 }
 
-bool CDeviceCommand::WithProgress(CDeviceConnection& connection, std::ostream& err,
-                                  const std::function<bool()>& transfer) {
+// The job ends before the connection it uses does: the worker has left the link once it
+// signalled, and its thread is waited for.
+bool CDeviceCommand::RunJob(CDeviceConnection& connection, std::ostream& err,
+                            CProgressType::Type type, std::unique_ptr<CWorkerThread> worker) {
     const CProgressLine line(err, CProgressLine::IsTerminal(),
                              [&connection] { return ProgressText(connection.Link()); });
-    return transfer();
+    CProgressController job(type, &connection.Link());
+    if (!job.Start(std::move(worker)))
+        return false;
+    using Tick = CProgressController::Tick;
+    const std::chrono::milliseconds period(job.GetTimerPeriod());
+    Tick tick = Tick::Running;
+    while ((tick = job.Poll()) == Tick::Running)
+        job.GetEvent()->Wait(period);
+    CWorkerThread::WaitForAllWorkers(std::chrono::seconds(10));
+    return tick == Tick::Ok;
 }

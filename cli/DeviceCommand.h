@@ -2,14 +2,17 @@
 
 #include "CliCommand.h"
 #include "DeviceConnection.h"
+#include "ProgressType.h"
 
-#include <functional>
+#include <memory>
 
 class CCliSession;
+class CWorkerThread;
 
 // A command that talks to the remote: it takes the device options ("--port", "--settle"),
-// checks its own arguments, and runs with a session and a connection to the remote. While a
-// transfer runs, a terminal shows a progress line.
+// checks its own arguments, and runs with a session and a connection to the remote. A
+// transfer runs as a background job, as in the editor; while it runs, a terminal shows a
+// progress line.
 class CDeviceCommand : public CCliCommand {
 public:
     int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) final;
@@ -23,7 +26,7 @@ protected:
     virtual int RunOnRemote(const std::vector<std::string>& args, CCliSession& session,
                             CDeviceConnection& connection, std::ostream& out,
                             std::ostream& err) = 0;
-    // Runs a transfer with the progress line shown on a terminal.
-    static bool WithProgress(CDeviceConnection& connection, std::ostream& err,
-                             const std::function<bool()>& transfer);
+    // Runs the transfer's worker until it ends; true when it succeeded.
+    static bool RunJob(CDeviceConnection& connection, std::ostream& err, CProgressType::Type type,
+                       std::unique_ptr<CWorkerThread> worker);
 };

@@ -3,8 +3,7 @@
 #include "CliSession.h"
 #include "ConfigurationLoader.h"
 #include "DocVorn.h"
-#include "DownloadSequence.h"
-#include "JobState.h"
+#include "ThreadDownload.h"
 
 int CDownloadCommand::RunOnRemote(const std::vector<std::string>& args, CCliSession& session,
                                   CDeviceConnection& connection, std::ostream& out,
@@ -15,10 +14,9 @@ int CDownloadCommand::RunOnRemote(const std::vector<std::string>& args, CCliSess
     if (!loader.Load(file, document))
         return Failure;
     session.App().SetAdvancedMode(loader.Mode(file) == "ADVANCED");
-    CJobState state;
-    CDownloadSequence download(document, connection.Communicator(), connection.Remote(), state,
-                               {connection.GetOptions().settle, {}});
-    if (!WithProgress(connection, err, [&download] { return download.Run(); }))
+    auto download = std::make_unique<CThreadDownload>(
+        document, connection.Communicator(), CTransferTiming{connection.GetOptions().settle, {}});
+    if (!RunJob(connection, err, CProgressType::PROG_DOWNLOAD, std::move(download)))
         return Failure;
     out << file << ": downloaded into the remote\n";
     return Success;

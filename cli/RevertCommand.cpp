@@ -1,20 +1,19 @@
 #include "RevertCommand.h"
 
 #include "CliSession.h"
-#include "JobState.h"
 #include "ProductRecord.h"
 #include "RevertSequence.h"
+#include "ThreadRevert.h"
 
 int CRevertCommand::RunOnRemote(const std::vector<std::string>&, CCliSession& session,
                                 CDeviceConnection& connection, std::ostream& out,
                                 std::ostream& err) {
     if (!CRevertSequence::Confirm(connection.Communicator(), connection.Remote()))
         return Failure;
-    CJobState state;
-    CRevertSequence revert(connection.Communicator(), session.App().GetTraceLog(),
-                           CProductRecord::ZT4700().modelName, state,
-                           {connection.GetOptions().settle, {}});
-    if (!WithProgress(connection, err, [&revert] { return revert.Run(); }))
+    auto revert = std::make_unique<CThreadRevert>(
+        connection.Communicator(), session.App().GetTraceLog(), CProductRecord::ZT4700().modelName,
+        CTransferTiming{connection.GetOptions().settle, {}});
+    if (!RunJob(connection, err, CProgressType::PROG_REVERT, std::move(revert)))
         return Failure;
     out << "the remote holds its factory configuration again\n";
     return Success;

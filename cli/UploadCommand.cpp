@@ -4,8 +4,7 @@
 #include "ConfigurationCounts.h"
 #include "ConfigurationLoader.h"
 #include "DocVorn.h"
-#include "JobState.h"
-#include "UploadSequence.h"
+#include "ThreadUpload.h"
 
 #include <QFile>
 
@@ -13,10 +12,9 @@ int CUploadCommand::RunOnRemote(const std::vector<std::string>& args, CCliSessio
                                 CDeviceConnection& connection, std::ostream& out,
                                 std::ostream& err) {
     const std::string& target = args[0];
-    CJobState state;
-    CUploadSequence upload(connection.Communicator(), connection.Remote(),
-                           session.App().GetTraceLog(), CProductRecord::ZT4700(), state);
-    if (!WithProgress(connection, err, [&upload] { return upload.Run(); })) {
+    auto upload = std::make_unique<CThreadUpload>(
+        connection.Communicator(), session.App().GetTraceLog(), CProductRecord::ZT4700());
+    if (!RunJob(connection, err, CProgressType::PROG_UPLOAD, std::move(upload))) {
         Error(err, "the remote's configuration could not be fetched");
         return Failure;
     }

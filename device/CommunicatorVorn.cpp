@@ -32,18 +32,30 @@ bool CCommunicatorVorn::CheckBattery() {
     return Link().Dvlink_GetBatteryLevel(GetPort()) >= 1 || Refuse(BatteryText);
 }
 
+std::string CCommunicatorVorn::IdentifyOEM(Identity& identity) {
+    if (!identity.oem) {
+        identity.oem = GetConnectedOEM();
+        m_remote.SetConnectedOEM(*identity.oem);
+    }
+    return *identity.oem;
+}
+
+std::string CCommunicatorVorn::IdentifyPID(Identity& identity) {
+    if (!identity.pid) {
+        identity.pid = GetConnectedPID();
+        m_remote.SetConnectedPID(*identity.pid);
+    }
+    return *identity.pid;
+}
+
 // The port, the OEM id, the model and the battery, in that order; the first that fails
 // shows its message.
-bool CCommunicatorVorn::CheckDownloadTarget(const std::string& modelName) {
+bool CCommunicatorVorn::CheckDownloadTarget(const std::string& modelName, Identity& identity) {
     if (!CheckPort())
         return false;
-    const std::string oem = GetConnectedOEM();
-    m_remote.SetConnectedOEM(oem);
-    if (oem != OemVorn)
+    if (IdentifyOEM(identity) != OemVorn)
         return Refuse(WrongOemDownloadText);
-    const std::string pid = GetConnectedPID();
-    m_remote.SetConnectedPID(pid);
-    if (pid != modelName)
+    if (IdentifyPID(identity) != modelName)
         return Refuse(WrongModelText);
     return CheckBattery();
 }
@@ -56,25 +68,33 @@ bool CCommunicatorVorn::Send(const std::string& path) {
 }
 
 bool CCommunicatorVorn::DownloadCF(const std::string& modelName) {
+    Identity identity;
+    return DownloadCF(modelName, identity);
+}
+
+bool CCommunicatorVorn::DownloadCF(const std::string& modelName, Identity& identity) {
     Trace("CCommunicatorVorn::DownloadCF");
     m_lastFailure = Failure::None;
     // The remote takes the binary under this name; a leftover of an earlier run goes first.
     const QString binary = QString::fromStdString(CAppPaths::Folder(DownloadFile));
     QFile::remove(binary);
     QFile::rename(QString::fromStdString(CAppPaths::Folder(TranslatedFile)), binary);
-    if (!CheckDownloadTarget(modelName))
+    if (!CheckDownloadTarget(modelName, identity))
         return false;
     return Send(binary.toStdString());
 }
 
 bool CCommunicatorVorn::UploadCF() {
+    Identity identity;
+    return UploadCF(identity);
+}
+
+bool CCommunicatorVorn::UploadCF(Identity& identity) {
     Trace("CCommunicatorVorn::UploadCF");
     m_lastFailure = Failure::None;
     if (!CheckPort())
         return false;
-    const std::string oem = GetConnectedOEM();
-    m_remote.SetConnectedOEM(oem);
-    if (oem != OemVorn)
+    if (IdentifyOEM(identity) != OemVorn)
         return Refuse(WrongOemUploadText);
     if (!CheckBattery())
         return false;
@@ -98,7 +118,8 @@ std::string CCommunicatorVorn::FindFactoryConfiguration(const std::string& model
 bool CCommunicatorVorn::Revert(const std::string& modelName) {
     Trace("CCommunicatorVorn::Revert");
     m_lastFailure = Failure::None;
-    if (!CheckDownloadTarget(modelName))
+    Identity identity;
+    if (!CheckDownloadTarget(modelName, identity))
         return false;
     // A missing factory file fails like a transfer the remote refused.
     const std::string path = FindFactoryConfiguration(modelName);

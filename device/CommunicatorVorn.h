@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
+#include <string>
 
 class CConnectedRemote;
 
@@ -12,8 +14,19 @@ class CConnectedRemote;
 // configuration, upload of the remote's configuration, revert to the factory configuration.
 // Each transfer checks the port, the remote's identity and its battery first and shows the
 // reason when it refuses; the identity found is kept in the connected-remote record.
+//
+// A transfer asks the remote who it is once: the identity a job found before the transfer
+// (to refuse early, or to log an unknown device) is handed to the transfer, which asks only
+// what is still missing.
 class CCommunicatorVorn : public CCommunicator {
 public:
+    // What a transfer has learned of the remote: its OEM id and model name, each empty when
+    // the remote did not say, and unset until asked.
+    struct Identity {
+        std::optional<std::string> oem;
+        std::optional<std::string> pid;
+    };
+
     static constexpr const char* SetUpText =
         "The connection is not set-up correctly.\nPlease set-up the connection.";
     static constexpr const char* WrongOemDownloadText =
@@ -39,9 +52,16 @@ public:
     CCommunicatorVorn(CDeviceLink& link, CPrompt& prompt, CTraceLog* log, PortReader port,
                       CConnectedRemote& remote);
 
+    // The remote's OEM id and model name, asked unless the identity holds them already, and
+    // kept in the connected-remote record.
+    std::string IdentifyOEM(Identity& identity);
+    std::string IdentifyPID(Identity& identity);
+
     // Sends "DATA/zazadazudi.cf" (renamed to "zazadazudi.bin" first) to a remote of the model.
+    bool DownloadCF(const std::string& modelName, Identity& identity);
     bool DownloadCF(const std::string& modelName);
     // Receives the remote's configuration into "DATA_UPLOAD/zazadazudi.bin".
+    bool UploadCF(Identity& identity);
     bool UploadCF();
     // Sends the model's factory configuration "<model>/default.bin".
     bool Revert(const std::string& modelName);
@@ -60,7 +80,7 @@ public:
     static std::string FindFactoryConfiguration(const std::string& modelName);
 
 private:
-    bool CheckDownloadTarget(const std::string& modelName);
+    bool CheckDownloadTarget(const std::string& modelName, Identity& identity);
     bool CheckBattery();
     bool Refuse(const char* text);
     void Tell(const char* text, CPrompt::Icon icon) const;

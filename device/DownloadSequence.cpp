@@ -3,7 +3,6 @@
 #include "AppContext.h"
 #include "AppPaths.h"
 #include "CommunicatorVorn.h"
-#include "ConnectedRemote.h"
 #include "DeviceLink.h"
 #include "DocVorn.h"
 #include "FactoryVorn.h"
@@ -15,9 +14,8 @@
 #include "WorkFolderCleaner.h"
 
 CDownloadSequence::CDownloadSequence(CDocVorn& document, CCommunicatorVorn& communicator,
-                                     CConnectedRemote& remote, CJobState& state,
-                                     CTransferTiming timing)
-    : m_document(document), m_communicator(communicator), m_remote(remote), m_state(state),
+                                     CJobState& state, CTransferTiming timing)
+    : m_document(document), m_communicator(communicator), m_state(state),
       m_timing(std::move(timing)), m_prompt(document.GetApp().GetPrompt()),
       m_log(document.GetApp().GetTraceLog()), m_modelName(document.GetProductRecord().modelName) {}
 
@@ -40,20 +38,23 @@ bool CDownloadSequence::WriteDocument() {
     m_state.SetProgressText("Saving...");
     const std::string folder = CAppPaths::Folder("DATA");
     CWorkFolderCleaner::Empty("DATA");
-    const CJobState::DocumentUse use(m_state);
-    if (!use.Usable() || m_state.IsCancelled())
-        return false;
-    CFactoryVorn factory;
-    if (!factory.SaveArchitecture(&m_document, 0, "", false)) {
-        Fail(CCommunicatorVorn::DownloadFailedText);
-        return false;
+    bool written = false;
+    {
+        const CJobState::DocumentUse use(m_state);
+        if (!use.Usable() || m_state.IsCancelled())
+            return false;
+        written = CFactoryVorn().SaveArchitecture(&m_document, 0, "", false);
+        // The copy offered at the next start if this run does not end normally; a download
+        // goes on without it, and a cancelled one needs none.
+        if (written && !m_state.IsCancelled()) {
+            CWorkFolderCleaner::Empty("RECOVERY");
+            if (!m_document.CreateRecoveryFile(folder) && m_log)
+                m_log->WriteError("CDocVorn::StartDownload, recovery copy not written");
+        }
     }
-    // The copy offered at the next start if this run does not end normally; a download
-    // goes on without it.
-    CWorkFolderCleaner::Empty("RECOVERY");
-    if (!m_document.CreateRecoveryFile(folder) && m_log)
-        m_log->WriteError("CDocVorn::StartDownload, recovery copy not written");
-    return true;
+    if (!written)
+        Fail(CCommunicatorVorn::DownloadFailedText);
+    return written && !m_state.IsCancelled();
 }
 
 // With a port chosen, a remote must answer on it; without one the transfer itself stops
@@ -64,9 +65,7 @@ bool CDownloadSequence::IdentifyRemote() {
         return false;
     if (m_communicator.GetPort() < 1)
         return true;
-    const std::string oem = m_communicator.GetConnectedOEM();
-    m_remote.SetConnectedOEM(oem);
-    if (!oem.empty())
+    if (!m_communicator.IdentifyOEM(m_identity).empty())
         return true;
     if (!m_state.IsCancelled())
         m_prompt.Tell(NotConnectedText, "", CPrompt::Icon::Warning);
@@ -75,14 +74,14 @@ bool CDownloadSequence::IdentifyRemote() {
     return false;
 }
 
-// The translator is called directly rather than through the document's factory: the
-// document may be closed by now if the job was cancelled.
+// A factory of its own, without the document: the document may be closed by now if the job
+// was cancelled.
 bool CDownloadSequence::Translate() {
     if (m_state.IsCancelled())
         return false;
-    const std::string folder = CAppPaths::Folder("DATA");
-    if (CTranslator::Translate(folder + "/zazadazudi.xml", folder + "/zazadazudi.cf",
-                               CTranslator::DocumentToBinary, m_log))
+    CFactoryVorn factory;
+    factory.SetTraceLog(m_log);
+    if (factory.TranslateToCF(false))
         return true;
     if (m_log)
         m_log->WriteError("CDocVorn::StartDownload, translation failed: " +
@@ -95,7 +94,7 @@ bool CDownloadSequence::Transfer() {
     m_state.SetProgressText("Downloading configuration...");
     if (m_state.IsCancelled())
         return false;
-    if (!m_communicator.DownloadCF(m_modelName)) {
+    if (!m_communicator.DownloadCF(m_modelName, m_identity)) {
         Fail(CCommunicatorVorn::DownloadFailedText);
         return false;
     }

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "CommunicatorVorn.h"
 #include "TransferTiming.h"
 
 #include <string>
 
-class CCommunicatorVorn;
-class CConnectedRemote;
 class CDocVorn;
 class CJobState;
 class CPrompt;
@@ -18,7 +17,9 @@ class CTraceLog;
 //
 // Built on the window's thread (it copies what it needs from the document there); Run then
 // runs on the worker and touches the document only while writing it, inside the job's
-// DocumentUse. After a cancel it shows nothing more and only empties "DATA".
+// DocumentUse, and shows no message there (the window's thread may be waiting for the write
+// to end). After a cancel it shows nothing more and only empties "DATA". The remote is
+// identified once: the transfer uses what the check before translating found.
 class CDownloadSequence {
 public:
     static constexpr const char* NotConnectedText =
@@ -30,8 +31,8 @@ public:
         "The Download process succeeded.\nThe configuration is downloaded into the "
         "remote\ncontrol";
 
-    CDownloadSequence(CDocVorn& document, CCommunicatorVorn& communicator, CConnectedRemote& remote,
-                      CJobState& state, CTransferTiming timing = {});
+    CDownloadSequence(CDocVorn& document, CCommunicatorVorn& communicator, CJobState& state,
+                      CTransferTiming timing = {});
 
     bool Run();
 
@@ -44,10 +45,10 @@ private:
 
     CDocVorn& m_document;
     CCommunicatorVorn& m_communicator;
-    CConnectedRemote& m_remote;
     CJobState& m_state;
     CTransferTiming m_timing;
     CPrompt& m_prompt;
     CTraceLog* m_log;
     std::string m_modelName;
+    CCommunicatorVorn::Identity m_identity;
 };

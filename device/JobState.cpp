@@ -3,13 +3,24 @@
 CJobState::DocumentUse::DocumentUse(CJobState& state)
     : m_lock(state.m_documentMutex), m_usable(!state.m_abandoned) {}
 
-void CJobState::RequestCancel() {
+bool CJobState::RequestCancel() {
     {
         // Under the lock, so a worker between its check and its sleep cannot miss the wake-up.
         const std::lock_guard lock(m_waitMutex);
+        if (m_committed)
+            return false;
         m_cancelled.store(true);
     }
     m_waitCondition.notify_all();
+    return true;
+}
+
+bool CJobState::Commit() {
+    const std::lock_guard lock(m_waitMutex);
+    if (m_cancelled.load())
+        return false;
+    m_committed = true;
+    return true;
 }
 
 bool CJobState::Wait(std::chrono::milliseconds time) {
@@ -23,6 +34,11 @@ bool CJobState::TryAbandonDocument() {
         return false;
     m_abandoned = true;
     return true;
+}
+
+void CJobState::AbandonDocument() {
+    const std::lock_guard lock(m_documentMutex);
+    m_abandoned = true;
 }
 
 void CJobState::SetProgressText(const std::string& text) {

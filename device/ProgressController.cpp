@@ -8,15 +8,21 @@
 #include "WorkFolderCleaner.h"
 #include "WorkerThread.h"
 
+#include <QAbstractEventDispatcher>
+
 namespace {
 
 constexpr std::chrono::seconds EarlierWorkerTimeout(10);
 
 } // namespace
 
-CProgressController::CProgressController(CProgressType::Type type, CDeviceLink* link)
-    : m_type(type), m_link(link),
-      m_event(std::make_shared<CCompletionEvent>(CCompletionEvent::ProgressEventName)) {}
+CProgressController::CProgressController(CProgressType::Type type, CDeviceLink* link,
+                                         QObject* parent)
+    : QObject(parent), m_type(type), m_link(link),
+      m_event(std::make_shared<CCompletionEvent>(CCompletionEvent::ProgressEventName)) {
+    m_timer.setInterval(GetTimerPeriod());
+    connect(&m_timer, &QTimer::timeout, this, &CProgressController::Poll);
+}
 
 CProgressController::~CProgressController() = default;
 
@@ -47,7 +53,18 @@ bool CProgressController::Start(std::unique_ptr<CWorkerThread> worker) {
     worker->SetOwner(m_event);
     m_running = CWorkerThread::Start(std::move(worker));
     m_end = Tick::Cancel;
+    // A thread without an event dispatcher has no timers: its owner polls.
+    if (m_running && QAbstractEventDispatcher::instance(thread()))
+        m_timer.start();
     return m_running;
+}
+
+// The signal comes last, so a receiver finds the controller ended.
+void CProgressController::End(Tick end) {
+    m_running = false;
+    m_end = end;
+    m_timer.stop();
+    emit Finished(end == Tick::Ok);
 }
 
 CProgressController::Tick CProgressController::Poll() {
@@ -55,11 +72,15 @@ CProgressController::Tick CProgressController::Poll() {
         return m_end;
     // The worker stores its result before it signals, so the result read here is final.
     if (m_event->Wait(std::chrono::milliseconds(1))) {
-        m_running = false;
-        m_end = m_state->GetResult() ? Tick::Ok : Tick::Cancel;
-        return m_end;
+        const Tick end = m_state->GetResult() ? Tick::Ok : Tick::Cancel;
+        End(end);
+        return end;
     }
+    const int value = m_value;
+    const std::string text = m_text;
     Update();
+    if (value != m_value || text != m_text)
+        emit ProgressChanged(m_value, QString::fromStdString(m_text));
     return Tick::Running;
 }
 
@@ -94,15 +115,23 @@ void CProgressController::Update() {
 CProgressController::CancelOutcome CProgressController::Cancel() {
     if (!m_running || m_type == CProgressType::PROG_SAVE)
         return CancelOutcome::Refused;
-    if (!m_state->TryAbandonDocument())
-        return CancelOutcome::Refused;
-    // Marked first, so the worker knows why its call failed once the link gives up.
-    m_state->RequestCancel();
-    if (m_link)
-        m_link->Cancel();
+    if (m_type == CProgressType::PROG_LOAD) {
+        // The reader cannot leave a document half-built; the cancel waits for a later try.
+        if (!m_state->TryAbandonDocument())
+            return CancelOutcome::Refused;
+        m_state->RequestCancel();
+    } else {
+        // Marked first, so the worker knows why its call failed once the link gives up, and
+        // stops right after a document write in progress.
+        if (!m_state->RequestCancel())
+            return CancelOutcome::Refused;
+        if (m_link)
+            m_link->Cancel();
+        m_state->AbandonDocument();
+    }
     CWorkFolderCleaner::Empty("DATA");
-    m_running = false;
-    m_end = Tick::Cancel;
-    return m_type == CProgressType::PROG_LOAD ? CancelOutcome::CloseDocument
-                                              : CancelOutcome::Cancelled;
+    const CancelOutcome outcome = m_type == CProgressType::PROG_LOAD ? CancelOutcome::CloseDocument
+                                                                     : CancelOutcome::Cancelled;
+    End(Tick::Cancel);
+    return outcome;
 }

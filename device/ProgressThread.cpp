@@ -14,6 +14,8 @@
 #include "WorkFolderCleaner.h"
 
 #include <QFileInfo>
+#include <QTemporaryFile>
+#include <filesystem>
 
 namespace {
 
@@ -84,12 +86,32 @@ bool CProgressThread::VornSaveCF() {
     return use.Usable() && CFactoryVorn().SaveArchitecture(m_document, m_compress, "", false);
 }
 
+// The configuration is made under a temporary name beside its place and put there only when
+// the import was not cancelled meanwhile: a cancelled import leaves no file, and an earlier
+// file at the place stays as it was. The temporary file goes whatever happens (one left by a
+// killed run is named as the next save of that file clears it).
 bool CProgressThread::VornImportCCF() {
+    const QFileInfo target(QString::fromStdString(m_zcfPath));
+    QTemporaryFile made(target.absolutePath() + "/." + target.fileName() + ".XXXXXX");
+    if (!made.open()) {
+        if (m_log)
+            m_log->WriteError("CProgressThread::VornImportCCF, cannot write beside " + m_zcfPath);
+        return false;
+    }
+    made.close();
     CCcfImport import(m_docType == 0 ? VornDocType : m_docType);
-    const bool imported = import.ConvertCCFToZCF(m_ccfPath, m_zcfPath);
-    if (!imported && m_log)
-        m_log->WriteError("CProgressThread::VornImportCCF, " + import.GetError());
-    return imported;
+    if (!import.ConvertCCFToZCF(m_ccfPath, made.fileName().toStdString())) {
+        if (m_log)
+            m_log->WriteError("CProgressThread::VornImportCCF, " + import.GetError());
+        return false;
+    }
+    if (!State().Commit())
+        return false;
+    std::error_code error;
+    std::filesystem::rename(made.fileName().toStdString(), m_zcfPath, error);
+    if (error && m_log)
+        m_log->WriteError("CProgressThread::VornImportCCF, cannot write " + m_zcfPath);
+    return !error;
 }
 
 bool CProgressThread::LearnIRCode() {
@@ -109,25 +131,26 @@ bool CProgressThread::LearnIRCode() {
 }
 
 // Writes the configuration for the emulator with its recovery copy, then translates it
-// into the binary the emulator reads. The translator is called directly, since the
-// document may be gone once its use has ended.
+// into the binary the emulator reads. The translation has a factory of its own, without the
+// document, since the document may be gone once its use has ended.
 bool CProgressThread::VornSimulate() {
     if (!m_document)
         return false;
-    const std::string folder = CAppPaths::Folder("SIMULATOR");
     {
         const CJobState::DocumentUse use(State());
         if (!use.Usable() || !CFactoryVorn().SaveArchitecture(m_document, 0, "", true))
             return false;
+        if (State().IsCancelled())
+            return false;
         CWorkFolderCleaner::Empty("RECOVERY");
-        if (!m_document->CreateRecoveryFile(folder) && m_log)
+        if (!m_document->CreateRecoveryFile(CAppPaths::Folder("SIMULATOR")) && m_log)
             m_log->WriteError("CProgressThread::VornSimulate, recovery copy not written");
     }
     if (State().IsCancelled())
         return false;
-    const bool translated =
-        CTranslator::Translate(folder + "/zazadazudi.xml", folder + "/zazadazudi.cf",
-                               CTranslator::DocumentToBinary, m_log);
+    CFactoryVorn factory;
+    factory.SetTraceLog(m_log);
+    const bool translated = factory.TranslateToCF(true);
     if (!translated && m_log)
         m_log->WriteError("CProgressThread::VornSimulate, translation failed: " +
                           CTranslator::GetLastError());

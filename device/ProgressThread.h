@@ -20,6 +20,10 @@ class CTraceLog;
 // job state's DocumentUse: a load or save for all its reading and writing, the emulator
 // preparation while it writes the document and its recovery copy. The learn job uses no
 // document.
+//
+// Cancelling: every job looks at the cancel request before it starts and between its steps.
+// The import puts its file in place only when not cancelled by then (a cancelled import
+// leaves no ZCF file); the emulator preparation skips the recovery copy and the translation.
 class CProgressThread : public CWorkerThread {
 public:
     enum Job { JobLoad = 0, JobSave = 1, JobImport = 2, JobLearn = 3, JobSimulate = 4 };

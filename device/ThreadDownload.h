@@ -9,7 +9,7 @@
 // thread, where the sequence copies what it needs from the document.
 class CThreadDownload : public CWorkerThread {
 public:
-    CThreadDownload(CDocVorn& document, CCommunicatorVorn& communicator, CConnectedRemote& remote,
+    CThreadDownload(CDocVorn& document, CCommunicatorVorn& communicator,
                     CTransferTiming timing = {});
 
 protected:

@@ -1,8 +1,7 @@
 #include "ThreadUpload.h"
 
-CThreadUpload::CThreadUpload(CCommunicatorVorn& communicator, CConnectedRemote& remote,
-                             CTraceLog* log, CProductRecord record)
-    : m_sequence(communicator, remote, log, std::move(record), State()) {}
+CThreadUpload::CThreadUpload(CCommunicatorVorn& communicator, CTraceLog* log, CProductRecord record)
+    : m_sequence(communicator, log, std::move(record), State()) {}
 
 bool CThreadUpload::Run() {
     return m_sequence.Run();

@@ -7,8 +7,7 @@
 // CUploadSequence::GetPackedFile() when the job ends with success.
 class CThreadUpload : public CWorkerThread {
 public:
-    CThreadUpload(CCommunicatorVorn& communicator, CConnectedRemote& remote, CTraceLog* log,
-                  CProductRecord record);
+    CThreadUpload(CCommunicatorVorn& communicator, CTraceLog* log, CProductRecord record);
 
 protected:
     bool Run() override;

@@ -3,7 +3,6 @@
 #include "AppPaths.h"
 #include "CommunicatorVorn.h"
 #include "Compression.h"
-#include "ConnectedRemote.h"
 #include "Factory.h"
 #include "FactoryVorn.h"
 #include "JobState.h"
@@ -12,21 +11,19 @@
 #include "Translator.h"
 #include "WorkFolderCleaner.h"
 
-CUploadSequence::CUploadSequence(CCommunicatorVorn& communicator, CConnectedRemote& remote,
-                                 CTraceLog* log, CProductRecord record, CJobState& state)
-    : m_communicator(communicator), m_remote(remote), m_log(log), m_record(std::move(record)),
-      m_state(state) {}
+CUploadSequence::CUploadSequence(CCommunicatorVorn& communicator, CTraceLog* log,
+                                 CProductRecord record, CJobState& state)
+    : m_communicator(communicator), m_log(log), m_record(std::move(record)), m_state(state) {}
 
 std::string CUploadSequence::GetPackedFile() {
     return CAppPaths::Folder(PackedFile);
 }
 
+// Only a remote of the model's maker is asked for its model: another (or none) would only
+// cost a wait for an answer that cannot change the outcome.
 bool CUploadSequence::IsModelConnected() {
-    const std::string oem = m_communicator.GetConnectedOEM();
-    const std::string pid = m_communicator.GetConnectedPID();
-    m_remote.SetConnectedOEM(oem);
-    m_remote.SetConnectedPID(pid);
-    if (oem == m_record.oemId && pid == m_record.modelName)
+    if (m_communicator.IdentifyOEM(m_identity) == m_record.oemId &&
+        m_communicator.IdentifyPID(m_identity) == m_record.modelName)
         return true;
     if (m_log)
         m_log->Write(CTraceLog::Error, UnknownDeviceLogLine);
@@ -48,16 +45,16 @@ bool CUploadSequence::Receive() {
     if (m_state.IsCancelled() || !m_communicator.CheckPort() || !IsModelConnected())
         return false;
     m_state.SetProgressText("Uploading");
-    return !m_state.IsCancelled() && m_communicator.UploadCF();
+    return !m_state.IsCancelled() && m_communicator.UploadCF(m_identity);
 }
 
 // A binary that cannot be read back, or a folder that cannot be packed, ends the upload as
 // a failed transfer would.
 bool CUploadSequence::TranslateAndPack() {
     const std::string folder = CAppPaths::Folder("DATA_UPLOAD");
-    bool done = CTranslator::Translate(folder + "/zazadazudi.bin",
-                                       folder + "/" + CFactoryVorn::DocumentFileName,
-                                       CTranslator::BinaryToDocument, m_log);
+    CFactoryVorn factory;
+    factory.SetTraceLog(m_log);
+    bool done = factory.TranslateToXML();
     if (!done && m_log)
         m_log->WriteError("CMainFrame::OnStartUpload, translation failed: " +
                           CTranslator::GetLastError());

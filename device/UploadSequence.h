@@ -1,11 +1,10 @@
 #pragma once
 
+#include "CommunicatorVorn.h"
 #include "ProductRecord.h"
 
 #include <string>
 
-class CCommunicatorVorn;
-class CConnectedRemote;
 class CJobState;
 class CTraceLog;
 
@@ -13,15 +12,16 @@ class CTraceLog;
 // work folders, identify the remote, receive its device binary into "DATA_UPLOAD",
 // translate it back into a configuration document and pack that folder into
 // "DATA_UPLOAD/zazadazudi.zcf" with the model's type header. The caller then opens that
-// file like any configuration file. Uses no document.
+// file like any configuration file. Uses no document. The remote is identified once: the
+// transfer uses what the check of the model found.
 class CUploadSequence {
 public:
     static constexpr const char* UnknownDeviceLogLine =
         "CMainFrame::OnStartUpload, failure => unknown device";
     static constexpr const char* PackedFile = "DATA_UPLOAD/zazadazudi.zcf";
 
-    CUploadSequence(CCommunicatorVorn& communicator, CConnectedRemote& remote, CTraceLog* log,
-                    CProductRecord record, CJobState& state);
+    CUploadSequence(CCommunicatorVorn& communicator, CTraceLog* log, CProductRecord record,
+                    CJobState& state);
 
     bool Run();
     // The packed configuration's full path.
@@ -33,8 +33,8 @@ private:
     bool TranslateAndPack();
 
     CCommunicatorVorn& m_communicator;
-    CConnectedRemote& m_remote;
     CTraceLog* m_log;
     CProductRecord m_record;
     CJobState& m_state;
+    CCommunicatorVorn::Identity m_identity;
 };

@@ -3,17 +3,42 @@
 #include "CompletionEvent.h"
 #include "JobState.h"
 
-#include <condition_variable>
+#include <QDeadlineTimer>
+#include <QThread>
+#include <algorithm>
 #include <mutex>
-#include <system_error>
-#include <thread>
+#include <vector>
 
 namespace {
 
-// The worker threads still running, so the program can wait for abandoned ones to end.
-std::mutex runningMutex;
-std::condition_variable runningCondition;
-int runningWorkers = 0;
+// The threads of the workers, kept until they have ended and been waited for. Never destroyed:
+// a program that ends while an abandoned worker still runs must not destroy its QThread.
+struct ThreadList {
+    std::mutex mutex;
+    std::vector<QThread*> threads; // guarded by mutex
+};
+
+ThreadList& Threads() {
+    static auto* list = new ThreadList;
+    return *list;
+}
+
+// Deletes the threads that have ended, leaving the others in the list.
+void DeleteEndedThreads() {
+    std::vector<QThread*> ended;
+    {
+        ThreadList& list = Threads();
+        const std::lock_guard lock(list.mutex);
+        const auto running = std::partition(list.threads.begin(), list.threads.end(),
+                                            [](QThread* thread) { return !thread->isFinished(); });
+        ended.assign(running, list.threads.end());
+        list.threads.erase(running, list.threads.end());
+    }
+    for (QThread* thread : ended) {
+        thread->wait();
+        delete thread;
+    }
+}
 
 } // namespace
 
@@ -22,19 +47,20 @@ CWorkerThread::CWorkerThread() : m_state(std::make_shared<CJobState>()) {}
 CWorkerThread::~CWorkerThread() = default;
 
 bool CWorkerThread::Start(std::unique_ptr<CWorkerThread> worker) {
-    {
-        const std::lock_guard lock(runningMutex);
-        ++runningWorkers;
-    }
-    try {
-        std::thread(&CWorkerThread::ThreadMain, std::move(worker)).detach();
-        return true;
-    } catch (const std::system_error&) {
-        const std::lock_guard lock(runningMutex);
-        --runningWorkers;
-        runningCondition.notify_all();
+    DeleteEndedThreads();
+    QThread* thread =
+        QThread::create([worker = std::move(worker)]() mutable { ThreadMain(std::move(worker)); });
+    thread->setObjectName("Tessaro worker");
+    thread->start();
+    // A thread that could not be created neither runs nor has finished.
+    if (!thread->isRunning() && !thread->isFinished()) {
+        delete thread;
         return false;
     }
+    ThreadList& list = Threads();
+    const std::lock_guard lock(list.mutex);
+    list.threads.push_back(thread);
+    return true;
 }
 
 void CWorkerThread::ThreadMain(std::unique_ptr<CWorkerThread> worker) {
@@ -44,12 +70,18 @@ void CWorkerThread::ThreadMain(std::unique_ptr<CWorkerThread> worker) {
     worker.reset();
     if (owner)
         owner->Set();
-    const std::lock_guard lock(runningMutex);
-    --runningWorkers;
-    runningCondition.notify_all();
 }
 
 bool CWorkerThread::WaitForAllWorkers(std::chrono::milliseconds timeout) {
-    std::unique_lock lock(runningMutex);
-    return runningCondition.wait_for(lock, timeout, [] { return runningWorkers == 0; });
+    const QDeadlineTimer deadline(timeout.count());
+    std::vector<QThread*> threads;
+    {
+        ThreadList& list = Threads();
+        const std::lock_guard lock(list.mutex);
+        threads = list.threads;
+    }
+    const bool ended = std::all_of(threads.begin(), threads.end(),
+                                   [&deadline](QThread* thread) { return thread->wait(deadline); });
+    DeleteEndedThreads();
+    return ended;
 }

@@ -6,15 +6,17 @@
 class CCompletionEvent;
 class CJobState;
 
-// A job that runs on a thread of its own: Start hands the worker to a new thread, which runs
-// the job, stores its result in the shared job state, signals the owner's completion event
-// and destroys the worker.
+// A job that runs on a Qt thread of its own: Start hands the worker to a new QThread, which
+// runs the job, stores its result in the shared job state, destroys the worker and then
+// signals the owner's completion event. Being a QThread, the job's thread has an event
+// dispatcher, so the serial port (and anything else built on socket notifiers) works there.
 //
 // Lifetime: the worker owns nothing its owner may destroy first, except through the job
-// state's DocumentUse (see CJobState). A cancelled job is abandoned, not joined: its thread
-// ends on its own once its blocking call returns. The services a worker uses (device link,
-// prompt, trace log, communicator) must outlive every worker; the application waits for
-// WaitForAllWorkers before destroying them.
+// state's DocumentUse (see CJobState). The process keeps each QThread until it has ended: a
+// cancelled job is abandoned by its owner, not joined, and its thread ends on its own once
+// its blocking call returns; the next Start or WaitForAllWorkers deletes the ended threads.
+// The services a worker uses (device link, prompt, trace log, communicator) must outlive every
+// worker; the application waits for WaitForAllWorkers before destroying them.
 class CWorkerThread {
 public:
     CWorkerThread();
@@ -27,7 +29,7 @@ public:
     const std::shared_ptr<CJobState>& GetState() const { return m_state; }
 
     // Runs the worker on a new thread; false (and the worker destroyed) when no thread
-    // could be created.
+    // could be started.
     static bool Start(std::unique_ptr<CWorkerThread> worker);
     // Waits until every worker thread of the process has ended; false on time-out.
     static bool WaitForAllWorkers(std::chrono::milliseconds timeout);

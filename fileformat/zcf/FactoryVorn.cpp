@@ -178,19 +178,23 @@ bool CFactoryVorn::LoadArchitecture(CDocVorn* document) {
     return loaded;
 }
 
+CTraceLog* CFactoryVorn::TranslationLog() const {
+    if (m_log)
+        return m_log;
+    return m_pDocument ? m_pDocument->GetTraceLog() : nullptr;
+}
+
 bool CFactoryVorn::TranslateToCF(bool forSimulator) {
     const std::string folder = CAppPaths::Folder(forSimulator ? "SIMULATOR" : "DATA");
-    CTraceLog* log = m_pDocument ? m_pDocument->GetTraceLog() : nullptr;
     return CTranslator::Translate(folder + "/zazadazudi.xml", folder + "/zazadazudi.cf",
-                                  CTranslator::DocumentToBinary, log);
+                                  CTranslator::DocumentToBinary, TranslationLog());
 }
 
 bool CFactoryVorn::TranslateToXML() {
     const std::string folder = CAppPaths::Folder("DATA_UPLOAD");
-    CTraceLog* log = m_pDocument ? m_pDocument->GetTraceLog() : nullptr;
     // Spelled as the reader looks for it after the folder is packed and opened.
     return CTranslator::Translate(folder + "/zazadazudi.bin", folder + "/" + DocumentFileName,
-                                  CTranslator::BinaryToDocument, log);
+                                  CTranslator::BinaryToDocument, TranslationLog());
 }
 
 // The work folder is scratch space, emptied before each save: the document goes straight into

@@ -7,6 +7,7 @@
 #include <vector>
 
 class CDocVorn;
+class CTraceLog;
 
 // The file factory of the ZT4700: writes a configuration as the configuration document
 // "ZazadaZudi.xml" with its bitmap files in a work folder.
@@ -29,11 +30,14 @@ public:
     bool LoadArchitecture(CDocVorn* document);
     // Translates the configuration document of the work folder ("SIMULATOR" for the
     // emulator, else "DATA") into the device binary "zazadazudi.cf" beside it. True when the
-    // binary was written.
+    // binary was written; otherwise CTranslator::GetLastError says why.
     bool TranslateToCF(bool forSimulator);
     // Translates the binary "DATA_UPLOAD/zazadazudi.bin" received from the remote into the
     // configuration document there, with its Bitmaps folder. True when it was written.
     bool TranslateToXML();
+    // The trace log the translations write to, for a factory that translates without a
+    // document (a job whose document may be closed by then); else the document's log.
+    void SetTraceLog(CTraceLog* log) { m_log = log; }
     // The type header of a document's files: "Type:%03d\nVersion:%03d.%03d\n".
     static std::string TypeHeader(const CDocVorn& document);
 
@@ -55,6 +59,9 @@ private:
     bool WriteDocumentFile(const std::string& path) const;
     std::vector<CCompression::Entry> ArchiveEntries() const;
 
+    CTraceLog* TranslationLog() const;
+
     std::string m_workFolder;
     std::string m_documentText;
+    CTraceLog* m_log = nullptr;
 };

@@ -1,9 +1,12 @@
+#include "CcfTestWriter.h"
 #include "CompletionEvent.h"
 #include "ConfigurationGenerator.h"
 #include "DeviceFixture.h"
 #include "DocVorn.h"
+#include "DocumentIO.h"
 #include "EmulatorProcess.h"
 #include "EmulatorStarter.h"
+#include "Factory.h"
 #include "JobState.h"
 #include "LearnResult.h"
 #include "ProgressController.h"
@@ -15,8 +18,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <cerrno>
+#include <fcntl.h>
 #include <future>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -43,7 +50,7 @@ protected:
     }
 
     std::unique_ptr<CThreadDownload> DownloadWorker() {
-        return std::make_unique<CThreadDownload>(document, communicator, remote, timing);
+        return std::make_unique<CThreadDownload>(document, communicator, timing);
     }
 
     CZcfDocumentIO io;
@@ -89,6 +96,14 @@ TEST(ProgressTypes, TitlesTextsAndTimerPeriods) {
 TEST_F(Jobs, DownloadShowsTheRemotesProgressAndEndsWithOk) {
     link.script.blockIn = "DownloadCF";
     CProgressController controller(CProgressType::PROG_DOWNLOAD, &link);
+    std::vector<std::pair<int, std::string>> shown;
+    std::vector<bool> finished;
+    QObject::connect(&controller, &CProgressController::ProgressChanged,
+                     [&shown](int value, const QString& text) {
+                         shown.emplace_back(value, text.toStdString());
+                     });
+    QObject::connect(&controller, &CProgressController::Finished,
+                     [&finished](bool ok) { finished.push_back(ok); });
     EXPECT_EQ(controller.GetTitle(), "Download Process");
     ASSERT_TRUE(controller.Start(DownloadWorker()));
     EXPECT_EQ(controller.GetProgressText(), "Download Process");
@@ -103,9 +118,15 @@ TEST_F(Jobs, DownloadShowsTheRemotesProgressAndEndsWithOk) {
     link.SetJobName("");
     EXPECT_EQ(controller.Poll(), Tick::Running);
     EXPECT_EQ(controller.GetProgressText(), "Downloading configuration...");
+    // A tick that changes nothing tells nothing.
+    EXPECT_EQ(controller.Poll(), Tick::Running);
+    EXPECT_EQ(shown, (std::vector<std::pair<int, std::string>>{
+                         {37, "Writing flash"}, {37, "Downloading configuration..."}}));
 
     // Cancelling ends at once, although the remote's call still blocks until told.
+    EXPECT_TRUE(finished.empty());
     EXPECT_EQ(controller.Cancel(), Outcome::Cancelled);
+    EXPECT_EQ(finished, std::vector<bool>{false});
     EXPECT_TRUE(link.WasCancelled());
     EXPECT_TRUE(Entries("DATA").isEmpty());
     EXPECT_FALSE(controller.IsRunning());
@@ -132,6 +153,69 @@ TEST_F(Jobs, CancelEndsTheRemotesRestartWaitAtOnce) {
     EXPECT_TRUE(Entries("DATA").isEmpty());
 }
 
+// A configuration file interface whose packing (the recovery copy a download writes while
+// it holds its document) waits until the test lets it go.
+class CHeldPacking : public CDocumentIO {
+public:
+    explicit CHeldPacking(CDocumentIO& io) : m_io(io) {}
+
+    void WaitUntilPacking() { m_entered.get_future().wait(); }
+    void Release() { m_release.set_value(); }
+
+    bool Save(CDocVorn& document, const std::string& path) override {
+        return m_io.Save(document, path);
+    }
+    bool Load(CDocVorn& document, const std::string& path) override {
+        return m_io.Load(document, path);
+    }
+    bool Pack(const CDocVorn& document, const std::string& folder,
+              const std::string& path) override {
+        m_entered.set_value();
+        m_released.wait();
+        return m_io.Pack(document, folder, path);
+    }
+    int GetDocumentType(const std::string& path) override { return m_io.GetDocumentType(path); }
+    int GetDocumentVersionMajor(const std::string& path) override {
+        return m_io.GetDocumentVersionMajor(path);
+    }
+    int GetDocumentVersionMinor(const std::string& path) override {
+        return m_io.GetDocumentVersionMinor(path);
+    }
+
+private:
+    CDocumentIO& m_io;
+    std::promise<void> m_entered;
+    std::promise<void> m_release;
+    std::shared_future<void> m_released = m_release.get_future().share();
+};
+
+// The document is destroyed as soon as the cancel returns: a worker still reading it would
+// be caught by the address sanitizer.
+TEST_F(Jobs, ADownloadWritingItsDocumentIsCancelledOnceTheWriteIsDone) {
+    CHeldPacking held(io);
+    app.SetDocumentIO(&held);
+    auto written = std::make_unique<CDocVorn>(app);
+    FillSmallConfiguration(*written);
+    CProgressController controller(CProgressType::PROG_DOWNLOAD, &link);
+    ASSERT_TRUE(
+        controller.Start(std::make_unique<CThreadDownload>(*written, communicator, timing)));
+    held.WaitUntilPacking();
+    auto release = std::async(std::launch::async, [&held] {
+        std::this_thread::sleep_for(50ms);
+        held.Release();
+    });
+    EXPECT_EQ(controller.Cancel(), Outcome::Cancelled);
+    written.reset();
+    EXPECT_TRUE(Entries("DATA").isEmpty());
+    EXPECT_EQ(controller.Poll(), Tick::Cancel);
+    release.get();
+
+    ASSERT_TRUE(CWorkerThread::WaitForAllWorkers(10s));
+    EXPECT_TRUE(Entries("DATA").isEmpty());
+    EXPECT_TRUE(link.Calls().empty());
+    EXPECT_TRUE(prompt.GetShown().empty());
+}
+
 TEST_F(Jobs, TransfersEndWithTheirResult) {
     WriteFile("ZT4700/default.bin", "factory");
     {
@@ -151,7 +235,7 @@ TEST_F(Jobs, TransfersEndWithTheirResult) {
     link.script.productText = "PROD QM820\r\n";
     CProgressController controller(CProgressType::PROG_UPLOAD, &link);
     ASSERT_TRUE(controller.Start(
-        std::make_unique<CThreadUpload>(communicator, remote, &log, CProductRecord::ZT4700())));
+        std::make_unique<CThreadUpload>(communicator, &log, CProductRecord::ZT4700())));
     EXPECT_EQ(RunToEnd(controller), Tick::Cancel);
 }
 
@@ -289,6 +373,61 @@ TEST_F(Jobs, AFailingImportEndsWithCancel) {
     ASSERT_TRUE(controller.Start(std::move(worker)));
     EXPECT_EQ(RunToEnd(controller), Tick::Cancel);
     EXPECT_FALSE(Exists("imported.zcf"));
+}
+
+class Import : public Jobs {
+protected:
+    std::unique_ptr<CProgressThread> ImportWorker(const std::string& ccf) {
+        auto worker = std::make_unique<CProgressThread>(CProgressThread::JobImport);
+        worker->SetImport(ccf, Home("imported.zcf"));
+        return worker;
+    }
+    // The imported file and any temporary file beside it.
+    QStringList Made() const {
+        return QDir(home.path()).entryList({"imported*", ".imported*"}, QDir::Files | QDir::Hidden);
+    }
+
+    const std::vector<std::uint8_t> ccf = CCcfTestWriter().Encode();
+};
+
+TEST_F(Import, WritesTheConfigurationFileAndNothingElse) {
+    WriteFile("living.ccf", QByteArray(reinterpret_cast<const char*>(ccf.data()),
+                                       static_cast<qsizetype>(ccf.size())));
+    CProgressController controller(CProgressType::PROG_IMPORT);
+    ASSERT_TRUE(controller.Start(ImportWorker(Home("living.ccf"))));
+    EXPECT_EQ(RunToEnd(controller), Tick::Ok);
+    EXPECT_EQ(CFactory::GetDocumentType(Home("imported.zcf")), 9);
+    EXPECT_EQ(Made(), QStringList{"imported.zcf"});
+    EXPECT_TRUE(Entries("DATA").isEmpty());
+}
+
+// The CCF file is a pipe: the import waits in its reading until the test writes the file, so
+// the cancel comes while the conversion runs. The conversion then ends, and the import puts
+// nothing in place: the earlier file stays as it was.
+TEST_F(Import, ACancelDuringTheConversionLeavesNoFile) {
+    WriteFile("imported.zcf", "earlier");
+    const std::string pipe = Home("living.ccf");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    CProgressController controller(CProgressType::PROG_IMPORT);
+    ASSERT_TRUE(controller.Start(ImportWorker(pipe)));
+    // Opening the pipe for writing succeeds once the import opened it for reading.
+    int fd = -1;
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while ((fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK)) < 0 && errno == ENXIO &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(1ms);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(controller.Cancel(), Outcome::Cancelled);
+    ASSERT_EQ(::fcntl(fd, F_SETFL, 0), 0);
+    EXPECT_EQ(::write(fd, ccf.data(), ccf.size()), static_cast<ssize_t>(ccf.size()));
+    ::close(fd);
+
+    ASSERT_TRUE(CWorkerThread::WaitForAllWorkers(10s));
+    QFile earlier(home.filePath("imported.zcf"));
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), "earlier");
+    EXPECT_EQ(Made(), QStringList{"imported.zcf"});
+    EXPECT_TRUE(Entries("DATA").isEmpty());
 }
 
 class Emulator : public Jobs {

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 namespace {
 
@@ -32,12 +33,17 @@ protected:
         timing.clock = [] { return QDateTime(QDate(2025, 3, 7), QTime(14, 5, 9)); };
     }
 
-    bool Download() {
-        return CDownloadSequence(document, communicator, remote, state, timing).Run();
-    }
+    bool Download() { return CDownloadSequence(document, communicator, state, timing).Run(); }
     bool Revert() { return CRevertSequence(communicator, &log, "ZT4700", state, timing).Run(); }
     bool Upload() {
-        return CUploadSequence(communicator, remote, &log, CProductRecord::ZT4700(), state).Run();
+        return CUploadSequence(communicator, &log, CProductRecord::ZT4700(), state).Run();
+    }
+    // How often the remote was asked an operation ("GetBootInformation").
+    long Asked(const std::string& operation) const {
+        const std::vector<std::string> calls = link.Calls();
+        return std::count_if(calls.begin(), calls.end(), [&operation](const std::string& call) {
+            return call.rfind(operation + "(", 0) == 0;
+        });
     }
 
     // The device binary of the test configuration, as a remote would send it back.
@@ -75,6 +81,9 @@ TEST_F(Sequence, DownloadWritesTranslatesSendsAndSetsTheClock) {
     EXPECT_TRUE(Entries("DATA").isEmpty());
     EXPECT_EQ(remote.GetConnectedOEM(), "45323");
     EXPECT_EQ(remote.GetConnectedPID(), "ZT4700");
+    // The remote was asked who it is once.
+    EXPECT_EQ(Asked("GetBootInformation"), 1);
+    EXPECT_EQ(Asked("GetProductInformation"), 1);
 }
 
 TEST_F(Sequence, DownloadToNoRemoteStopsBeforeTranslating) {
@@ -224,6 +233,8 @@ TEST_F(Sequence, UploadReceivesTranslatesAndPacksAnOpenableFile) {
     CDocVorn opened(app);
     ASSERT_TRUE(io.Load(opened, packed));
     EXPECT_EQ(opened.GetNrOfFolders(), document.GetNrOfFolders());
+    EXPECT_EQ(Asked("GetBootInformation"), 1);
+    EXPECT_EQ(Asked("GetProductInformation"), 1);
 }
 
 TEST_F(Sequence, UploadFromAnotherModelIsOnlyLogged) {

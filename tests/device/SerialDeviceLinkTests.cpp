@@ -3,6 +3,7 @@
 #include "SifCodec.h"
 #include "VirtualRemoteFixture.h"
 
+#include <QThread>
 #include <atomic>
 #include <chrono>
 
@@ -185,13 +186,16 @@ TEST_F(SerialLink, CancelEndsADownloadAtOnce) {
     auto link = MakeLink(1000, 4);
     ASSERT_TRUE(WriteFile(Path("out.bin"), MakeDeviceBinary(200000, 4)));
     std::atomic<bool> result{true};
-    std::thread worker([&] { result = link->Dvlink_DownloadCF(Path("out.bin"), Port); });
+    // A Qt thread, as the jobs have: the serial port needs its event dispatcher.
+    const std::unique_ptr<QThread> worker(
+        QThread::create([&] { result = link->Dvlink_DownloadCF(Path("out.bin"), Port); }));
+    worker->start();
     while (link->Dvlink_GetProgress() < 2)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_EQ(link->Vorn_GetJobName(), "Downloading configuration");
     const Clock::time_point start = Clock::now();
     link->Cancel();
-    worker.join();
+    worker->wait();
     EXPECT_LT(MillisecondsSince(start), 500);
     EXPECT_FALSE(result.load());
     EXPECT_EQ(CDeviceLinkErrors::Code(link->Dvlink_GetLastError()), 90);
