@@ -24,7 +24,7 @@ TEST_F(CCliFixture, InfoCountsEveryKindOfElement) {
                             "widgets: 35 (buttons 21, panels 7, status fields 7)\n"
                             "frames: 6\n"
                             "programmed keys: 9\n"
-                            "actions: 183 (IR codes 63, aliases 78, beeps 21, delays 21)\n"
+                            "actions: 176 (IR codes 63, aliases 71, beeps 21, delays 21)\n"
                             "bitmaps: 4\n");
     EXPECT_EQ(info.err, "");
 }

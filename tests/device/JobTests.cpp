@@ -193,8 +193,8 @@ private:
 // be caught by the address sanitizer.
 TEST_F(Jobs, ADownloadWritingItsDocumentIsCancelledOnceTheWriteIsDone) {
     CHeldPacking held(io);
-    app.SetDocumentIO(&held);
-    auto written = std::make_unique<CDocVorn>(app);
+    CAppContext heldApp(prompt, &log, held);
+    auto written = std::make_unique<CDocVorn>(heldApp);
     FillSmallConfiguration(*written);
     CProgressController controller(CProgressType::PROG_DOWNLOAD, &link);
     ASSERT_TRUE(

@@ -59,7 +59,6 @@ class JobsOnTheLine : public RemoteOnPty {
 protected:
     void SetUp() override {
         RemoteOnPty::SetUp();
-        app.SetDocumentIO(&io);
         CConfigurationGenerator::Options options;
         options.bitmapFolder = Path("pictures");
         QDir().mkpath(QString::fromStdString(options.bitmapFolder));
@@ -94,8 +93,8 @@ protected:
 
     CScriptedPrompt prompt;
     CTraceLog log;
-    CAppContext app{prompt, &log};
     CZcfDocumentIO io;
+    CAppContext app{prompt, &log, io};
     CDocVorn document{app};
     CConnectedRemote remote;
     CTransferTiming timing;
