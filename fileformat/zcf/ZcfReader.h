@@ -23,9 +23,9 @@ class xml_node;
 // label of an IR code is the exception: its STRING always stands after its ACTION.
 //
 // Files are not trusted: every object is placed at most once (the first claim wins), chains
-// that loop stop, numbers are range-checked, bitmaps are loaded only from inside the work
-// folder, and whatever the document defines but never places is destroyed when the read
-// ends.
+// that loop stop, numbers are range-checked, bitmaps are loaded only from among the
+// configuration's own files (CZcfSource), and whatever the document defines but never places
+// is destroyed when the read ends.
 class CZcfReader {
 public:
     // Removes the document's folders, then reads the configuration into it. False when the
