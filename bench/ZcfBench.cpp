@@ -1,10 +1,11 @@
 // Saving and opening a large configuration, against packing and unpacking the same files
 // with the ZIP container alone: the ratios show what the model and the XML document cost on
-// top of the archive. Saving should stay within 1.5 times packing, opening within 2 times
-// unpacking. The ratios are printed after the runs, from the median of the repetitions, in
-// real time and in CPU time (all threads, kernel time included); the exit code is 1 when a
-// CPU-time ratio is over its limit, as real time on a shared machine also counts the waits
-// for other programs' disk and processor use.
+// top of the archive. Both work from memory (a save packs the files it has just made, an open
+// reads the archive's files where they were inflated), so saving should stay within 1.2 times
+// packing and opening within unpacking into a folder. The ratios are printed after the runs, from
+// the median of the repetitions, in real time and in CPU time (all threads, kernel time included);
+// the exit code is 1 when a CPU-time ratio is over its limit, as real time on a shared machine also
+// counts the waits for other programs' disk and processor use.
 #include "AppContext.h"
 #include "AppPaths.h"
 #include "Compression.h"
@@ -27,8 +28,8 @@
 
 namespace {
 
-constexpr double MaxSaveRatio = 1.5;
-constexpr double MaxOpenRatio = 2.0;
+constexpr double MaxSaveRatio = 1.2;
+constexpr double MaxOpenRatio = 1.0;
 
 // The generated configuration, saved once so that every benchmark finds its files whatever
 // the filter runs.
@@ -105,12 +106,11 @@ void Pack(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * data.SourceBytes());
 }
 
-// The whole open: unpacking into the work folder, reading, emptying the folder again. The
-// document is built in the timed part and destroyed outside it.
+// The whole open: reading the archive, the document and its pictures. The document is built
+// in the timed part and destroyed outside it.
 void Open(benchmark::State& state) {
     CBenchData& data = CBenchData::Get();
     CFactoryVorn factory;
-    factory.SetWorkFolder(data.Path("open-work"));
     for (auto _ : state) {
         auto document = std::make_unique<CDocVorn>(data.App());
         document->SetFileName(data.Path("saved.zcf"));

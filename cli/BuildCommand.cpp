@@ -85,6 +85,6 @@ std::optional<QString> CBuildCommand::Verify(CDocVorn& built, const QJsonObject&
     CDocVorn stored(session.App());
     if (!io.Load(stored, scratch))
         return QString("the configuration written cannot be read back");
-    const QString mode = CZcfFileMode::Read(scratch, session.ScratchFolder("mode"));
+    const QString mode = CZcfFileMode::Read(scratch);
     return CJsonDifference::Find(json, CConfigurationDump::Dump(stored, mode));
 }

@@ -25,5 +25,5 @@ bool CConfigurationLoader::Load(const std::string& path, CDocVorn& document) {
 }
 
 QString CConfigurationLoader::Mode(const std::string& path) const {
-    return CZcfFileMode::Read(path, m_session.ScratchFolder("mode"));
+    return CZcfFileMode::Read(path);
 }

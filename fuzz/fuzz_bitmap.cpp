@@ -1,6 +1,6 @@
 // libFuzzer target: arbitrary bytes as a Windows bitmap file. Whatever the loader accepts
 // must be a sane image whose checksum matches its display pixels, and the same bytes must
-// load to the same checksum every time.
+// load to the same checksum every time, from the file or from memory.
 
 #include "CeBitmap.h"
 
@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -41,8 +42,13 @@ bool IsSane(const CCeBitmap& bitmap) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     WriteInput(data, size);
     CCeBitmap first;
-    if (!first.SetBitmap(InputPath()))
+    if (!first.SetBitmap(InputPath())) {
+        // What a file refuses, its bytes from memory refuse too.
+        if (CCeBitmap().SetBitmapFileBytes(
+                std::string_view(reinterpret_cast<const char*>(data), size)))
+            std::abort();
         return 0;
+    }
     if (!IsSane(first))
         std::abort();
 
@@ -51,6 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!again.SetBitmap(InputPath()) || again.GetChecksum() != first.GetChecksum())
         std::abort();
     if (!copy.SetBitmap(&first) || !IsSane(copy) || copy.GetChecksum() != first.GetChecksum())
+        std::abort();
+    // The same bytes from memory load to the same picture.
+    CCeBitmap fromBytes;
+    if (!fromBytes.SetBitmapFileBytes(
+            std::string_view(reinterpret_cast<const char*>(data), size)) ||
+        fromBytes.GetChecksum() != first.GetChecksum())
         std::abort();
     return 0;
 }

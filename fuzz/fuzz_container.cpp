@@ -2,10 +2,13 @@
 // unpacked into a folder of a private sandbox. Whatever the archive names, nothing may change
 // in the sandbox outside that folder; an archive with an entry that leads out of the folder
 // (absolute, or through "..") must be refused with nothing unpacked; a successful unpack
-// holds only files the archive names.
+// holds only files the archive names. Read into memory instead, the archive must be refused
+// alike, and every file it holds must be found by its name.
 
 #include "Compression.h"
 #include "Factory.h"
+#include "ZcfArchiveSource.h"
+#include "ZcfName.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -19,6 +22,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 #include <zip.h>
 
 namespace {
@@ -192,5 +196,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Check(listing.names.contains(file));
     }
     sandbox.EmptyWork();
+
+    // Read into memory, the archive passes the same checks; what may be named is found.
+    std::vector<CCompression::File> files;
+    const bool read = CCompression::Read(input, files, {}, MaxUnpacked);
+    if (listing.leaves || listing.overLimit)
+        Check(!read && files.empty());
+    for (const CCompression::File& file : files)
+        Check(listing.names.contains(
+            QDir::cleanPath(QString::fromStdString(file.name)).toStdString()));
+    CZcfArchiveSource source;
+    if (read && source.Open(input)) {
+        for (const CCompression::File& file : files)
+            Check(!CZcfName::Components(file.name) || source.ReadBitmap(file.name).has_value());
+        std::string text;
+        source.ReadDocument(text);
+    }
     return 0;
 }

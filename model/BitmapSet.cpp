@@ -23,6 +23,13 @@ int CBitmapSet::AddBitmap(const std::string& path) {
     return Pool(bitmap.release(), path);
 }
 
+int CBitmapSet::AddBitmapFile(std::string_view bytes, const std::string& source) {
+    auto bitmap = std::make_unique<CCeBitmap>();
+    if (!bitmap->SetBitmapFileBytes(bytes))
+        return -1;
+    return Pool(bitmap.release(), source);
+}
+
 int CBitmapSet::AddBitmap(const CCeBitmap* bitmap) {
     auto copy = std::make_unique<CCeBitmap>();
     if (!copy->SetBitmap(bitmap))

@@ -3,6 +3,7 @@
 #include "Dimension.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CCeBitmap;
@@ -25,6 +26,8 @@ public:
     int AddBitmap(unsigned short resourceId);
     int AddBitmap(const std::string& path);
     int AddBitmap(const CCeBitmap* bitmap);
+    // The bytes of a Windows bitmap file; source names them in the trace log.
+    int AddBitmapFile(std::string_view bytes, const std::string& source);
     // Pools the same picture as a live entry again, as adding it would: one more reference
     // and the "INCREASED" line for the source. For a reader that knows a file holds the same
     // bytes as one it added before. Answers the index, or -1 for a released or missing entry.

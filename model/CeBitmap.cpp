@@ -99,15 +99,12 @@ QImage ClearedTarget(const QImageReader& reader) {
 }
 
 // Only Windows bitmaps: Qt would otherwise recognise any format it knows by its content.
-QImage ReadWindowsBitmap(const QString& path) {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return {};
+QImage ReadWindowsBitmap(QIODevice& device) {
     const std::optional<BmpLayout> layout =
-        ParseHeaders(file.peek(FileHeaderSize + InfoHeaderSize));
-    if (!layout || !IsPlausible(*layout, file.size()))
+        ParseHeaders(device.peek(FileHeaderSize + InfoHeaderSize));
+    if (!layout || !IsPlausible(*layout, device.size()))
         return {};
-    QImageReader reader(&file, "bmp");
+    QImageReader reader(&device, "bmp");
     reader.setAutoDetectImageFormat(false);
     QImage image = ClearedTarget(reader);
     if (!reader.read(&image))
@@ -115,14 +112,30 @@ QImage ReadWindowsBitmap(const QString& path) {
     return image;
 }
 
+QImage ReadWindowsBitmapFile(const QString& path) {
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return {};
+    return ReadWindowsBitmap(file);
+}
+
 } // namespace
 
 bool CCeBitmap::SetBitmap(unsigned short resourceId) {
-    return TakeImage(ReadWindowsBitmap(ResourcePath(resourceId)));
+    return TakeImage(ReadWindowsBitmapFile(ResourcePath(resourceId)));
 }
 
 bool CCeBitmap::SetBitmap(const std::string& path) {
-    return TakeImage(ReadWindowsBitmap(QString::fromStdString(path)));
+    return TakeImage(ReadWindowsBitmapFile(QString::fromStdString(path)));
+}
+
+bool CCeBitmap::SetBitmapFileBytes(std::string_view bytes) {
+    // Read where the bytes lie: the buffer only looks at them.
+    QBuffer buffer;
+    buffer.setData(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (!buffer.open(QIODevice::ReadOnly))
+        return false;
+    return TakeImage(ReadWindowsBitmap(buffer));
 }
 
 bool CCeBitmap::SetBitmap(const CCeBitmap* other) {

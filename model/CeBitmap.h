@@ -7,6 +7,7 @@
 #include <QImage>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // One pooled image with its reference count.
 //
@@ -26,6 +27,8 @@ public:
     bool SetBitmap(unsigned short resourceId);
     // A Windows bitmap file.
     bool SetBitmap(const std::string& path);
+    // The bytes of a Windows bitmap file, read as the file would be.
+    bool SetBitmapFileBytes(std::string_view bytes);
     // A copy of another bitmap's image, taking over its checksum; false for null.
     bool SetBitmap(const CCeBitmap* other);
     // An image the application drew itself; false for a null or oversized image.

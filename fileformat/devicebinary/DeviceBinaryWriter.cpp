@@ -10,6 +10,7 @@
 #include "ScriptedPrompt.h"
 #include "TraceLog.h"
 #include "ZcfDocumentIO.h"
+#include "ZcfFileMode.h"
 #include "ZcfReader.h"
 
 #include <QDir>
@@ -68,8 +69,8 @@ bool CDeviceBinaryWriter::IsAdvancedModeDocument(const std::string& xmlPath) {
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray head = file.read(RootTagSearch);
-    const qsizetype root = head.indexOf("<ConfigurationFile");
-    return root >= 0 && head.mid(root).startsWith("<ConfigurationFile Mode=\"ADVANCED");
+    return CZcfFileMode::IsAdvancedDocument(
+        std::string_view(head.constData(), static_cast<std::size_t>(head.size())));
 }
 
 bool CDeviceBinaryWriter::Fail(const std::string& reason) {

@@ -80,6 +80,53 @@ bool WriteEntry(zip_t* archive, zip_uint64_t index, const QString& target, zip_u
     return ok && written == size;
 }
 
+// The entry straight into its string: the promised size, and a read past it that must find
+// nothing (an entry must not hold more than its directory entry promised; that read also
+// checks the entry's checksum).
+bool ReadEntryBytes(zip_t* archive, zip_uint64_t index, zip_uint64_t size, std::string& bytes) {
+    zip_file_t* entry = zip_fopen_index(archive, index, 0);
+    if (!entry)
+        return false;
+    bytes.resize(size);
+    zip_uint64_t read = 0;
+    zip_int64_t got = 1;
+    while (read < size && got > 0) {
+        got = zip_fread(entry, bytes.data() + read, size - read);
+        read += got > 0 ? static_cast<zip_uint64_t>(got) : 0;
+    }
+    char extra = 0;
+    const bool ok = read == size && zip_fread(entry, &extra, 1) == 0;
+    zip_fclose(entry);
+    return ok;
+}
+
+// Every entry's stored name and size.
+using Listing = std::vector<std::pair<std::string, zip_uint64_t>>;
+
+// The archive opened for reading with its entries listed, checked before anything is unpacked:
+// none may lead out of the folder, and together they must stay within the limits. Null when
+// the archive cannot be read or is refused.
+ZipHandle OpenChecked(const std::string& path, std::uint64_t maxTotalSize, Listing& entries) {
+    ZipHandle archive = OpenForReading(path);
+    const zip_int64_t count = archive ? zip_get_num_entries(archive.get(), 0) : -1;
+    if (count < 0 || count > CCompression::MaxEntries)
+        return nullptr;
+    entries.reserve(static_cast<std::size_t>(count));
+    std::uint64_t total = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t stat;
+        if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(i), 0, &stat) != 0 ||
+            !(stat.valid & ZIP_STAT_NAME) || !(stat.valid & ZIP_STAT_SIZE))
+            return nullptr;
+        std::string name = CCompression::SafeEntryName(stat.name);
+        total += stat.size;
+        if (name.empty() || stat.size > maxTotalSize || total > maxTotalSize)
+            return nullptr;
+        entries.emplace_back(std::move(name), stat.size);
+    }
+    return archive;
+}
+
 // A save killed half-way leaves its temporary archive beside the target (".<name>.XXXXXX",
 // and libzip's own ".<name>.XXXXXX.XXXXXX"); the next save of that file clears them away.
 void RemoveStaleTemporaries(const QFileInfo& target) {
@@ -185,42 +232,48 @@ bool CCompression::Compress(const std::vector<Entry>& entries, const std::string
 
 bool CCompression::Extract(const std::string& archivePath, const std::string& destination,
                            std::string* comment, std::uint64_t maxTotalSize) {
-    ZipHandle archive = OpenForReading(archivePath);
+    Listing entries;
+    const ZipHandle archive = OpenChecked(archivePath, maxTotalSize, entries);
     if (!archive)
         return false;
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    if (count < 0 || count > MaxEntries)
-        return false;
-    // Every entry is checked before anything is written.
-    std::vector<std::pair<std::string, zip_uint64_t>> entries;
-    std::uint64_t total = 0;
-    for (zip_int64_t i = 0; i < count; ++i) {
-        zip_stat_t stat;
-        if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(i), 0, &stat) != 0 ||
-            !(stat.valid & ZIP_STAT_NAME) || !(stat.valid & ZIP_STAT_SIZE))
-            return false;
-        const std::string name = SafeEntryName(stat.name);
-        total += stat.size;
-        if (name.empty() || stat.size > maxTotalSize || total > maxTotalSize)
-            return false;
-        entries.emplace_back(name, stat.size);
-    }
     const QDir root(QString::fromStdString(destination));
     if (!root.exists() && !QDir().mkpath(root.absolutePath()))
         return false;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const QString path = root.absoluteFilePath(QString::fromStdString(entries[i].first));
-        if (entries[i].first.back() == '/') {
+        const auto& [name, size] = entries[i];
+        const QString path = root.absoluteFilePath(QString::fromStdString(name));
+        if (name.back() == '/') {
             if (!QDir().mkpath(path))
                 return false;
             continue;
         }
         if (!QDir().mkpath(QFileInfo(path).absolutePath()) ||
-            !WriteEntry(archive.get(), i, path, entries[i].second))
+            !WriteEntry(archive.get(), i, path, size))
             return false;
     }
     if (comment)
         *comment = GetGlobalComment(archivePath);
+    return true;
+}
+
+bool CCompression::Read(const std::string& archivePath, std::vector<File>& files,
+                        const std::function<bool(const std::string&)>& wanted,
+                        std::uint64_t maxTotalSize) {
+    files.clear();
+    Listing entries;
+    const ZipHandle archive = OpenChecked(archivePath, maxTotalSize, entries);
+    if (!archive)
+        return false;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto& [name, size] = entries[i];
+        if (name.back() == '/' || (wanted && !wanted(name)))
+            continue;
+        File& file = files.emplace_back(File{name, {}});
+        if (!ReadEntryBytes(archive.get(), i, size, file.bytes)) {
+            files.clear();
+            return false;
+        }
+    }
     return true;
 }
 

@@ -36,6 +36,19 @@ public:
     // entries exceed the limits. comment may be null.
     static bool Extract(const std::string& archivePath, const std::string& destination,
                         std::string* comment, std::uint64_t maxTotalSize = MaxTotalSize);
+    // A file entry read into memory.
+    struct File {
+        std::string name; // as SafeEntryName gives it
+        std::string bytes;
+    };
+    // Reads the file entries whose names `wanted` accepts (every one when it is empty) into
+    // memory, in the archive's order, with the checks of Extract: the whole archive is refused
+    // when an entry names a path that leaves the folder or the entries exceed the limits, and
+    // an entry must hold exactly the bytes its directory entry promised. Folder entries are
+    // left out.
+    static bool Read(const std::string& archivePath, std::vector<File>& files,
+                     const std::function<bool(const std::string&)>& wanted = {},
+                     std::uint64_t maxTotalSize = MaxTotalSize);
     // The archive comment; empty when there is none or the file is no archive.
     static std::string GetGlobalComment(const std::string& archivePath);
     // Why the last archive this thread wrote could not be written, with the system's reason

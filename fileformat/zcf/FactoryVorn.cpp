@@ -13,6 +13,7 @@
 #include "TraceLog.h"
 #include "Translator.h"
 #include "WidgetFrame.h"
+#include "ZcfArchiveSource.h"
 #include "ZcfReader.h"
 
 #include <QDir>
@@ -157,20 +158,20 @@ std::string CFactoryVorn::TypeHeader(const CDocVorn& document) {
     return CFactory::MakeTypeHeader(record.docType, record.versionMajor, record.versionMinor);
 }
 
+// The archive is read into memory and nothing is unpacked: nothing reads the files there
+// after a load, and writing and removing thousands of small files cost more than reading the
+// configuration itself.
 bool CFactoryVorn::LoadArchitecture(CDocVorn* document) {
     if (!document)
         return false;
     document->Trace("CFactoryVorn::LoadArchitecture");
-    if (m_workFolder.empty())
-        m_workFolder = CAppPaths::Folder("DATA");
-    CAppPaths::CleanUpDir(m_workFolder);
-    QDir().mkpath(QString::fromStdString(m_workFolder + "/Bitmaps"));
-    bool loaded = CCompression::Extract(document->GetFileName(), m_workFolder, nullptr);
-    if (loaded) {
-        CZcfReader reader;
-        loaded = reader.Read(m_workFolder + "/" + DocumentFileName, m_workFolder, *document);
+    CZcfArchiveSource source;
+    if (!source.Open(document->GetFileName())) {
+        if (CTraceLog* log = document->GetTraceLog())
+            log->WriteError("cannot read the archive \"" + document->GetFileName() + "\"");
+        return false;
     }
-    CAppPaths::CleanUpDir(m_workFolder);
+    const bool loaded = CZcfReader().Read(source, *document);
     // The file keeps neither the sample texts of the system page nor the activity panel's
     // type; every load gives them back.
     if (loaded)

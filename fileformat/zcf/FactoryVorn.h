@@ -24,9 +24,8 @@ public:
     // emulator, unless SetWorkFolder chose another): true when the XML document was written.
     bool SaveArchitecture(CDocVorn* document, unsigned char compress, const std::string& fileName,
                           bool forSimulator);
-    // Reads the ZCF file named by the document's file name into it: unpacks it into the work
-    // folder (application folder + "DATA"), reads the document, empties the folder again and
-    // labels the system page (CDocVorn::LabelSystemPage).
+    // Reads the ZCF file named by the document's file name into it, from the archive in
+    // memory (no file is unpacked), and labels the system page (CDocVorn::LabelSystemPage).
     bool LoadArchitecture(CDocVorn* document);
     // Translates the configuration document of the work folder ("SIMULATOR" for the
     // emulator, else "DATA") into the device binary "zazadazudi.cf" beside it. True when the

@@ -1,13 +1,11 @@
 #include "OpenCheck.h"
 
-#include "AppPaths.h"
-#include "Compression.h"
 #include "Factory.h"
 #include "ProductRecord.h"
 #include "Prompt.h"
+#include "ZcfFileMode.h"
 
 #include <QFile>
-#include <QTextStream>
 
 namespace {
 
@@ -77,21 +75,12 @@ COpenCheck::Result COpenCheck::Check(const std::string& path, bool bDetailedPath
     return Result::Open;
 }
 
-bool COpenCheck::WasSavedInAdvancedMode(const std::string& path, const std::string& workFolder) {
+bool COpenCheck::WasSavedInAdvancedMode(const std::string& path) {
     const QString file = QString::fromStdString(path);
-    CAppPaths::CleanUpDir(workFolder);
     const bool readOnly = IsReadOnly(file);
     if (readOnly)
         SetReadOnly(file, false);
-    bool advanced = false;
-    if (CCompression::Extract(path, workFolder, nullptr)) {
-        QFile document(QString::fromStdString(workFolder + "/ZazadaZudi.xml"));
-        if (document.open(QIODevice::ReadOnly)) {
-            QTextStream lines(&document);
-            while (!advanced && !lines.atEnd())
-                advanced = lines.readLine().contains("<ConfigurationFile Mode=\"ADVANCED");
-        }
-    }
+    const bool advanced = CZcfFileMode::IsAdvancedFile(path);
     if (readOnly)
         SetReadOnly(file, true);
     return advanced;

@@ -12,15 +12,15 @@ class COpenCheck {
 public:
     enum class Result { Open, Refused };
 
-    COpenCheck(CPrompt& prompt, const CProductRecord& product) : m_prompt(prompt), m_product(product) {}
+    COpenCheck(CPrompt& prompt, const CProductRecord& product)
+        : m_prompt(prompt), m_product(product) {}
 
     // bDetailedPathText chooses the long text for an unreadable file.
     Result Check(const std::string& path, bool bDetailedPathText = false);
 
-    // Whether the file was saved in advanced mode: it is unpacked into workFolder and its
-    // document searched for the advanced root tag. A read-only file is made writable for
-    // the time of the extraction and read-only again afterwards.
-    static bool WasSavedInAdvancedMode(const std::string& path, const std::string& workFolder);
+    // Whether the file was saved in advanced mode (CZcfFileMode). A read-only file is made
+    // writable for the time of the reading and read-only again afterwards.
+    static bool WasSavedInAdvancedMode(const std::string& path);
 
 private:
     int ReadType(const std::string& path) const;

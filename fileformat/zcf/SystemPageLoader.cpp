@@ -14,8 +14,7 @@ bool CSystemPageLoader::Load(CDocVorn& document) {
 
 bool CSystemPageLoader::Load(CDocVorn& document, const std::string& path) {
     document.Trace("CZazadaZudiApp::LoadTemplates");
-    // The copy and the work folder go to a folder of their own: the shipped file's folder
-    // may be read-only, and the template must not disturb a load running in "DATA".
+    // The copy goes to a folder of its own: the shipped file's folder may be read-only.
     QTemporaryDir work;
     if (!work.isValid())
         return false;
@@ -23,9 +22,7 @@ bool CSystemPageLoader::Load(CDocVorn& document, const std::string& path) {
     if (!QFile::copy(QString::fromStdString(path), copy))
         return false;
     document.SetFileName(copy.toStdString());
-    CFactoryVorn factory;
-    factory.SetWorkFolder(work.filePath("DATA").toStdString());
-    const bool loaded = factory.LoadArchitecture(&document);
+    const bool loaded = CFactoryVorn().LoadArchitecture(&document);
     QFile::remove(copy);
     return loaded;
 }

@@ -1,43 +1,14 @@
 #include "ZcfBitmapPath.h"
 
+#include "PathNoCase.h"
+#include "ZcfName.h"
+
 #include <algorithm>
 #include <filesystem>
-#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The components of a relative name, or nothing for a name that could leave the folder.
-std::optional<std::vector<std::string>> Components(std::string name) {
-    std::replace(name.begin(), name.end(), '\\', '/');
-    // Absolute names, drive letters ("C:") and anything URL-like are never relative.
-    if (name.empty() || name.front() == '/' || name.find(':') != std::string::npos)
-        return std::nullopt;
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        const std::size_t end = std::min(name.find('/', start), name.size());
-        std::string part = name.substr(start, end - start);
-        if (part == "..")
-            return std::nullopt;
-        if (!part.empty() && part != ".")
-            parts.push_back(std::move(part));
-        start = end + 1;
-    }
-    if (parts.empty())
-        return std::nullopt;
-    return parts;
-}
-
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               const auto lower = [](char c) {
-                   return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-               };
-               return lower(x) == lower(y);
-           });
-}
 
 // An entry of a folder with its own status (a link is not followed).
 struct Entry {
@@ -57,7 +28,7 @@ std::optional<Entry> FindEntry(const fs::path& folder, const std::string& part) 
     std::error_code statusError;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const fs::path candidate = it->path();
-        if (SameIgnoringCase(candidate.filename().string(), part) &&
+        if (CPathNoCase::SameIgnoringCase(candidate.filename().string(), part) &&
             (!found || candidate.filename() < found->path.filename()))
             found = Entry{candidate, fs::symlink_status(candidate, statusError)};
     }
@@ -97,7 +68,7 @@ const CZcfBitmapPath::Folder& CZcfBitmapPath::FindFolder(const std::string& pare
 }
 
 std::optional<std::string> CZcfBitmapPath::Resolve(const std::string& fileName) const {
-    const auto parts = Components(fileName);
+    const auto parts = CZcfName::Components(fileName);
     if (!parts || !m_root)
         return std::nullopt;
     const fs::path root(*m_root);

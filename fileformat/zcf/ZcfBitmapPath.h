@@ -9,9 +9,8 @@
 //
 // A configuration file comes from anywhere, so its names are not trusted: absolute names,
 // drive letters, ".." and symbolic links that lead out of the folder are refused, and only
-// regular files are answered. Separators may be "\" or "/"; a name that does not match the
-// case of the file on disk still finds it, as the folder names of configurations are compared
-// without regard to case.
+// regular files are answered. Names are found by the rule of CZcfName, as the archive in
+// memory finds them.
 class CZcfBitmapPath {
 public:
     // Finds the work folder's canonical path once for all the names of a read.

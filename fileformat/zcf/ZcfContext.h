@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Dimension.h"
-#include "ZcfBitmapPath.h"
 #include "ZcfLoadState.h"
+#include "ZcfSource.h"
 
 #include <cstdint>
 #include <cstring>
@@ -14,19 +14,17 @@
 class CDocVorn;
 
 // What the readers of the sections share during one read: the document being filled, the
-// collected state, the work folder, and the look-ups by which an element reads the content
-// other elements defined before it.
+// collected state, the source of the bitmap files, and the look-ups by which an element reads the
+// content other elements defined before it.
 class CZcfContext {
 public:
-    CZcfContext(CDocVorn& document, CZcfLoadState& state, std::string workFolder)
-        : m_document(document), m_state(state), m_workFolder(std::move(workFolder)),
-          m_bitmapPaths(m_workFolder) {}
+    CZcfContext(CDocVorn& document, CZcfLoadState& state, CZcfSource& source)
+        : m_document(document), m_state(state), m_source(source) {}
 
     CDocVorn& Document() const { return m_document; }
     CZcfLoadState& State() const { return m_state; }
-    const std::string& WorkFolder() const { return m_workFolder; }
-    // The bitmap files' names resolved inside the work folder.
-    const CZcfBitmapPath& BitmapPaths() const { return m_bitmapPaths; }
+    // Where the bitmap files are read.
+    CZcfSource& Source() const { return m_source; }
 
     // The id of an element or reference: its first attribute as a decimal, whatever the
     // attribute is called.
@@ -77,6 +75,5 @@ public:
 private:
     CDocVorn& m_document;
     CZcfLoadState& m_state;
-    std::string m_workFolder;
-    CZcfBitmapPath m_bitmapPaths;
+    CZcfSource& m_source;
 };

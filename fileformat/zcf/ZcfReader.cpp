@@ -6,12 +6,11 @@
 #include "WidgetStatusField.h"
 #include "ZcfAssembler.h"
 #include "ZcfContext.h"
+#include "ZcfFolderSource.h"
 #include "ZcfLoadState.h"
 #include "ZcfSectionReader.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <pugixml.hpp>
 #include <vector>
@@ -44,29 +43,6 @@ void ReleaseUnplacedStatusFieldBitmaps(const CZcfLoadState& state, CDocVorn& doc
     });
 }
 
-// The whole file in one piece; false when it cannot be opened.
-bool ReadWholeFile(const std::string& path, std::string& text) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file)
-        return false;
-    // One read when the size is known. Anything but a regular file (a pipe; a folder, whose
-    // size reads as the largest offset there is) is read in blocks.
-    std::error_code error;
-    const bool sized = std::filesystem::is_regular_file(path, error);
-    if (const std::streamoff size = file.tellg(); sized && size >= 0 && file.seekg(0)) {
-        text.resize(static_cast<std::size_t>(size));
-        file.read(text.data(), size);
-        text.resize(static_cast<std::size_t>(file.gcount()));
-        return true;
-    }
-    file.clear();
-    text.clear();
-    std::vector<char> block(1 << 16);
-    while (file.read(block.data(), static_cast<std::streamsize>(block.size())) || file.gcount() > 0)
-        text.append(block.data(), static_cast<std::size_t>(file.gcount()));
-    return true;
-}
-
 // The widgets took their own references to the bitmaps; the ones the BITMAP elements took
 // while loading are given back, so an image no placed widget uses leaves the pool.
 void ReleaseLoadedBitmaps(const CZcfLoadState& state, CDocVorn& document) {
@@ -78,18 +54,23 @@ void ReleaseLoadedBitmaps(const CZcfLoadState& state, CDocVorn& document) {
 
 bool CZcfReader::Read(const std::string& xmlPath, const std::string& workFolder,
                       CDocVorn& document) {
+    CZcfFolderSource source(xmlPath, workFolder);
+    return Read(source, document);
+}
+
+bool CZcfReader::Read(CZcfSource& source, CDocVorn& document) {
     m_pLog = document.GetTraceLog();
     Trace("CZcfReader::Read");
     document.RemoveAllFolders();
     // The tree points into the text it was parsed from, so the text lives longer.
     std::string text;
     pugi::xml_document dom;
-    if (!LoadDocument(xmlPath, text, dom))
+    if (!LoadDocument(source, text, dom))
         return false;
     // Declared after the document's tree exists and destroyed before Read returns: whatever
     // the read created but never placed goes with it.
     CZcfLoadState state;
-    CZcfContext context(document, state, workFolder);
+    CZcfContext context(document, state, source);
     if (!WalkTree(dom.document_element(), context))
         return false;
     SetCodeLabels(state);
@@ -103,36 +84,35 @@ bool CZcfReader::Read(const std::string& xmlPath, const std::string& workFolder,
     return true;
 }
 
-bool CZcfReader::LoadDocument(const std::string& xmlPath, std::string& text,
+bool CZcfReader::LoadDocument(CZcfSource& source, std::string& text,
                               pugi::xml_document& dom) const {
-    if (!ReadWholeFile(xmlPath, text)) {
-        TraceError("cannot open \"" + xmlPath + "\"");
+    if (!source.ReadDocument(text)) {
+        TraceError("cannot open \"" + source.DocumentName() + "\"");
         return false;
     }
     // Parsed where it lies: a large configuration document is tens of megabytes, and copying
     // it cost a good part of parsing it. The parse changes the text, so a line quoted with an
-    // error comes from the file read again. A value of blanks only is a text of blanks, not an
-    // empty one.
+    // error comes from the document read again. A value of blanks only is a text of blanks,
+    // not an empty one.
     const pugi::xml_parse_result result = dom.load_buffer_inplace(
         text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
     if (!result) {
-        ReportError(result.description(), xmlPath, result.offset);
+        ReportError(result.description(), source, result.offset);
         return false;
     }
-    if (!HasOneDocumentElement(dom, xmlPath))
+    if (!HasOneDocumentElement(dom, source))
         return false;
     Trace("CFactoryVorn::SaveArchitecture ( XML document loaded successfully )");
     return true;
 }
 
-bool CZcfReader::HasOneDocumentElement(const pugi::xml_document& dom,
-                                       const std::string& xmlPath) const {
+bool CZcfReader::HasOneDocumentElement(const pugi::xml_document& dom, CZcfSource& source) const {
     bool seen = false;
     for (const pugi::xml_node child : dom.children()) {
         if (child.type() != pugi::node_element)
             continue;
         if (seen) {
-            ReportError("Only one top level element is allowed in an XML document.", xmlPath,
+            ReportError("Only one top level element is allowed in an XML document.", source,
                         child.offset_debug());
             return false;
         }
@@ -141,22 +121,22 @@ bool CZcfReader::HasOneDocumentElement(const pugi::xml_document& dom,
     return true;
 }
 
-void CZcfReader::ReportError(const std::string& reason, const std::string& xmlPath,
+void CZcfReader::ReportError(const std::string& reason, CZcfSource& source,
                              std::ptrdiff_t offset) const {
     TraceError(reason);
     std::string text;
-    ReadWholeFile(xmlPath, text);
+    source.ReadDocument(text);
     const std::size_t at =
         std::min(static_cast<std::size_t>(std::max<std::ptrdiff_t>(offset, 0)), text.size());
     const auto line =
         1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
     const std::size_t lineStart = at == 0 ? 0 : text.rfind('\n', at - 1) + 1; // npos + 1 is 0
     const std::size_t lineEnd = std::min(text.find('\n', lineStart), text.size());
-    std::string source = text.substr(lineStart, std::min(lineEnd - lineStart, MaxQuotedLine));
-    if (!source.empty() && source.back() == '\r')
-        source.pop_back();
+    std::string quoted = text.substr(lineStart, std::min(lineEnd - lineStart, MaxQuotedLine));
+    if (!quoted.empty() && quoted.back() == '\r')
+        quoted.pop_back();
     TraceError("on line " + std::to_string(line) + ", position " +
-               std::to_string(at - lineStart + 1) + " in \"" + source + "\".\n");
+               std::to_string(at - lineStart + 1) + " in \"" + quoted + "\".\n");
 }
 
 bool CZcfReader::WalkTree(const pugi::xml_node& root, CZcfContext& context) const {

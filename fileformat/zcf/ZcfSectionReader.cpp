@@ -1,14 +1,13 @@
 #include "ZcfSectionReader.h"
 
+#include "BitmapSet.h"
 #include "DocVorn.h"
 #include "FolderSet.h"
 #include "StringEscape.h"
 #include "ZcfActionReader.h"
-#include "ZcfBitmapPath.h"
 #include "ZcfItemReader.h"
 #include "ZcfValues.h"
 
-#include <fstream>
 #include <memory>
 
 namespace {
@@ -81,11 +80,11 @@ void CZcfSectionReader::ReadBitmap(const pugi::xml_node& bitmap) {
     auto& bitmaps = m_context.State().bitmaps;
     if (!id || bitmaps.Contains(*id))
         return;
-    const auto path =
-        m_context.BitmapPaths().Resolve(std::string(CZcfContext::Text(bitmap.child("FileName"))));
-    if (!path)
+    const std::string fileName(CZcfContext::Text(bitmap.child("FileName")));
+    const auto bytes = m_context.Source().ReadBitmap(fileName);
+    if (!bytes)
         return;
-    const int index = PoolBitmap(*path);
+    const int index = PoolBitmap(*bytes, fileName);
     if (index < 0)
         return;
     const auto transparent =
@@ -93,21 +92,18 @@ void CZcfSectionReader::ReadBitmap(const pugi::xml_node& bitmap) {
     bitmaps.Add(*id, CZcfLoadState::Bitmap{index, transparent.value_or(-1)});
 }
 
-int CZcfSectionReader::PoolBitmap(const std::string& path) {
-    constexpr std::streamoff MaxRemembered = 64 * 1024;
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
-    if (size < 0 || size > MaxRemembered || !file.seekg(0))
-        return m_context.Document().SetBitmap(path);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    file.read(bytes.data(), size);
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
+int CZcfSectionReader::PoolBitmap(std::string_view bytes, const std::string& fileName) {
+    constexpr std::size_t MaxRemembered = 64 * 1024;
+    CBitmapSet& pool = m_context.Document().GetBitmapSet();
+    if (bytes.size() > MaxRemembered)
+        return pool.AddBitmapFile(bytes, fileName);
     auto& known = m_context.State().bitmapFiles;
-    if (const auto found = known.find(bytes); found != known.end())
-        return m_context.Document().GetBitmapSet().AddReference(found->second, path);
-    const int index = m_context.Document().SetBitmap(path);
+    std::string key(bytes);
+    if (const auto found = known.find(key); found != known.end())
+        return pool.AddReference(found->second, fileName);
+    const int index = pool.AddBitmapFile(bytes, fileName);
     if (index >= 0)
-        known.emplace(std::move(bytes), index);
+        known.emplace(std::move(key), index);
     return index;
 }
 

@@ -20,7 +20,7 @@ public:
 private:
     void ReadBitmap(const pugi::xml_node& bitmap);
     // The pool index of a bitmap file's picture, one reference more; -1 when it fails.
-    int PoolBitmap(const std::string& path);
+    int PoolBitmap(std::string_view bytes, const std::string& fileName);
     void ReadModuleExtData(const pugi::xml_node& data);
     void ReadActionList(const pugi::xml_node& list);
     void ReadString(const pugi::xml_node& string);

@@ -1,4 +1,7 @@
 #include "CliFixture.h"
+#include "Compression.h"
+
+#include <QJsonObject>
 
 // The counts of a generated configuration, worked out from what the generator makes:
 // System (3 pages; a system button, the navigation panel and the battery field), Home (2
@@ -35,4 +38,28 @@ TEST_F(CCliFixture, InfoShowsTheAdvancedMode) {
     const CCliResult info = Run({"info", SaveGenerated("advanced.zcf", options, true)});
     ASSERT_EQ(info.exitCode, 0) << info.err;
     EXPECT_NE(info.out.find("\nmode: ADVANCED\n"), std::string::npos) << info.out;
+}
+
+// Names inside a configuration file are compared without regard to case: a file whose tool
+// spelled every name in lower case ("zazadazudi.xml", "bitmaps/bitmap_id1.bmp") opens with
+// every picture, in the mode it was saved in.
+TEST_F(CCliFixture, NamesInsideTheFileAreFoundWithoutRegardToCase) {
+    CConfigurationGenerator::Options options;
+    options.devices = 1;
+    options.distinctBitmaps = 3;
+    const std::string original = SaveGenerated("original.zcf", options, true);
+    std::vector<CCompression::File> files;
+    ASSERT_TRUE(CCompression::Read(original, files));
+    std::vector<CCompression::Entry> lowered;
+    for (const CCompression::File& file : files)
+        lowered.push_back({QString::fromStdString(file.name).toLower().toStdString(), file.bytes});
+    const std::string lower = Path("lower.zcf");
+    ASSERT_TRUE(CCompression::Compress(lowered, lower, CCompression::GetGlobalComment(original)));
+
+    const QJsonObject expected = DumpObject(original);
+    EXPECT_EQ(expected["bitmaps"].toObject().size(), 3);
+    EXPECT_EQ(expected["mode"], "ADVANCED");
+    EXPECT_EQ(DumpObject(lower), expected);
+    const CCliResult info = Run({"info", lower});
+    EXPECT_NE(info.out.find("\nmode: ADVANCED\n"), std::string::npos) << info.out << info.err;
 }

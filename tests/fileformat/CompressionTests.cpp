@@ -93,10 +93,58 @@ TEST_F(Container, BackslashNamesOfOtherToolsAreRead) {
     EXPECT_EQ(ReadText(dir.filePath("out/Bitmaps/Bitmap_id2.bmp")), "pixels");
 }
 
+TEST_F(Container, EntriesAreReadIntoMemoryWithTheirStoredNames) {
+    const std::string archive = ForeignArchive(
+        {{"ZazadaZudi.xml", "<doc/>"}, {"Bitmaps\\Bitmap_id2.bmp", "pixels"}, {"Empty/", ""}});
+    std::vector<CCompression::File> files;
+    ASSERT_TRUE(CCompression::Read(archive, files));
+    ASSERT_EQ(files.size(), 2u); // folder entries are left out
+    EXPECT_EQ(files[0].name, "ZazadaZudi.xml");
+    EXPECT_EQ(files[0].bytes, "<doc/>");
+    EXPECT_EQ(files[1].name, "Bitmaps/Bitmap_id2.bmp");
+    EXPECT_EQ(files[1].bytes, "pixels");
+    // Only the entries asked for are inflated.
+    ASSERT_TRUE(CCompression::Read(
+        archive, files, [](const std::string& name) { return name.starts_with("Bitmaps/"); }));
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].bytes, "pixels");
+    EXPECT_FALSE(CCompression::Read(Path("missing.zcf"), files));
+    EXPECT_TRUE(files.empty());
+}
+
+TEST_F(Container, EntriesWhoseBytesDoNotMatchTheirChecksumAreRefused) {
+    const std::string path = Path("damaged.zcf");
+    const std::string content = "pixels of a picture";
+    int error = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(archive, nullptr);
+    zip_source_t* source = zip_source_buffer(archive, content.data(), content.size(), 0);
+    const zip_int64_t index = zip_file_add(archive, "Bitmaps/a.bmp", source, ZIP_FL_ENC_UTF_8);
+    ASSERT_EQ(zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0),
+              0);
+    ASSERT_EQ(zip_close(archive), 0);
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const qsizetype at = bytes.indexOf("pixels of");
+    ASSERT_GE(at, 0);
+    bytes[at] = 'P';
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+
+    std::vector<CCompression::File> files;
+    EXPECT_FALSE(CCompression::Read(path, files));
+    EXPECT_FALSE(CCompression::Extract(path, Path("out"), nullptr));
+}
+
 TEST_F(Container, EntriesLeavingTheFolderRefuseTheWholeArchive) {
     for (const std::string name : {"../evil.txt", "/etc/evil.txt", "Bitmaps/../../evil.txt",
                                    "..\\evil.txt", "C:\\evil.txt", ".."}) {
         const std::string archive = ForeignArchive({{"ZazadaZudi.xml", "x"}, {name, "evil"}});
+        std::vector<CCompression::File> files;
+        EXPECT_FALSE(CCompression::Read(archive, files)) << name;
+        EXPECT_TRUE(files.empty()) << name;
         EXPECT_FALSE(CCompression::Extract(archive, Path("box/out"), nullptr)) << name;
         EXPECT_FALSE(QFile::exists(dir.filePath("box/out/ZazadaZudi.xml"))) << name;
         EXPECT_FALSE(QFile::exists(dir.filePath("box/evil.txt"))) << name;
@@ -110,6 +158,9 @@ TEST_F(Container, OversizedArchivesAreRefused) {
     EXPECT_FALSE(CCompression::Extract(archive, Path("out"), nullptr, 6000));
     EXPECT_FALSE(QFile::exists(dir.filePath("out/a.bin")));
     EXPECT_TRUE(CCompression::Extract(archive, Path("out"), nullptr, 8000));
+    std::vector<CCompression::File> files;
+    EXPECT_FALSE(CCompression::Read(archive, files, {}, 6000));
+    EXPECT_TRUE(CCompression::Read(archive, files, {}, 8000));
 }
 
 TEST_F(Container, PackReplacesAnOldFileWholeOrNotAtAll) {

@@ -1,4 +1,5 @@
 #include "AppContext.h"
+#include "AppPaths.h"
 #include "Compression.h"
 #include "ConfigurationGenerator.h"
 #include "DocVorn.h"
@@ -122,6 +123,33 @@ TEST_F(FileCommands, RecoveryFilePacksAFolderWithTheTypeHeader) {
     ASSERT_TRUE(document.CreateRecoveryFile(Path("SIMULATOR")));
     EXPECT_EQ(CCompression::GetGlobalComment(Path("RECOVERY/recovery.zcf")),
               "Type:009\nVersion:001.000\n");
+}
+
+// Opening reads the archive in memory: the work folder, where a download keeps its files, is
+// neither written nor emptied, and a file opens even where that folder cannot be made.
+TEST_F(FileCommands, OpeningLeavesTheWorkFolderAlone) {
+    const std::string path = Path("saved.zcf");
+    ASSERT_TRUE(io.Save(document, path));
+    const QString data = QString::fromStdString(CAppPaths::Folder("DATA"));
+    ASSERT_TRUE(QDir().mkpath(data));
+    QFile download(data + "/zazadazudi.cf");
+    ASSERT_TRUE(download.open(QIODevice::WriteOnly));
+    download.write("device binary");
+    download.close();
+
+    CDocVorn opened(app);
+    ASSERT_TRUE(io.Load(opened, path));
+    EXPECT_EQ(opened.GetNrOfFolders(), document.GetNrOfFolders());
+    EXPECT_EQ(QDir(data).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"zazadazudi.cf"});
+
+    ASSERT_TRUE(QDir(data).removeRecursively());
+    QFile blocker(data); // a file where the folder would be made
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    CDocVorn again(app);
+    ASSERT_TRUE(io.Load(again, path));
+    EXPECT_EQ(again.GetNrOfFolders(), document.GetNrOfFolders());
 }
 
 struct MergeCase {

@@ -5,6 +5,7 @@
 #include "OpenCheck.h"
 #include "ScriptedPrompt.h"
 #include "ZcfDocumentIO.h"
+#include "ZcfFileMode.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -118,10 +119,45 @@ TEST_F(OpenCheck, ModeOfTheSavedFileIsDetected) {
     ASSERT_TRUE(factory.SaveArchitecture(&document, 1, Path("advanced.zcf"), false));
     ASSERT_TRUE(QFile::setPermissions(dir.filePath("advanced.zcf"), QFileDevice::ReadOwner));
 
-    EXPECT_FALSE(COpenCheck::WasSavedInAdvancedMode(standard, Path("DATA")));
-    EXPECT_TRUE(COpenCheck::WasSavedInAdvancedMode(Path("advanced.zcf"), Path("DATA")));
+    EXPECT_FALSE(COpenCheck::WasSavedInAdvancedMode(standard));
+    EXPECT_TRUE(COpenCheck::WasSavedInAdvancedMode(Path("advanced.zcf")));
     // The read-only attribute is back afterwards.
     EXPECT_FALSE(QFile::permissions(dir.filePath("advanced.zcf")) & QFileDevice::WriteOwner);
+}
+
+// The open command and the command-line tool ask the same question of the document's root
+// element, whatever the order of its attributes or the case of the document's name.
+TEST_F(OpenCheck, ModeIsTheRootElementsModeAttribute) {
+    const struct {
+        const char* name;
+        const char* entry;
+        const char* root;
+        bool advanced;
+    } cases[] = {
+        {"writers", "ZazadaZudi.xml", "<ConfigurationFile Mode=\"ADVANCED\" Version = \"2\">",
+         true},
+        {"otherOrder", "ZazadaZudi.xml", "<ConfigurationFile Version=\"2\" Mode=\"ADVANCED\">",
+         true},
+        {"singleQuotes", "ZazadaZudi.xml", "<ConfigurationFile Mode='ADVANCED'>", true},
+        {"lowerCaseName", "zazadazudi.xml", "<ConfigurationFile Mode=\"ADVANCED\">", true},
+        {"standard", "ZazadaZudi.xml", "<ConfigurationFile Mode=\"STANDARD\" Version = \"2\">",
+         false},
+        {"noMode", "ZazadaZudi.xml", "<ConfigurationFile Version=\"2\">", false},
+        {"inAComment", "ZazadaZudi.xml",
+         "<!-- <ConfigurationFile Mode=\"ADVANCED\"> -->\n<ConfigurationFile Mode=\"STANDARD\">",
+         false},
+        {"otherRoot", "ZazadaZudi.xml", "<Configuration Mode=\"ADVANCED\">", false},
+        {"otherDocument", "Other.xml", "<ConfigurationFile Mode=\"ADVANCED\">", false},
+    };
+    for (const auto& c : cases) {
+        // Only the root element counts: the rest need not even be well formed.
+        const std::string text =
+            std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + c.root + "\n<Roots/>\n";
+        const std::string path = Path(QString("%1.zcf").arg(c.name));
+        ASSERT_TRUE(CCompression::Compress({{c.entry, text}}, path, "Type:009\nVersion:001.000\n"));
+        EXPECT_EQ(COpenCheck::WasSavedInAdvancedMode(path), c.advanced) << c.name;
+        EXPECT_EQ(CZcfFileMode::Read(path), c.advanced ? "ADVANCED" : "STANDARD") << c.name;
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "AppContext.h"
 #include "BmpWriter.h"
 #include "CeBitmap.h"
+#include "Compression.h"
 #include "DocVorn.h"
 #include "FactoryVorn.h"
 #include "Hardkey.h"
@@ -15,6 +16,7 @@
 #include "WidgetFrame.h"
 #include "WidgetPanel.h"
 #include "WidgetStatusField.h"
+#include "ZcfArchiveSource.h"
 #include "ZcfDocumentIO.h"
 #include "ZcfReader.h"
 
@@ -69,6 +71,35 @@ protected:
             static_cast<std::size_t>(height),
             std::vector<CBmpWriter::Rgb>(static_cast<std::size_t>(width), {grey, grey, grey}));
         ASSERT_TRUE(CBmpWriter::WriteFile(Path(relative), grid, 24));
+    }
+
+    // One page of panels, each showing the BITMAP that names one of the files.
+    static std::string PanelsWithBitmaps(const std::vector<std::string>& fileNames) {
+        std::string bitmaps;
+        std::string items;
+        std::string refs;
+        int id = 0;
+        for (const std::string& fileName : fileNames) {
+            const std::string n = std::to_string(++id);
+            bitmaps += "<BITMAP id=\"" + n + "\"><FileName>" + fileName + "</FileName></BITMAP>";
+            items += "<ITEM id=\"" + n + "\"><PANEL><Bitmap id=\"" + n + "\"/></PANEL></ITEM>";
+            refs += "<Item id=\"" + n + "\"/>";
+        }
+        return "<Bitmaps>" + bitmaps + "</Bitmaps><Items>" + items +
+               "</Items><Pages><PAGE id=\"1\">" + refs +
+               "</PAGE></Pages><Modules><MODULE id=\"1\"><FirstPage id=\"1\"/></MODULE>"
+               "</Modules><Roots><Device id=\"1\"/></Roots>";
+    }
+    // The width of each panel's picture on that page; 0 for a panel without one.
+    static std::vector<int> BitmapWidths(const CDocVorn& read) {
+        std::vector<int> widths;
+        const CFolderPage* page = Page(dynamic_cast<CFolderDevice*>(read.GetFolder(0)), 0);
+        for (int i = 0; page && i < page->GetNrOfWidgets(); ++i) {
+            const auto* panel = dynamic_cast<const CWidgetPanel*>(page->GetWidget(i));
+            widths.push_back(panel && panel->GetBitmap() != -1 ? panel->GetDimension().GetWidth()
+                                                               : 0);
+        }
+        return widths;
     }
 
     CFolderDevice* Device(int index) const {
@@ -1116,30 +1147,60 @@ TEST_F(ZcfReader, BitmapsAreLoadedOnlyFromInsideTheWorkFolder) {
         {"Bitmaps/missing.bmp", 0},
         {"", 0},
     };
-    std::string bitmaps;
-    std::string items;
-    std::string refs;
-    int id = 0;
-    for (const auto& c : cases) {
-        const std::string n = std::to_string(++id);
-        bitmaps += "<BITMAP id=\"" + n + "\"><FileName>" + c.fileName + "</FileName></BITMAP>";
-        items += "<ITEM id=\"" + n + "\"><PANEL><Bitmap id=\"" + n + "\"/></PANEL></ITEM>";
-        refs += "<Item id=\"" + n + "\"/>";
-    }
-    ASSERT_TRUE(Read("<Bitmaps>" + bitmaps + "</Bitmaps><Items>" + items +
-                     "</Items><Pages><PAGE id=\"1\">" + refs +
-                     "</PAGE></Pages><Modules><MODULE id=\"1\"><FirstPage id=\"1\"/></MODULE>"
-                     "</Modules><Roots><Device id=\"1\"/></Roots>"));
-    CFolderPage* page = Page(Device(0), 0);
-    ASSERT_NE(page, nullptr);
-    ASSERT_EQ(page->GetNrOfWidgets(), id);
-    for (int i = 0; i < id; ++i) {
-        auto* panel = dynamic_cast<CWidgetPanel*>(page->GetWidget(i));
-        ASSERT_NE(panel, nullptr);
-        EXPECT_EQ(panel->GetBitmap() != -1, cases[i].width != 0) << cases[i].fileName;
-        if (cases[i].width != 0) {
-            EXPECT_EQ(panel->GetDimension().GetWidth(), cases[i].width) << cases[i].fileName;
-        }
+    std::vector<std::string> names;
+    for (const auto& c : cases)
+        names.push_back(c.fileName);
+    ASSERT_TRUE(Read(PanelsWithBitmaps(names)));
+    const std::vector<int> widths = BitmapWidths(document);
+    ASSERT_EQ(widths.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(widths[i], cases[i].width) << cases[i].fileName;
+}
+
+// Names are compared without regard to case, one component at a time: the exact spelling
+// wins, otherwise the first of the spellings that differ only in case. Read from the archive
+// in memory they find what they find in the folder the archive was packed from.
+TEST_F(ZcfReader, BitmapNamesFindTheSameFilesInTheArchiveAsInAFolder) {
+    ASSERT_TRUE(QDir(dir.path()).mkpath("DATA/bitmaps"));
+    WriteBitmap("DATA/Bitmaps/A.bmp", 1, 1, 0x10);
+    WriteBitmap("DATA/Bitmaps/a.bmp", 2, 1, 0x20);
+    WriteBitmap("DATA/bitmaps/B.bmp", 3, 1, 0x30);
+    WriteBitmap("DATA/Bitmaps/c.bmp", 4, 1, 0x40);
+    WriteBitmap("DATA/Bitmaps/C.BMP", 5, 1, 0x50);
+    const struct {
+        std::string fileName;
+        int width; // of the picture found; 0 for none
+    } cases[] = {
+        {"Bitmaps/A.bmp", 1},
+        {".\\Bitmaps\\a.bmp", 2},
+        {"BITMAPS/a.BMP", 1}, // "Bitmaps" before "bitmaps", "A.bmp" before "a.bmp"
+        {"bitmaps/B.bmp", 3},
+        {".\\bitmaps\\b.bmp", 3},
+        {"Bitmaps/B.bmp", 0}, // the exact folder has no such file
+        {"BitMaps/b.bmp", 0}, // nor the first spelling of the folder
+        {"Bitmaps/c.bmp", 4},
+        {"Bitmaps/C.bmp", 5},
+        {"Bitmaps/../Bitmaps/A.bmp", 0},
+        {"C:\\Bitmaps\\A.bmp", 0},
+        {"Bitmaps", 0},
+        {"", 0},
+    };
+    std::vector<std::string> names;
+    for (const auto& c : cases)
+        names.push_back(c.fileName);
+    ASSERT_TRUE(Read(PanelsWithBitmaps(names)));
+    ASSERT_TRUE(CCompression::Compress(WorkFolder(), Path("packed.zcf"), ""));
+    CZcfArchiveSource archive;
+    ASSERT_TRUE(archive.Open(Path("packed.zcf")));
+    CDocVorn fromArchive{app};
+    ASSERT_TRUE(CZcfReader().Read(archive, fromArchive));
+
+    const std::vector<int> fromFolder = BitmapWidths(document);
+    const std::vector<int> fromMemory = BitmapWidths(fromArchive);
+    ASSERT_EQ(fromFolder.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(fromFolder[i], cases[i].width) << cases[i].fileName;
+        EXPECT_EQ(fromMemory[i], cases[i].width) << cases[i].fileName;
     }
 }
 
