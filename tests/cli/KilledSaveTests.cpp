@@ -8,7 +8,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
-#include <QThread>
 #include <random>
 
 // tessaro-cli is killed (SIGKILL) while it builds a large configuration over an existing
@@ -126,11 +125,13 @@ protected:
                 reached = QFileInfo(target).size() != oldSize;
                 break;
             }
+            // Waiting on the process (not sleeping) lets it notice that the program ended:
+            // the tests run under an application object whose event loop is not running.
             if (!reached)
-                QThread::usleep(200);
+                process.waitForFinished(1);
         }
         if (process.state() == QProcess::Running)
-            QThread::msleep(static_cast<unsigned long>(moment.delayMs));
+            process.waitForFinished(moment.delayMs);
         outcome.temporarySeen = outcome.temporarySeen || !Temporaries(runDir).isEmpty();
         outcome.finishedBeforeKill = process.state() != QProcess::Running;
         process.kill();
