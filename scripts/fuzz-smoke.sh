@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Builds every libFuzzer target with clang and runs each for a few seconds on its seed folder,
+# so that the targets and the README's fuzzing commands cannot rot unseen. New inputs go to a
+# temporary corpus, never into fuzz/seeds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
+SECONDS_EACH=${FUZZ_SECONDS:-5}
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTESSARO_BUILD_FUZZ=ON \
+      -DTESSARO_BUILD_TESTS=OFF -DTESSARO_BUILD_BENCH=OFF
+cmake --build "$BUILD_DIR"
+export QT_QPA_PLATFORM=offscreen
+corpus=$(mktemp -d)
+trap 'rm -rf "$corpus"' EXIT
+# target, seed folder (may be empty), dictionary (may be empty), longest input
+while read -r target seeds dict maxlen; do
+  echo "fuzz-smoke: $target for ${SECONDS_EACH}s"
+  mkdir -p "$corpus/$target"
+  args=(-max_total_time="$SECONDS_EACH" -max_len="$maxlen" -print_final_stats=1)
+  [ "$dict" != "-" ] && args+=(-dict="fuzz/$dict")
+  folders=("$corpus/$target")
+  [ "$seeds" != "-" ] && folders+=("fuzz/seeds/$seeds")
+  "$BUILD_DIR/bin/$target" "${args[@]}" "${folders[@]}" 2>"$corpus/$target.log" || {
+    tail -n 60 "$corpus/$target.log"
+    echo "fuzz-smoke: $target FAILED"
+    exit 1
+  }
+  grep -h 'stat::number_of_executed_units' "$corpus/$target.log" || true
+done <<'TARGETS'
+fuzz_bitmap - - 4096
+fuzz_zcf_reader zcf zcf-reader.dict 4096
+fuzz_ccf ccf ccf.dict 4096
+fuzz_device_binary device-binary device-binary.dict 8192
+fuzz_ir_text ir-text ir-text.dict 2600
+fuzz_sif sif - 1100
+fuzz_container container - 4096
+fuzz_link_frame link-frame - 16384
+TARGETS
+echo "fuzz-smoke: every target ran"
