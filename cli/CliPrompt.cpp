@@ -4,7 +4,11 @@ CPrompt::Answer CCliPrompt::Ask(const std::string& text, const std::string& capt
                                 Buttons buttons, Icon icon) {
     (void)caption;
     (void)icon;
-    m_err << "tessaro-cli: " << text << "\n";
+    const auto write = [this, &text] { m_err << "tessaro-cli: " << text << "\n" << std::flush; };
+    if (m_writer)
+        m_writer(write);
+    else
+        write();
     switch (buttons) {
     case Buttons::YesNo:
     case Buttons::YesNoCancel:

@@ -48,7 +48,8 @@ bool CDeviceConnection::TakeOptions(std::vector<std::string>& args, Options& opt
     return true;
 }
 
-// A path is used as it is (as port 1); a number is looked up in the port list; without the
+// A number is looked up in the port list; anything else is a device path, used as it is (as
+// port 1), also a name in the current folder; without the
 // option the editor's setting decides.
 CDeviceConnection::CDeviceConnection(CCliSession& session, const Options& options)
     : m_options(options), m_registry(std::make_unique<CRegistry>(TESSARO_PRODUCT_VERSION)),
@@ -58,13 +59,11 @@ CDeviceConnection::CDeviceConnection(CCliSession& session, const Options& option
           m_link, session.App().GetPrompt(), session.App().GetTraceLog(), [this] { return m_port; },
           m_remote) {
     long long number = 0;
-    if (options.port.find('/') != std::string::npos) {
+    if (!options.port.empty() && !ParseNumber(options.port, number)) {
         m_directPath = options.port;
         m_port = 1;
     } else if (!options.port.empty()) {
-        m_port = ParseNumber(options.port, number) && number > 0 && number <= 1000
-                     ? static_cast<int>(number)
-                     : 0;
+        m_port = number > 0 && number <= 1000 ? static_cast<int>(number) : 0;
     } else if (m_registry->IsInstalled()) {
         m_port = CConnectionSetting(m_registry.get()).GetPort(*m_ports);
     }

@@ -19,8 +19,9 @@ class CRegistry;
 // The remote as the device commands reach it: the port, the serial link and the
 // communicator, with the session's prompt and trace log.
 //
-// The port comes from the option "--port PORT": a device path ("/dev/ttyUSB0", the
-// pseudo-terminal of the virtual remote) or a number of the port list (`tessaro-cli ports`).
+// The port comes from the option "--port PORT": a number of the port list (`tessaro-cli
+// ports`), or else a device path ("/dev/ttyUSB0", the pseudo-terminal of the virtual remote,
+// "ttyLINK" in the current folder).
 // Without it the port chosen in the editor's settings ("Connection") is used; with none
 // chosen the commands stop with the editor's set-up message.
 class CDeviceConnection {

@@ -7,7 +7,8 @@ int CIdentifyCommand::RunOnRemote(const std::vector<std::string>&, CCliSession&,
         return Failure;
     const std::string oem = connection.Communicator().GetConnectedOEM();
     if (oem.empty()) {
-        Error(err, "no remote of the family answers on the port");
+        Error(err, CCommunicator::WithReason("no remote of the family answers on the port",
+                                             connection.Communicator().GetLastReason()));
         return Failure;
     }
     const std::string model = connection.Communicator().GetConnectedPID();

@@ -14,8 +14,20 @@ CProgressLine::~CProgressLine() {
     if (!m_thread.joinable())
         return;
     m_thread.join();
+    Clear();
+}
+
+void CProgressLine::Clear() {
     if (m_shown > 0)
         m_out << "\r" << std::string(m_shown, ' ') << "\r" << std::flush;
+    m_shown = 0;
+    m_last.clear();
+}
+
+void CProgressLine::Interrupt(const std::function<void()>& write) {
+    const std::lock_guard lock(m_mutex);
+    Clear();
+    write();
 }
 
 bool CProgressLine::IsTerminal() {
@@ -23,15 +35,17 @@ bool CProgressLine::IsTerminal() {
 }
 
 void CProgressLine::Run() {
-    std::string last;
     while (!m_stop) {
         const std::string text = m_source();
-        if (text != last) {
-            // Blanks cover what a longer earlier text left.
-            const std::size_t pad = m_shown > text.size() ? m_shown - text.size() : 0;
-            m_out << "\r" << text << std::string(pad, ' ') << std::flush;
-            m_shown = text.size();
-            last = text;
+        {
+            const std::lock_guard lock(m_mutex);
+            if (text != m_last) {
+                // Blanks cover what a longer earlier text left.
+                const std::size_t pad = m_shown > text.size() ? m_shown - text.size() : 0;
+                m_out << "\r" << text << std::string(pad, ' ') << std::flush;
+                m_shown = text.size();
+                m_last = text;
+            }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }

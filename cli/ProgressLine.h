@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -21,15 +22,22 @@ public:
     CProgressLine(const CProgressLine&) = delete;
     CProgressLine& operator=(const CProgressLine&) = delete;
 
+    // Clears the line, runs write (a message on the same stream) and shows the line again
+    // below it; safe from any thread.
+    void Interrupt(const std::function<void()>& write);
+
     // Whether standard error is a terminal.
     static bool IsTerminal();
 
 private:
     void Run();
+    void Clear();
 
     std::ostream& m_out;
     Source m_source;
     std::atomic<bool> m_stop{false};
+    std::mutex m_mutex;
     std::size_t m_shown = 0;
+    std::string m_last;
     std::thread m_thread;
 };

@@ -15,7 +15,11 @@ int CUploadCommand::RunOnRemote(const std::vector<std::string>& args, CCliSessio
     auto upload = std::make_unique<CThreadUpload>(
         connection.Communicator(), session.App().GetTraceLog(), CProductRecord::ZT4700());
     if (!RunJob(connection, err, CProgressType::PROG_UPLOAD, std::move(upload))) {
-        Error(err, "the remote's configuration could not be fetched");
+        // A failed transfer has given its reason; a remote that did not answer has not.
+        const CCommunicatorVorn& communicator = connection.Communicator();
+        const bool told = communicator.GetLastFailure() == CCommunicatorVorn::Failure::Transfer;
+        Error(err, CCommunicator::WithReason("the remote's configuration could not be fetched",
+                                             told ? std::string() : communicator.GetLastReason()));
         return Failure;
     }
     // Opened as the editor opens the uploaded file, before it replaces anything.

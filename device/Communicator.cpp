@@ -27,6 +27,10 @@ void CCommunicator::Trace(const char* operation) const {
         m_log->Write(CTraceLog::Routine, operation);
 }
 
+std::string CCommunicator::WithReason(const std::string& text, const std::string& reason) {
+    return reason.empty() ? text : text + " (" + reason + ")";
+}
+
 bool CCommunicator::IsValidOEMID(const std::string& bootText, const std::string& id) {
     const std::size_t marker = bootText.find("OEM ");
     if (marker == std::string::npos)
@@ -37,12 +41,15 @@ bool CCommunicator::IsValidOEMID(const std::string& bootText, const std::string&
 
 std::string CCommunicator::GetConnectedOEM() {
     Trace("CCommunicator::GetConnectedOEM");
+    m_reason.clear();
     const int port = GetPort();
     if (port < 1)
         return {};
     const std::string boot = m_link.Vorn_GetBootInformation(port);
-    if (boot.empty())
+    if (boot.empty()) {
+        m_reason = m_link.Vorn_GetLastError();
         return {};
+    }
     if (IsValidOEMID(boot, OemOther))
         return OemOther;
     if (IsValidOEMID(boot, OemVorn))
@@ -64,13 +71,15 @@ std::string CCommunicator::ModelFromProductText(const std::string& productText) 
 
 std::string CCommunicator::GetConnectedPID() {
     Trace("CCommunicator::GetConnectedPID");
+    m_reason.clear();
     const int port = GetPort();
     if (port < 1)
         return {};
     std::string product;
     if (m_link.Vorn_GetProductInformation(port, product))
         return ModelFromProductText(product);
-    if (m_link.Dvlink_GetLastError().find("Error 0080") != std::string::npos)
+    m_reason = m_link.Dvlink_GetLastError();
+    if (m_reason.find("Error 0080") != std::string::npos)
         m_prompt.Tell(OldFirmwareText, "", CPrompt::Icon::Warning);
     return {};
 }

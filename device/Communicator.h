@@ -38,16 +38,24 @@ public:
     // two characters. Empty when it names no model of the family.
     static std::string ModelFromProductText(const std::string& productText);
 
+    // Why the last identification came back empty, in the link's words; empty when the
+    // remote answered (an unknown id or model is no failure of the link).
+    const std::string& GetLastReason() const { return m_reason; }
+    // The text followed by the reason in brackets, or the text alone without a reason.
+    static std::string WithReason(const std::string& text, const std::string& reason);
+
     int GetPort() const { return m_port(); }
     CDeviceLink& Link() const { return m_link; }
     CPrompt& Prompt() const { return m_prompt; }
 
 protected:
     void Trace(const char* operation) const;
+    void SetLastReason(std::string reason) { m_reason = std::move(reason); }
 
 private:
     CDeviceLink& m_link;
     CPrompt& m_prompt;
     CTraceLog* m_log;
     PortReader m_port;
+    std::string m_reason;
 };

@@ -13,13 +13,13 @@ CCommunicatorVorn::CCommunicatorVorn(CDeviceLink& link, CPrompt& prompt, CTraceL
                                      PortReader port, CConnectedRemote& remote)
     : CCommunicator(link, prompt, log, std::move(port)), m_remote(remote) {}
 
-void CCommunicatorVorn::Tell(const char* text, CPrompt::Icon icon) const {
+void CCommunicatorVorn::Tell(const std::string& text, CPrompt::Icon icon) const {
     if (!m_isCancelled || !m_isCancelled())
         Prompt().Tell(text, "", icon);
 }
 
 bool CCommunicatorVorn::Refuse(const char* text) {
-    Tell(text, CPrompt::Icon::Stop);
+    Tell(WithReason(text, GetLastReason()), CPrompt::Icon::Stop);
     m_lastFailure = Failure::Refused;
     return false;
 }
@@ -61,8 +61,10 @@ bool CCommunicatorVorn::CheckDownloadTarget(const std::string& modelName, Identi
 }
 
 bool CCommunicatorVorn::Send(const std::string& path) {
+    SetLastReason({});
     if (Link().Dvlink_DownloadCF(path, GetPort()))
         return true;
+    SetLastReason(Link().Dvlink_GetLastError());
     m_lastFailure = Failure::Transfer;
     return false;
 }
@@ -101,8 +103,9 @@ bool CCommunicatorVorn::UploadCF(Identity& identity) {
     QDir().mkpath(QString::fromStdString(CAppPaths::Folder("DATA_UPLOAD")));
     if (Link().Dvlink_UploadCF(CAppPaths::Folder(UploadFile), GetPort()))
         return true;
+    SetLastReason(Link().Dvlink_GetLastError());
     m_lastFailure = Failure::Transfer;
-    Tell(UploadFailedText, CPrompt::Icon::Warning);
+    Tell(WithReason(UploadFailedText, GetLastReason()), CPrompt::Icon::Warning);
     return false;
 }
 
@@ -123,10 +126,12 @@ bool CCommunicatorVorn::Revert(const std::string& modelName) {
         return false;
     // A missing factory file fails like a transfer the remote refused.
     const std::string path = FindFactoryConfiguration(modelName);
-    if (!path.empty() && Send(path))
+    if (path.empty())
+        SetLastReason("no " + modelName + "/default.bin among the shipped files");
+    else if (Send(path))
         return true;
     m_lastFailure = Failure::Transfer;
-    Tell(DownloadFailedText, CPrompt::Icon::Warning);
+    Tell(WithReason(DownloadFailedText, GetLastReason()), CPrompt::Icon::Warning);
     return false;
 }
 

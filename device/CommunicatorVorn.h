@@ -82,8 +82,10 @@ public:
 private:
     bool CheckDownloadTarget(const std::string& modelName, Identity& identity);
     bool CheckBattery();
+    // Shows the text with the reason of the last failed identification.
     bool Refuse(const char* text);
-    void Tell(const char* text, CPrompt::Icon icon) const;
+    void Tell(const std::string& text, CPrompt::Icon icon) const;
+    // Sends the file; on failure the link's reason becomes the last reason.
     bool Send(const std::string& path);
 
     CConnectedRemote& m_remote;

@@ -19,7 +19,7 @@ CDownloadSequence::CDownloadSequence(CDocVorn& document, CCommunicatorVorn& comm
       m_timing(std::move(timing)), m_prompt(document.GetApp().GetPrompt()),
       m_log(document.GetApp().GetTraceLog()), m_modelName(document.GetProductRecord().modelName) {}
 
-void CDownloadSequence::Fail(const char* text) {
+void CDownloadSequence::Fail(const std::string& text) {
     if (!m_state.IsCancelled())
         m_prompt.Tell(text, "", CPrompt::Icon::Warning);
 }
@@ -68,7 +68,8 @@ bool CDownloadSequence::IdentifyRemote() {
     if (!m_communicator.IdentifyOEM(m_identity).empty())
         return true;
     if (!m_state.IsCancelled())
-        m_prompt.Tell(NotConnectedText, "", CPrompt::Icon::Warning);
+        m_prompt.Tell(CCommunicator::WithReason(NotConnectedText, m_communicator.GetLastReason()),
+                      "", CPrompt::Icon::Warning);
     if (m_log)
         m_log->Write(CTraceLog::Error, UnknownDeviceLogLine);
     return false;
@@ -95,7 +96,12 @@ bool CDownloadSequence::Transfer() {
     if (m_state.IsCancelled())
         return false;
     if (!m_communicator.DownloadCF(m_modelName, m_identity)) {
-        Fail(CCommunicatorVorn::DownloadFailedText);
+        // A refusal has said why; a failed transfer gets the link's reason.
+        if (m_communicator.GetLastFailure() == CCommunicatorVorn::Failure::Transfer)
+            Fail(CCommunicator::WithReason(CCommunicatorVorn::DownloadFailedText,
+                                           m_communicator.GetLastReason()));
+        else
+            Fail(CCommunicatorVorn::DownloadFailedText);
         return false;
     }
     // The remote restarts on its new configuration before it takes commands again.

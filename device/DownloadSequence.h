@@ -41,7 +41,7 @@ private:
     bool IdentifyRemote();
     bool Translate();
     bool Transfer();
-    void Fail(const char* text);
+    void Fail(const std::string& text);
 
     CDocVorn& m_document;
     CCommunicatorVorn& m_communicator;

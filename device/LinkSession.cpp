@@ -3,6 +3,7 @@
 #include "LinkFrameCodec.h"
 #include "LinkProtocol.h"
 
+#include <QFileInfo>
 #include <QSerialPort>
 #include <algorithm>
 
@@ -36,8 +37,12 @@ bool CLinkSession::Fail(int code, const std::string& message) {
 bool CLinkSession::Open(const std::string& device) {
     if (device.empty())
         return Fail(CLinkProtocol::NotConnected, "No device for this port");
+    // The port is locked by its name: a device reached through a link is locked by the
+    // device's own name, so that two paths to one device cannot open it twice.
+    const QString path = QString::fromStdString(device);
+    const QString resolved = QFileInfo(path).canonicalFilePath();
     m_port = std::make_unique<QSerialPort>();
-    m_port->setPortName(QString::fromStdString(device));
+    m_port->setPortName(resolved.isEmpty() ? path : resolved);
     if (!m_port->open(QIODevice::ReadWrite))
         return Fail(CLinkProtocol::NotConnected,
                     "Cannot open " + device + ": " + m_port->errorString().toStdString());
@@ -156,7 +161,9 @@ bool CLinkSession::LineBroken() {
     const QSerialPort::SerialPortError error = m_port->error();
     if (error == QSerialPort::NoError)
         return false;
-    if (error == QSerialPort::TimeoutError) {
+    // A read that found nothing (another reader on the line took the bytes) is no break;
+    // a line that is gone reports a resource error.
+    if (error == QSerialPort::TimeoutError || error == QSerialPort::ReadError) {
         m_port->clearError();
         return false;
     }

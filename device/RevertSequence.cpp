@@ -19,7 +19,8 @@ bool CRevertSequence::Confirm(CCommunicatorVorn& communicator, CConnectedRemote&
     remote.SetConnectedOEM(oem);
     CPrompt& prompt = communicator.Prompt();
     if (oem != CCommunicator::OemVorn) {
-        prompt.Tell(NotConnectedText, "", CPrompt::Icon::Warning);
+        prompt.Tell(CCommunicator::WithReason(NotConnectedText, communicator.GetLastReason()), "",
+                    CPrompt::Icon::Warning);
         return false;
     }
     return prompt.Ask(QuestionText, "", CPrompt::Buttons::YesNo, CPrompt::Icon::Warning) ==

@@ -74,6 +74,8 @@ CVirtualRemote::Answer CVirtualRemote::Carry(const CLinkFrame& request) {
         return DownloadEnd();
     case P::Abort:
         DropTransfer();
+        if (m_log)
+            m_log("ABORT");
         return Answer{};
     case P::UploadStart:
         return UploadStart();

@@ -1,13 +1,17 @@
 #include "CliFixture.h"
 #include "CommunicatorVorn.h"
+#include "DownloadSequence.h"
 #include "RevertSequence.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QSerialPort>
 #include <QThread>
+#include <csignal>
 
 namespace {
 
@@ -185,6 +189,124 @@ TEST_F(DeviceCommands, DamagedBytesOnTheLineAreSentAgain) {
     ASSERT_EQ(upload.exitCode, 0) << upload.err;
     EXPECT_TRUE(InRemoteGreys(DumpObject(file)) ==
                 QJsonDocument(DumpObject(Path("back.zcf"))).toJson());
+}
+
+// A failure the link can explain says why after the editor's message: a port that names
+// nothing, a port another program holds, a remote too small for the configuration.
+TEST_F(DeviceCommands, FailuresGiveTheLinksReason) {
+    struct Case {
+        const char* name;
+        QStringList remote;
+        std::vector<std::string> command; // "FILE" stands for a configuration file
+        bool mistypedPort;
+        bool heldPort;
+        std::string message;
+        std::string reason;
+    };
+    const std::string notConnected = CDownloadSequence::NotConnectedText;
+    const Case cases[] = {
+        {"mistyped port, identify",
+         {},
+         {"identify"},
+         true,
+         false,
+         "no remote of the family answers on the port",
+         "Error 0010 Cannot open"},
+        {"mistyped port, download",
+         {},
+         {"download", "FILE"},
+         true,
+         false,
+         notConnected,
+         "Error 0010 Cannot open"},
+        // Held by its device name while the command names a link to it.
+        {"held port, download", {}, {"download", "FILE"}, false, true, notConnected, "Error 0010"},
+        {"remote too small",
+         {"--memory", "1000"},
+         {"download", "FILE"},
+         false,
+         false,
+         CCommunicatorVorn::DownloadFailedText,
+         "Error 0050 Configuration too big"},
+    };
+    const std::string file = SaveGenerated("small.zcf", {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartRemote(c.remote);
+        QSerialPort holder(QFileInfo(QString::fromStdString(Port())).canonicalFilePath());
+        if (c.heldPort) {
+            ASSERT_TRUE(holder.open(QIODevice::ReadWrite)) << holder.errorString().toStdString();
+        }
+        std::vector<std::string> args;
+        for (const std::string& arg : c.command)
+            args.push_back(arg == "FILE" ? file : arg);
+        args.insert(args.end(),
+                    {"--port", c.mistypedPort ? Path("no-such-tty") : Port(), "--settle", "50"});
+        const CCliResult result = Run(args);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_NE(result.err.find(c.message + " (" + c.reason), std::string::npos) << result.err;
+    }
+}
+
+// Ctrl-C or SIGTERM in the middle of a download: the remote is told to drop what it
+// received, the private work folder goes, and the exit code is the shell's for the signal.
+TEST_F(DeviceCommands, SignalsCancelTheTransferAndCleanUp) {
+    CConfigurationGenerator::Options options;
+    options.devices = 6;
+    const std::string file = SaveGenerated("interrupted.zcf", options);
+    const int caught[] = {SIGINT, SIGTERM};
+    for (const int signal : caught) {
+        SCOPED_TRACE(signal);
+        const QString log = dir.filePath(QString("remote-%1.log").arg(signal));
+        const QString tmp = dir.filePath(QString("tmp-%1").arg(signal));
+        QDir().mkpath(tmp);
+        // A slow line, so that the transfer is still under way when the signal comes.
+        StartRemote({"--baud", "9600", "--log", log});
+        QProcess cli;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("TESSARO_HOME");
+        environment.insert("TMPDIR", tmp);
+        cli.setProcessEnvironment(environment);
+        cli.start(TESSARO_CLI_PROGRAM, {"download", QString::fromStdString(file), "--port",
+                                        QString::fromStdString(Port()), "--settle", "50"});
+        ASSERT_TRUE(cli.waitForStarted(5000));
+        QElapsedTimer clock;
+        clock.start();
+        while (!ReadFile(log.toStdString()).contains("DOWNLOAD START") &&
+               cli.state() == QProcess::Running && clock.elapsed() < 60000)
+            cli.waitForFinished(20);
+        ASSERT_EQ(cli.state(), QProcess::Running) << cli.readAllStandardError().toStdString();
+        ::kill(pid_t(cli.processId()), signal);
+        ASSERT_TRUE(cli.waitForFinished(20000));
+        EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(cli.exitCode(), 128 + signal) << cli.readAllStandardError().toStdString();
+        EXPECT_EQ(QDir(tmp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList())
+            << "a work folder was left behind";
+        // The remote reads the abort at the line's pace.
+        clock.restart();
+        while (!ReadFile(log.toStdString()).contains("ABORT") && clock.elapsed() < 5000)
+            m_remote.waitForFinished(20);
+        StopRemote();
+        EXPECT_TRUE(ReadFile(log.toStdString()).contains("ABORT"))
+            << ReadFile(log.toStdString()).toStdString();
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath("remote-state/zazadazudi.bin")));
+    }
+}
+
+// A port name without a folder is a file in the current folder, not a number of the port
+// list; a number still is one.
+TEST_F(DeviceCommands, APortNameInTheCurrentFolderIsAPath) {
+    StartRemote();
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const CCliResult byName = Run({"identify", "--port", "remote-tty"});
+    const CCliResult byNumber = Run({"identify", "--port", "7"});
+    QDir::setCurrent(before);
+    EXPECT_EQ(byName.exitCode, 0) << byName.err;
+    EXPECT_EQ(byName.out, "oem: 45323\nmodel: ZT4700\n");
+    EXPECT_EQ(byNumber.exitCode, 1);
+    EXPECT_EQ(byNumber.out, "");
 }
 
 TEST_F(DeviceCommands, IrCodesAreSentAndLearned) {

@@ -120,9 +120,14 @@ INSTANTIATE_TEST_SUITE_P(
                     [](int&, CFakeDeviceLink::Script& remote) { remote.bootText = "OEM 35243"; },
                     "Trying to download into a device\nnot designed for this configuration "
                     "file."},
-        RefusalCase{"NoRemote", [](int&, CFakeDeviceLink::Script& remote) { remote.bootText = ""; },
+        // The link's reason follows the message.
+        RefusalCase{"NoRemote",
+                    [](int&, CFakeDeviceLink::Script& remote) {
+                        remote.bootText = "";
+                        remote.vornError = "Error 0010 Cannot open /dev/ttyS0: busy";
+                    },
                     "Trying to download into a device\nnot designed for this configuration "
-                    "file."},
+                    "file. (Error 0010 Cannot open /dev/ttyS0: busy)"},
         RefusalCase{
             "FamilyMember",
             [](int&, CFakeDeviceLink::Script& remote) { remote.productText = "PROD QM410\r\n"; },
@@ -209,7 +214,8 @@ TEST_F(Communicator, RevertWithoutAFactoryFileFailsWithoutSending) {
     link.script.productText = "PROD QM480\r\n";
     EXPECT_FALSE(communicator.Revert("QM480"));
     EXPECT_EQ(link.DownloadedPath(), "");
-    EXPECT_EQ(Texts(), std::vector<std::string>{"Download process has failed"});
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Download process has failed (no QM480/default.bin "
+                                                "among the shipped files)"});
 }
 
 TEST_F(Communicator, ProgressIsTheLinks) {

@@ -88,10 +88,12 @@ TEST_F(Sequence, DownloadWritesTranslatesSendsAndSetsTheClock) {
 
 TEST_F(Sequence, DownloadToNoRemoteStopsBeforeTranslating) {
     link.script.bootText = "";
+    link.script.vornError = "Error 0030 No answer from the device";
     EXPECT_FALSE(Download());
     EXPECT_EQ(Texts(), std::vector<std::string>{"The remote control is not connected to your "
                                                 "computer. The   \n configuration file cannot be "
-                                                "downloaded ."});
+                                                "downloaded . (Error 0030 No answer from the "
+                                                "device)"});
     EXPECT_NE(LogText().find("CMainFrame::StartDownload, failure => unknown device"),
               std::string::npos);
     EXPECT_EQ(state.GetProgressText(), "Generating");
