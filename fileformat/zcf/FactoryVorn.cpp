@@ -187,15 +187,16 @@ CTraceLog* CFactoryVorn::TranslationLog() const {
 
 bool CFactoryVorn::TranslateToCF(bool forSimulator) {
     const std::string folder = CAppPaths::Folder(forSimulator ? "SIMULATOR" : "DATA");
-    return CTranslator::Translate(folder + "/zazadazudi.xml", folder + "/zazadazudi.cf",
-                                  CTranslator::DocumentToBinary, TranslationLog());
+    return CTranslator::TranslateInWorkFolder(folder + "/zazadazudi.xml", folder + "/zazadazudi.cf",
+                                              CTranslator::DocumentToBinary, TranslationLog());
 }
 
 bool CFactoryVorn::TranslateToXML() {
     const std::string folder = CAppPaths::Folder("DATA_UPLOAD");
     // Spelled as the reader looks for it after the folder is packed and opened.
-    return CTranslator::Translate(folder + "/zazadazudi.bin", folder + "/" + DocumentFileName,
-                                  CTranslator::BinaryToDocument, TranslationLog());
+    return CTranslator::TranslateInWorkFolder(folder + "/zazadazudi.bin",
+                                              folder + "/" + DocumentFileName,
+                                              CTranslator::BinaryToDocument, TranslationLog());
 }
 
 // The work folder is scratch space, emptied before each save: the document goes straight into
