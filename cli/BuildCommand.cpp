@@ -81,7 +81,8 @@ std::optional<QString> CBuildCommand::Verify(CDocVorn& built, const QJsonObject&
     const std::string scratch = session.ScratchFolder("verify") + "/verify.zcf";
     CDocumentIO& io = session.App().GetDocumentIO();
     if (!io.Save(built, scratch))
-        return QString("the configuration cannot be written");
+        return QString("the configuration cannot be written (%1)")
+            .arg(QString::fromStdString(CCompression::GetWriteError()));
     CDocVorn stored(session.App());
     if (!io.Load(stored, scratch))
         return QString("the configuration written cannot be read back");

@@ -7,6 +7,7 @@
 #include "Factory.h"
 #include "FolderPage.h"
 #include "Hardkey.h"
+#include "InPlaceFile.h"
 #include "Progress.h"
 #include "StringEscape.h"
 #include "TextFormat.h"
@@ -18,6 +19,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -77,6 +80,7 @@ float CFactoryVorn::GetProgressValue() {
 }
 
 void CFactoryVorn::ResetState() {
+    m_workFolderError.clear();
     for (std::string& section : m_sections)
         section.clear();
     m_nPageCounter = m_nStringCounter = m_nItemCounter = 1;
@@ -129,7 +133,8 @@ bool CFactoryVorn::SaveArchitecture(CDocVorn* document, unsigned char compress,
         CProgress::Add(2);
     }
     const bool written =
-        !m_bWriteWorkFolder || WriteDocumentFile(m_workFolder + "/" + DocumentFileName);
+        !m_bWriteWorkFolder ||
+        (WriteDocumentFile(m_workFolder + "/" + DocumentFileName) && m_workFolderError.empty());
     CProgress::Add(10);
     bool packed = true;
     if (written && compress == 1) {
@@ -201,14 +206,12 @@ bool CFactoryVorn::TranslateToXML() {
 
 // The work folder is scratch space, emptied before each save: the document goes straight into
 // a new file there. What must never be half-written is the packed configuration file.
-bool CFactoryVorn::WriteDocumentFile(const std::string& path) const {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const auto size = static_cast<qint64>(m_documentText.size());
-    const bool written = file.write(m_documentText.data(), size) == size;
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+bool CFactoryVorn::WriteDocumentFile(const std::string& path) {
+    errno = 0;
+    if (CInPlaceFile::Write(path, m_documentText.data(), m_documentText.size()))
+        return true;
+    m_workFolderError = "cannot write " + path + ": " + std::strerror(errno);
+    return false;
 }
 
 std::string CFactoryVorn::MakeXMLStream() {
