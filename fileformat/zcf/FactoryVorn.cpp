@@ -173,7 +173,8 @@ bool CFactoryVorn::LoadArchitecture(CDocVorn* document) {
     CZcfArchiveSource source;
     if (!source.Open(document->GetFileName())) {
         if (CTraceLog* log = document->GetTraceLog())
-            log->WriteError("cannot read the archive \"" + document->GetFileName() + "\"");
+            log->WriteError("cannot read the archive \"" + document->GetFileName() +
+                            "\": " + CCompression::GetReadError());
         return false;
     }
     const bool loaded = CZcfReader().Read(source, *document);
