@@ -6,8 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 #include <vector>
 #include <zip.h>
 
@@ -97,6 +101,20 @@ bool AddFile(zip_t* archive, const QString& path, const QString& name) {
     return source && AddSource(archive, source, name.toUtf8().toStdString());
 }
 
+// Writes all bytes to the file; false with errno set when the disk refuses them.
+bool WriteAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t put = ::write(fd, data, size);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        data += put;
+        size -= static_cast<std::size_t>(put);
+    }
+    return true;
+}
+
 // The entry into its file. A failure to write names the disk's reason ("No space left on
 // device"); a damaged entry names its own. The file's close counts: a write that did not
 // reach the disk may show only then.
@@ -107,8 +125,10 @@ bool WriteEntry(zip_t* archive, zip_uint64_t index, const QString& target, zip_u
         reason = EntryFailure(archive, index, nullptr, false);
         return false;
     }
-    QFile out(target);
-    bool written = out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    const int fd = ::open(QFile::encodeName(target).constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    bool written = fd >= 0;
+    int writeErrno = errno;
     std::vector<char> buffer(64 * 1024);
     zip_uint64_t total = 0;
     zip_int64_t got = 1;
@@ -116,15 +136,18 @@ bool WriteEntry(zip_t* archive, zip_uint64_t index, const QString& target, zip_u
         got = zip_fread(entry, buffer.data(), buffer.size());
         total += got > 0 ? static_cast<zip_uint64_t>(got) : 0;
         // An entry must not hold more than its directory entry promised.
-        if (got > 0 && total <= size)
-            written = out.write(buffer.data(), got) == got;
+        if (got > 0 && total <= size && !WriteAll(fd, buffer.data(), std::size_t(got))) {
+            written = false;
+            writeErrno = errno;
+        }
     }
-    if (out.isOpen())
-        out.close();
-    written = written && out.error() == QFileDevice::NoError;
+    if (fd >= 0 && ::close(fd) != 0 && written) {
+        written = false;
+        writeErrno = errno;
+    }
     const bool whole = got == 0 && total == size;
     if (!written)
-        reason = "cannot write " + target.toStdString() + ": " + out.errorString().toStdString();
+        reason = "cannot write " + target.toStdString() + ": " + std::strerror(writeErrno);
     else if (!whole)
         reason = EntryFailure(archive, index, entry, total > size);
     zip_fclose(entry);
