@@ -81,10 +81,25 @@ std::optional<QString> CBuildCommand::Verify(CDocVorn& built, const QJsonObject&
     const std::string scratch = session.ScratchFolder("verify") + "/verify.zcf";
     CDocumentIO& io = session.App().GetDocumentIO();
     if (!io.Save(built, scratch))
-        return QString("the configuration cannot be written");
+        return QString("the configuration cannot be written (%1)")
+            .arg(QString::fromStdString(CCompression::GetWriteError()));
     CDocVorn stored(session.App());
     if (!io.Load(stored, scratch))
         return QString("the configuration written cannot be read back");
     const QString mode = CZcfFileMode::Read(scratch);
-    return CJsonDifference::Find(json, CConfigurationDump::Dump(stored, mode));
+    const QJsonObject dump = CConfigurationDump::Dump(stored, mode);
+    return CJsonDifference::Find(WithStoredPictures(json, dump), dump);
+}
+
+QJsonObject CBuildCommand::WithStoredPictures(const QJsonObject& json, const QJsonObject& stored) {
+    QJsonObject pictures = json.value("bitmaps").toObject();
+    const QJsonObject storedPictures = stored.value("bitmaps").toObject();
+    for (auto picture = pictures.begin(); picture != pictures.end(); ++picture) {
+        if (storedPictures.contains(picture.key()))
+            picture.value() = storedPictures.value(picture.key());
+    }
+    QJsonObject result = json;
+    if (json.contains("bitmaps"))
+        result["bitmaps"] = pictures;
+    return result;
 }

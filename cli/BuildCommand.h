@@ -30,6 +30,9 @@ private:
     std::optional<QJsonObject> ReadJson(const std::string& path, std::ostream& err) const;
     // The first value of the JSON that a file would give back otherwise; nothing when the
     // whole configuration comes back as given.
+    // The JSON with each picture's file as the stored configuration gives it back: a picture
+    // given at another depth is the same picture when its key, made of its pixels, matches.
+    static QJsonObject WithStoredPictures(const QJsonObject& json, const QJsonObject& stored);
     static std::optional<QString> Verify(CDocVorn& built, const QJsonObject& json,
                                          CCliSession& session);
 };

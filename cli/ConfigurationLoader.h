@@ -19,5 +19,7 @@ public:
     QString Mode(const std::string& path) const;
 
 private:
+    void TellArchiveRefusal(const std::string& path) const;
+
     CCliSession& m_session;
 };

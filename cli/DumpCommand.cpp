@@ -6,6 +6,8 @@
 #include "DocVorn.h"
 
 #include <QJsonDocument>
+#include <cerrno>
+#include <cstring>
 
 int CDumpCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (!ExpectArguments(args, 1, err))
@@ -20,6 +22,13 @@ int CDumpCommand::Run(const std::vector<std::string>& args, std::ostream& out, s
     // Object keys come out sorted: the text is the same for the same configuration.
     const QByteArray json = QJsonDocument(CConfigurationDump::Dump(document, loader.Mode(args[0])))
                                 .toJson(QJsonDocument::Indented);
+    errno = 0;
     out.write(json.constData(), json.size());
-    return out ? Success : Failure;
+    out.flush();
+    if (out)
+        return Success;
+    // A full disk or a closed pipe: the dump is incomplete, and the user must know.
+    Error(err, args[0] + ": the dump could not be written to the output" +
+                   (errno ? std::string(" (") + std::strerror(errno) + ")" : std::string()));
+    return Failure;
 }

@@ -29,7 +29,9 @@ int CTranslateCommand::Run(const std::vector<std::string>& args, std::ostream& o
     CFactoryVorn factory;
     factory.SetWorkFolder(folder);
     if (!factory.SaveArchitecture(&document, 0, std::string(), false)) {
-        Error(err, source + ": the configuration could not be written into " + folder);
+        // The work folder is blamed, with the system's reason: the input is sound.
+        Error(err, source + ": the configuration could not be written into the work folder " +
+                       folder + " (" + factory.GetWorkFolderError() + ")");
         return Failure;
     }
     const std::string xml = folder + "/" + CFactoryVorn::DocumentFileName;

@@ -59,7 +59,11 @@ bool CInPlaceFile::Write(const std::string& path, const char* data, std::size_t 
         return true;
     if (!WriteAll(file.fd, data, size))
         return false;
-    if (old > static_cast<ssize_t>(size) || old < 0)
-        return ::ftruncate(file.fd, static_cast<off_t>(size)) == 0;
-    return true;
+    if ((old > static_cast<ssize_t>(size) || old < 0) &&
+        ::ftruncate(file.fd, static_cast<off_t>(size)) != 0)
+        return false;
+    // Some file systems report a write that did not reach the disk only when it is closed.
+    const int fd = file.fd;
+    file.fd = -1;
+    return ::close(fd) == 0;
 }

@@ -10,6 +10,7 @@
 // allocates their blocks and flushes each one when it is closed.
 class CInPlaceFile {
 public:
-    // False when the file cannot be opened or written; a link at the path is not followed.
+    // False, with errno saying why, when the file cannot be opened, written or closed; a link
+    // at the path is not followed.
     static bool Write(const std::string& path, const char* data, std::size_t size);
 };

@@ -85,12 +85,14 @@ bool CDeviceBinaryReader::WriteDocument(CDocVorn& document, const std::string& x
     fs::create_directories(folder, error);
     QTemporaryDir staging(QString::fromStdString((folder / ".translation-XXXXXX").string()));
     if (!staging.isValid())
-        return Fail("no room to write the configuration document in \"" + folder.string() + "\"");
+        return Fail("the configuration document cannot be written in \"" + folder.string() +
+                    "\" (" + staging.errorString().toStdString() + ")");
     const fs::path stage = staging.path().toStdString();
     CFactoryVorn factory;
     factory.SetWorkFolder(stage.string());
     if (!factory.SaveArchitecture(&document, 0, std::string(), false))
-        return Fail("the configuration document cannot be written in \"" + folder.string() + "\"");
+        return Fail("the configuration document cannot be written in \"" + folder.string() +
+                    "\" (" + factory.GetWorkFolderError() + ")");
 
     std::vector<fs::path> old;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {

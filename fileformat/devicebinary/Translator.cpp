@@ -14,16 +14,14 @@ thread_local std::string lastError;
 
 bool CTranslator::Translate(const std::string& source, const std::string& destination,
                             int direction, CTraceLog* log) {
-    const std::string from = CPathNoCase::Resolve(source);
-    const std::string to = CPathNoCase::Resolve(destination);
     bool done = false;
     if (direction == DocumentToBinary) {
         CDeviceBinaryWriter writer(log);
-        done = writer.Write(from, to);
+        done = writer.Write(source, destination);
         lastError = writer.GetError();
     } else if (direction == BinaryToDocument) {
         CDeviceBinaryReader reader(log);
-        done = reader.Read(from, to);
+        done = reader.Read(source, destination);
         lastError = reader.GetError();
     } else {
         lastError = "unknown translation direction " + std::to_string(direction);
@@ -35,11 +33,17 @@ bool CTranslator::Translate(const std::string& source, const std::string& destin
     return done;
 }
 
+bool CTranslator::TranslateInWorkFolder(const std::string& source, const std::string& destination,
+                                        int direction, CTraceLog* log) {
+    return Translate(CPathNoCase::Resolve(source), CPathNoCase::Resolve(destination), direction,
+                     log);
+}
+
 const std::string& CTranslator::GetLastError() {
     return lastError;
 }
 
 bool ZT4700_Translate(std::string source, std::string destination, int direction, int reserved) {
     (void)reserved; // always 0
-    return CTranslator::Translate(source, destination, direction);
+    return CTranslator::TranslateInWorkFolder(source, destination, direction);
 }

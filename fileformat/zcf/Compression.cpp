@@ -6,8 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 #include <vector>
 #include <zip.h>
 
@@ -18,9 +22,48 @@ struct ZipCloser {
 };
 using ZipHandle = std::unique_ptr<zip_t, ZipCloser>;
 
-ZipHandle OpenForReading(const std::string& path) {
+ZipHandle OpenForReading(const std::string& path, int* errorCode = nullptr) {
     int error = 0;
-    return ZipHandle(zip_open(path.c_str(), ZIP_RDONLY, &error));
+    ZipHandle archive(zip_open(path.c_str(), ZIP_RDONLY, &error));
+    if (errorCode)
+        *errorCode = error;
+    return archive;
+}
+
+// Why an archive could not be opened, in the words of the ZIP library. A file that starts as
+// an archive but has lost its directory at the end was cut short.
+std::string OpenFailure(const std::string& path, int errorCode) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, errorCode);
+    std::string text = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    QFile file(QString::fromStdString(path));
+    if (errorCode == ZIP_ER_NOZIP && file.open(QIODevice::ReadOnly) &&
+        file.read(4) == QByteArray("PK\x03\x04", 4))
+        return "a truncated ZIP archive (its directory is missing)";
+    return "not a readable ZIP archive (" + text + ")";
+}
+
+// Why an entry could not be read whole: the reason the user can act on.
+std::string EntryFailure(zip_t* archive, zip_uint64_t index, zip_file_t* entry, bool tooLong) {
+    const std::string name = "the entry \"" + std::string(zip_get_name(archive, index, 0)) + "\"";
+    zip_stat_t stat;
+    if (zip_stat_index(archive, index, 0, &stat) == 0 &&
+        (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE)
+        return name + " is encrypted";
+    if (tooLong)
+        return name + " holds more than its directory entry says";
+    const zip_error_t* error = entry ? zip_file_get_error(entry) : zip_get_error(archive);
+    switch (zip_error_code_zip(error)) {
+    case ZIP_ER_CRC:
+        return name + " fails its CRC check";
+    case ZIP_ER_EOF:
+    case ZIP_ER_INCONS:
+    case ZIP_ER_COMPRESSED_DATA:
+        return name + " is truncated or damaged";
+    default:
+        return name + " is truncated or cannot be read";
+    }
 }
 
 // The files to pack: those of the folder and those one level down, as (path, entry name).
@@ -58,35 +101,69 @@ bool AddFile(zip_t* archive, const QString& path, const QString& name) {
     return source && AddSource(archive, source, name.toUtf8().toStdString());
 }
 
-bool WriteEntry(zip_t* archive, zip_uint64_t index, const QString& target, zip_uint64_t size) {
-    zip_file_t* entry = zip_fopen_index(archive, index, 0);
-    if (!entry)
-        return false;
-    QFile out(target);
-    bool ok = out.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    std::vector<char> buffer(64 * 1024);
-    zip_uint64_t written = 0;
-    while (ok) {
-        const zip_int64_t got = zip_fread(entry, buffer.data(), buffer.size());
-        if (got < 0)
-            ok = false;
-        if (got <= 0)
-            break;
-        written += static_cast<zip_uint64_t>(got);
-        // An entry must not hold more than its directory entry promised.
-        ok = written <= size && out.write(buffer.data(), got) == got;
+// Writes all bytes to the file; false with errno set when the disk refuses them.
+bool WriteAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t put = ::write(fd, data, size);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        data += put;
+        size -= static_cast<std::size_t>(put);
     }
+    return true;
+}
+
+// The entry into its file. A failure to write names the disk's reason ("No space left on
+// device"); a damaged entry names its own. The file's close counts: a write that did not
+// reach the disk may show only then.
+bool WriteEntry(zip_t* archive, zip_uint64_t index, const QString& target, zip_uint64_t size,
+                std::string& reason) {
+    zip_file_t* entry = zip_fopen_index(archive, index, 0);
+    if (!entry) {
+        reason = EntryFailure(archive, index, nullptr, false);
+        return false;
+    }
+    const int fd = ::open(QFile::encodeName(target).constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    bool written = fd >= 0;
+    int writeErrno = errno;
+    std::vector<char> buffer(64 * 1024);
+    zip_uint64_t total = 0;
+    zip_int64_t got = 1;
+    while (written && total <= size && got > 0) {
+        got = zip_fread(entry, buffer.data(), buffer.size());
+        total += got > 0 ? static_cast<zip_uint64_t>(got) : 0;
+        // An entry must not hold more than its directory entry promised.
+        if (got > 0 && total <= size && !WriteAll(fd, buffer.data(), std::size_t(got))) {
+            written = false;
+            writeErrno = errno;
+        }
+    }
+    if (fd >= 0 && ::close(fd) != 0 && written) {
+        written = false;
+        writeErrno = errno;
+    }
+    const bool whole = got == 0 && total == size;
+    if (!written)
+        reason = "cannot write " + target.toStdString() + ": " + std::strerror(writeErrno);
+    else if (!whole)
+        reason = EntryFailure(archive, index, entry, total > size);
     zip_fclose(entry);
-    return ok && written == size;
+    return written && whole;
 }
 
 // The entry straight into its string: the promised size, and a read past it that must find
 // nothing (an entry must not hold more than its directory entry promised; that read also
 // checks the entry's checksum).
-bool ReadEntryBytes(zip_t* archive, zip_uint64_t index, zip_uint64_t size, std::string& bytes) {
+bool ReadEntryBytes(zip_t* archive, zip_uint64_t index, zip_uint64_t size, std::string& bytes,
+                    std::string& reason) {
     zip_file_t* entry = zip_fopen_index(archive, index, 0);
-    if (!entry)
+    if (!entry) {
+        reason = EntryFailure(archive, index, nullptr, false);
         return false;
+    }
     bytes.resize(size);
     zip_uint64_t read = 0;
     zip_int64_t got = 1;
@@ -95,7 +172,10 @@ bool ReadEntryBytes(zip_t* archive, zip_uint64_t index, zip_uint64_t size, std::
         read += got > 0 ? static_cast<zip_uint64_t>(got) : 0;
     }
     char extra = 0;
-    const bool ok = read == size && zip_fread(entry, &extra, 1) == 0;
+    const zip_int64_t more = read == size ? zip_fread(entry, &extra, 1) : -1;
+    const bool ok = more == 0;
+    if (!ok)
+        reason = EntryFailure(archive, index, entry, more > 0);
     zip_fclose(entry);
     return ok;
 }
@@ -106,22 +186,39 @@ using Listing = std::vector<std::pair<std::string, zip_uint64_t>>;
 // The archive opened for reading with its entries listed, checked before anything is unpacked:
 // none may lead out of the folder, and together they must stay within the limits. Null when
 // the archive cannot be read or is refused.
-ZipHandle OpenChecked(const std::string& path, std::uint64_t maxTotalSize, Listing& entries) {
-    ZipHandle archive = OpenForReading(path);
-    const zip_int64_t count = archive ? zip_get_num_entries(archive.get(), 0) : -1;
-    if (count < 0 || count > CCompression::MaxEntries)
+ZipHandle OpenChecked(const std::string& path, std::uint64_t maxTotalSize, Listing& entries,
+                      std::string& reason) {
+    int errorCode = 0;
+    ZipHandle archive = OpenForReading(path, &errorCode);
+    if (!archive) {
+        reason = OpenFailure(path, errorCode);
         return nullptr;
+    }
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    if (count < 0 || count > CCompression::MaxEntries) {
+        reason = "more than " + std::to_string(CCompression::MaxEntries) + " entries";
+        return nullptr;
+    }
     entries.reserve(static_cast<std::size_t>(count));
     std::uint64_t total = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t stat;
         if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(i), 0, &stat) != 0 ||
-            !(stat.valid & ZIP_STAT_NAME) || !(stat.valid & ZIP_STAT_SIZE))
+            !(stat.valid & ZIP_STAT_NAME) || !(stat.valid & ZIP_STAT_SIZE)) {
+            reason = "the directory entry " + std::to_string(i) + " cannot be read";
             return nullptr;
+        }
         std::string name = CCompression::SafeEntryName(stat.name);
         total += stat.size;
-        if (name.empty() || stat.size > maxTotalSize || total > maxTotalSize)
+        if (name.empty()) {
+            reason = "the entry \"" + std::string(stat.name) + "\" names a path outside the folder";
             return nullptr;
+        }
+        if (stat.size > maxTotalSize || total > maxTotalSize) {
+            reason = "the entries would unpack to more than " +
+                     std::to_string(maxTotalSize / (1024 * 1024)) + " MiB";
+            return nullptr;
+        }
         entries.emplace_back(std::move(name), stat.size);
     }
     return archive;
@@ -204,6 +301,12 @@ const std::string& CCompression::GetWriteError() {
     return s_writeError;
 }
 
+thread_local std::string CCompression::s_readError;
+
+const std::string& CCompression::GetReadError() {
+    return s_readError;
+}
+
 bool CCompression::Compress(const std::string& folder, const std::string& archivePath,
                             const std::string& comment) {
     const QString target = QString::fromStdString(archivePath);
@@ -233,22 +336,30 @@ bool CCompression::Compress(const std::vector<Entry>& entries, const std::string
 bool CCompression::Extract(const std::string& archivePath, const std::string& destination,
                            std::string* comment, std::uint64_t maxTotalSize) {
     Listing entries;
-    const ZipHandle archive = OpenChecked(archivePath, maxTotalSize, entries);
+    std::string& reason = s_readError;
+    reason.clear();
+    const ZipHandle archive = OpenChecked(archivePath, maxTotalSize, entries, reason);
     if (!archive)
         return false;
     const QDir root(QString::fromStdString(destination));
-    if (!root.exists() && !QDir().mkpath(root.absolutePath()))
+    const auto makeFolder = [&reason](const QString& folder) {
+        if (QDir().mkpath(folder))
+            return true;
+        reason = "cannot make the folder " + folder.toStdString();
+        return false;
+    };
+    if (!makeFolder(root.absolutePath()))
         return false;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto& [name, size] = entries[i];
         const QString path = root.absoluteFilePath(QString::fromStdString(name));
         if (name.back() == '/') {
-            if (!QDir().mkpath(path))
+            if (!makeFolder(path))
                 return false;
             continue;
         }
-        if (!QDir().mkpath(QFileInfo(path).absolutePath()) ||
-            !WriteEntry(archive.get(), i, path, size))
+        if (!makeFolder(QFileInfo(path).absolutePath()) ||
+            !WriteEntry(archive.get(), i, path, size, reason))
             return false;
     }
     if (comment)
@@ -261,7 +372,9 @@ bool CCompression::Read(const std::string& archivePath, std::vector<File>& files
                         std::uint64_t maxTotalSize) {
     files.clear();
     Listing entries;
-    const ZipHandle archive = OpenChecked(archivePath, maxTotalSize, entries);
+    std::string& reason = s_readError;
+    reason.clear();
+    const ZipHandle archive = OpenChecked(archivePath, maxTotalSize, entries, reason);
     if (!archive)
         return false;
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -269,7 +382,7 @@ bool CCompression::Read(const std::string& archivePath, std::vector<File>& files
         if (name.back() == '/' || (wanted && !wanted(name)))
             continue;
         File& file = files.emplace_back(File{name, {}});
-        if (!ReadEntryBytes(archive.get(), i, size, file.bytes)) {
+        if (!ReadEntryBytes(archive.get(), i, size, file.bytes, reason)) {
             files.clear();
             return false;
         }

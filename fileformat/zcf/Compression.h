@@ -33,7 +33,8 @@ public:
     // Extracts every entry into the destination folder, relative paths kept ("\" separators
     // written by other tools are read as "/"). The whole archive is refused, before anything
     // is written, when an entry names an absolute path or a ".." component, or when the
-    // entries exceed the limits. comment may be null.
+    // entries exceed the limits. comment may be null. GetReadError says why it failed: a
+    // refused archive names its reason, a failed write the disk's ("No space left on device").
     static bool Extract(const std::string& archivePath, const std::string& destination,
                         std::string* comment, std::uint64_t maxTotalSize = MaxTotalSize);
     // A file entry read into memory.
@@ -54,12 +55,16 @@ public:
     // Why the last archive this thread wrote could not be written, with the system's reason
     // ("cannot write <path>: No space left on device"); empty after a success.
     static const std::string& GetWriteError();
+    // Why the last archive this thread read or extracted was refused ("the entry \"x\" fails
+    // its CRC check", "more than 100000 entries"); empty after a success.
+    static const std::string& GetReadError();
 
     // The entry name as it is stored: "/" separators; empty when it would leave the folder.
     static std::string SafeEntryName(const std::string& name);
 
 private:
     static thread_local std::string s_writeError;
+    static thread_local std::string s_readError;
 
     // Writes an archive beside the target with the entries addEntries adds, and renames it
     // over the target when complete; the temporary file is gone whatever happens.

@@ -19,6 +19,7 @@
 #include "WidgetStatusField.h"
 
 #include <QFile>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -685,6 +686,8 @@ std::int32_t CFactoryQM250::RequestBitmap(std::int32_t index, std::int32_t trans
                          << "</TransparentColorIndex>\n";
         text += "</BITMAP>\n";
     } else if (m_bWriteWorkFolder) {
+        if (!bytes.isEmpty() && m_workFolderError.empty())
+            m_workFolderError = "cannot write " + path + ": " + std::strerror(errno);
         // The folder may hold a file of that name from an earlier save, or a part of this
         // one: the document names no such file, so none is packed.
         QFile::remove(QString::fromStdString(path));

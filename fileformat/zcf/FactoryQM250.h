@@ -75,6 +75,10 @@ protected:
     // Whether this save writes its files into the work folder; a save that packs a
     // configuration file packs them from memory and leaves the folder alone.
     bool m_bWriteWorkFolder = true;
+    // Why the first file of this save could not be written into the work folder ("cannot write
+    // <path>: <reason>"); empty while every file was written. A picture left out there would
+    // be lost by the translation that reads the folder.
+    std::string m_workFolderError;
     std::unordered_map<std::int32_t, QByteArray> m_encodedBitmaps;
     // Lookup lists: a thing's id is its position plus 1. The maps find positions in
     // constant time.

@@ -7,6 +7,7 @@
 #include "Factory.h"
 #include "FolderPage.h"
 #include "Hardkey.h"
+#include "InPlaceFile.h"
 #include "Progress.h"
 #include "StringEscape.h"
 #include "TextFormat.h"
@@ -18,6 +19,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -77,6 +80,7 @@ float CFactoryVorn::GetProgressValue() {
 }
 
 void CFactoryVorn::ResetState() {
+    m_workFolderError.clear();
     for (std::string& section : m_sections)
         section.clear();
     m_nPageCounter = m_nStringCounter = m_nItemCounter = 1;
@@ -129,7 +133,8 @@ bool CFactoryVorn::SaveArchitecture(CDocVorn* document, unsigned char compress,
         CProgress::Add(2);
     }
     const bool written =
-        !m_bWriteWorkFolder || WriteDocumentFile(m_workFolder + "/" + DocumentFileName);
+        !m_bWriteWorkFolder ||
+        (WriteDocumentFile(m_workFolder + "/" + DocumentFileName) && m_workFolderError.empty());
     CProgress::Add(10);
     bool packed = true;
     if (written && compress == 1) {
@@ -168,7 +173,8 @@ bool CFactoryVorn::LoadArchitecture(CDocVorn* document) {
     CZcfArchiveSource source;
     if (!source.Open(document->GetFileName())) {
         if (CTraceLog* log = document->GetTraceLog())
-            log->WriteError("cannot read the archive \"" + document->GetFileName() + "\"");
+            log->WriteError("cannot read the archive \"" + document->GetFileName() +
+                            "\": " + CCompression::GetReadError());
         return false;
     }
     const bool loaded = CZcfReader().Read(source, *document);
@@ -187,27 +193,26 @@ CTraceLog* CFactoryVorn::TranslationLog() const {
 
 bool CFactoryVorn::TranslateToCF(bool forSimulator) {
     const std::string folder = CAppPaths::Folder(forSimulator ? "SIMULATOR" : "DATA");
-    return CTranslator::Translate(folder + "/zazadazudi.xml", folder + "/zazadazudi.cf",
-                                  CTranslator::DocumentToBinary, TranslationLog());
+    return CTranslator::TranslateInWorkFolder(folder + "/zazadazudi.xml", folder + "/zazadazudi.cf",
+                                              CTranslator::DocumentToBinary, TranslationLog());
 }
 
 bool CFactoryVorn::TranslateToXML() {
     const std::string folder = CAppPaths::Folder("DATA_UPLOAD");
     // Spelled as the reader looks for it after the folder is packed and opened.
-    return CTranslator::Translate(folder + "/zazadazudi.bin", folder + "/" + DocumentFileName,
-                                  CTranslator::BinaryToDocument, TranslationLog());
+    return CTranslator::TranslateInWorkFolder(folder + "/zazadazudi.bin",
+                                              folder + "/" + DocumentFileName,
+                                              CTranslator::BinaryToDocument, TranslationLog());
 }
 
 // The work folder is scratch space, emptied before each save: the document goes straight into
 // a new file there. What must never be half-written is the packed configuration file.
-bool CFactoryVorn::WriteDocumentFile(const std::string& path) const {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const auto size = static_cast<qint64>(m_documentText.size());
-    const bool written = file.write(m_documentText.data(), size) == size;
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+bool CFactoryVorn::WriteDocumentFile(const std::string& path) {
+    errno = 0;
+    if (CInPlaceFile::Write(path, m_documentText.data(), m_documentText.size()))
+        return true;
+    m_workFolderError = "cannot write " + path + ": " + std::strerror(errno);
+    return false;
 }
 
 std::string CFactoryVorn::MakeXMLStream() {

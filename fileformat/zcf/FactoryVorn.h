@@ -50,12 +50,15 @@ public:
 
     void SetWorkFolder(const std::string& folder) { m_workFolder = folder; }
     const std::string& GetWorkFolder() const { return m_workFolder; }
+    // Why the last save could not write its files into the work folder, with the system's
+    // reason ("cannot write <path>: No space left on device"); empty when it could.
+    const std::string& GetWorkFolderError() const { return m_workFolderError; }
     // The whole document as written by the last save.
     const std::string& GetDocumentText() const { return m_documentText; }
 
 private:
     void ResetState();
-    bool WriteDocumentFile(const std::string& path) const;
+    bool WriteDocumentFile(const std::string& path);
     std::vector<CCompression::Entry> ArchiveEntries() const;
 
     CTraceLog* TranslationLog() const;

@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <zip.h>
 
 namespace {
 
@@ -83,3 +85,65 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"brokenDocument", "document:<ConfigurationFile><Modules>", 1,
                   "tessaro-cli: Could not load the configuration file.\ntessaro-cli: "}),
     [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// A configuration file whose archive is refused: the message names the reason.
+class RefusedArchive : public CCliFixture {
+protected:
+    // An archive of one stored entry with the configuration's header.
+    std::string Archive(const QString& file, const char* name, const std::string& content,
+                        bool encrypted = false) {
+        const std::string path = Path(file);
+        int error = 0;
+        zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+        EXPECT_NE(archive, nullptr);
+        zip_source_t* source = zip_source_buffer(archive, content.data(), content.size(), 0);
+        const auto index = static_cast<zip_uint64_t>(zip_file_add(archive, name, source, 0));
+        zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
+        if (encrypted)
+            encryptable = zip_file_set_encryption(archive, index, ZIP_EM_AES_256, "secret") == 0;
+        const std::string header = "Type:009\nVersion:001.000\n";
+        zip_set_archive_comment(archive, header.data(), zip_uint16_t(header.size()));
+        EXPECT_EQ(zip_close(archive), 0);
+        return path;
+    }
+    // The file with its first "from" replaced by "to".
+    std::string Changed(const std::string& path, const QByteArray& from, const QByteArray& to) {
+        QByteArray bytes = ReadFile(path);
+        const qsizetype at = bytes.indexOf(from);
+        EXPECT_GE(at, 0);
+        bytes.replace(at, from.size(), to);
+        return WriteFile(QFileInfo(QString::fromStdString(path)).fileName() + "-changed", bytes);
+    }
+    bool encryptable = true;
+};
+
+TEST_F(RefusedArchive, TheMessageNamesTheReason) {
+    const std::string document = "<ConfigurationFile></ConfigurationFile>\n";
+    const std::string good = Archive("good.zcf", "ZazadaZudi.xml", document);
+    const QByteArray whole = ReadFile(good);
+    const std::string encrypted = Archive("encrypted.zcf", "ZazadaZudi.xml", document, true);
+    const struct {
+        const char* name;
+        std::string file;
+        const char* reason;
+    } cases[] = {
+        {"unsafe name", Archive("unsafe.zcf", "../ZazadaZudi.xml", document),
+         "the entry \"../ZazadaZudi.xml\" names a path outside the folder"},
+        {"crc", Changed(good, "</ConfigurationFile>", "</ConfigurationFilf>"),
+         "the entry \"ZazadaZudi.xml\" fails its CRC check"},
+        {"truncated", WriteFile("truncated.zcf", whole.left(whole.size() / 2)),
+         "a truncated ZIP archive"},
+        {"encrypted", encrypted, "the entry \"ZazadaZudi.xml\" is encrypted"},
+    };
+    for (const auto& c : cases) {
+        if (std::string(c.name) == "encrypted" && !encryptable)
+            continue; // this libzip cannot encrypt
+        const CCliResult result = Run({"check", c.file});
+        EXPECT_EQ(result.exitCode, 1) << c.name;
+        EXPECT_NE(result.err.find(c.reason), std::string::npos) << c.name << ": " << result.err;
+    }
+}
+
+} // namespace

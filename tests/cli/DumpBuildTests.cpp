@@ -1,4 +1,5 @@
 #include "AppContext.h"
+#include "BmpWriter.h"
 #include "CliFixture.h"
 #include "Clipboard.h"
 #include "DocVorn.h"
@@ -146,4 +147,42 @@ TEST_F(DumpBuild, NewConfigurationShowsItsActivityPanel) {
     }
     EXPECT_EQ(activityPanels, 1);
     ExpectIdentity(file);
+}
+
+// A picture given at any depth the format allows builds into the same configuration as the
+// 24-bit picture dump gives: the key is that of its pixels.
+TEST_F(DumpBuild, PicturesOfEveryDepthBuild) {
+    const QJsonObject original = DumpObject(SaveGenerated("small.zcf", small));
+    const QString key = original.value("bitmaps").toObject().keys().first();
+    const QString path = "bitmaps/" + key + "/bmp";
+    const QImage image = QImage::fromData(QByteArray::fromBase64(original.value("bitmaps")
+                                                                     .toObject()
+                                                                     .value(key)
+                                                                     .toObject()
+                                                                     .value("bmp")
+                                                                     .toString()
+                                                                     .toLatin1()));
+    ASSERT_FALSE(image.isNull());
+    CBmpWriter::Grid grid(image.height(), std::vector<CBmpWriter::Rgb>(image.width()));
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            grid[y][x] = {std::uint8_t(qRed(pixel)), std::uint8_t(qGreen(pixel)),
+                          std::uint8_t(qBlue(pixel))};
+        }
+    }
+    int built = 0;
+    for (const int depth : {1, 4, 8, 24, 32}) {
+        const std::vector<std::uint8_t> bmp = CBmpWriter::Encode(grid, depth);
+        if (bmp.empty())
+            continue; // more colours than the depth holds
+        const QByteArray bytes(reinterpret_cast<const char*>(bmp.data()), qsizetype(bmp.size()));
+        const QJsonValue json = Set(original, path, QString::fromLatin1(bytes.toBase64()));
+        const std::string file = WriteFile("depth.json", QJsonDocument(json.toObject()).toJson());
+        const CCliResult build = Run({"build", file, Path("depth.zcf")});
+        ASSERT_EQ(build.exitCode, 0) << depth << " bits: " << build.err;
+        EXPECT_TRUE(DumpObject(Path("depth.zcf")) == original) << depth << " bits";
+        ++built;
+    }
+    EXPECT_GE(built, 3);
 }

@@ -88,3 +88,39 @@ TEST_F(FullDisk, ACcfImportChecksWhatItWroteBeforeReplacingTheTarget) {
 }
 
 } // namespace
+
+namespace {
+
+// A full work folder: translate and untranslate blame the work folder with the system's
+// reason, never the input, and never succeed with pictures left out.
+TEST_F(FullDisk, AFullWorkFolderIsNamedAsSuch) {
+    CSmallFileSystem disk(128 * 1024);
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "mounting a small file system needs privileges this run lacks";
+    CConfigurationGenerator::Options options;
+    options.devices = 4;
+    options.distinctBitmaps = 20;
+    const std::string zcf = SaveGenerated("x.zcf", options);
+    ASSERT_EQ(Run({"translate", zcf, Path("x.cf")}).exitCode, 0);
+
+    const QByteArray home = QByteArray::fromStdString(disk.Path("home"));
+    ASSERT_TRUE(QDir().mkpath(QString::fromLocal8Bit(home)));
+    qputenv("TESSARO_HOME", home);
+    disk.Fill(4096);
+    const struct {
+        const char* command;
+        std::string input;
+        const char* target;
+    } cases[] = {{"translate", zcf, "kept.cf"}, {"untranslate", Path("x.cf"), "kept.zcf"}};
+    for (const auto& c : cases) {
+        WriteFile(c.target, "old contents");
+        const CCliResult result = Run({c.command, c.input, Path(c.target)});
+        EXPECT_EQ(result.exitCode, 1) << c.command << ": " << result.out;
+        EXPECT_NE(result.err.find(disk.Path("home")), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find("No space left"), std::string::npos) << result.err;
+        EXPECT_EQ(ReadFile(Path(c.target)), "old contents") << c.command;
+    }
+    qunsetenv("TESSARO_HOME");
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "CliFixture.h"
 
+#include <QFile>
 #include <QJsonDocument>
 
 namespace {
@@ -57,4 +58,21 @@ TEST_F(Translate, RefusedInputsLeaveTheTargetAlone) {
         EXPECT_FALSE(result.err.empty()) << c.name;
         EXPECT_EQ(ReadFile(Path(QString::fromStdString(c.target))), "old contents") << c.name;
     }
+}
+
+// The paths the user gives are used as given: a name that differs from an existing file only
+// in case is another file, for the target and for the input.
+TEST_F(Translate, PathsAreTakenAsTheUserSpellsThem) {
+    const std::string zcf = SaveGenerated("x.zcf", {});
+    WriteFile("living-room.cf", "old contents");
+    const CCliResult translate = Run({"translate", zcf, Path("Living-Room.cf")});
+    ASSERT_EQ(translate.exitCode, 0) << translate.err;
+    EXPECT_EQ(ReadFile(Path("living-room.cf")), "old contents");
+    EXPECT_GT(ReadFile(Path("Living-Room.cf")).size(), 16);
+
+    QFile::rename(QString::fromStdString(Path("Living-Room.cf")),
+                  QString::fromStdString(Path("remote.cf")));
+    const CCliResult untranslate = Run({"untranslate", Path("REMOTE.CF"), Path("back.zcf")});
+    EXPECT_EQ(untranslate.exitCode, 1);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("back.zcf"))));
 }

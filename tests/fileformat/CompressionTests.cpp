@@ -1,5 +1,6 @@
 #include "Compression.h"
 #include "Factory.h"
+#include "SmallFileSystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -205,3 +206,27 @@ TEST_F(Container, TemporariesOfAKilledSaveAreClearedByTheNextOne) {
     const QStringList left = QDir(dir.path()).entryList({".*.zcf*"}, QDir::Files | QDir::Hidden);
     EXPECT_EQ(left, QStringList({".other.zcf.Ab12Cd", ".target.zcf.keep"}));
 }
+
+namespace {
+
+// Unpacking onto a full disk fails with the disk's reason, never with a part of the files
+// unpacked and a success.
+TEST_F(Container, ExtractOntoAFullDiskFailsWithTheDisksReason) {
+    CSmallFileSystem disk(128 * 1024);
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "mounting a small file system needs privileges this run lacks";
+    std::string noise(64 * 1024, '\0');
+    std::uint32_t state = 1;
+    for (char& c : noise) {
+        state = state * 1103515245u + 12345u;
+        c = static_cast<char>(state >> 24);
+    }
+    const std::string archive =
+        ForeignArchive({{"ZazadaZudi.xml", "<a/>"}, {"Bitmaps/big.bmp", noise}});
+    disk.Fill(8192);
+    EXPECT_FALSE(CCompression::Extract(archive, disk.Path("out"), nullptr));
+    EXPECT_NE(CCompression::GetReadError().find("No space left"), std::string::npos)
+        << CCompression::GetReadError();
+}
+
+} // namespace
