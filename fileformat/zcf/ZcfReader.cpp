@@ -147,6 +147,10 @@ bool CZcfReader::WalkTree(const pugi::xml_node& root, CZcfContext& context) cons
     }
     // The Mode and Version attributes do not change how the document is read.
     WalkCF(root, context);
+    if (context.Refused()) {
+        TraceError("the configuration file is refused: " + context.State().refusal);
+        return false;
+    }
     return true;
 }
 
@@ -163,6 +167,8 @@ void CZcfReader::WalkCF(const pugi::xml_node& root, CZcfContext& context) const 
         if (!isElement(child))
             continue;
         sections.Read(child);
+        if (context.Refused())
+            return;
         CProgress::Add(step);
     }
 }
