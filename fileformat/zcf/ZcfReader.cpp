@@ -71,8 +71,11 @@ bool CZcfReader::Read(CZcfSource& source, CDocVorn& document) {
     // the read created but never placed goes with it.
     CZcfLoadState state;
     CZcfContext context(document, state, source);
-    if (!WalkTree(dom.document_element(), context))
+    if (!WalkTree(dom.document_element(), context)) {
+        // A read refused part way has pooled pictures already; the document keeps none.
+        ReleaseLoadedBitmaps(state, document);
         return false;
+    }
     SetCodeLabels(state);
     CZcfAssembler(document, state).Assemble();
     if (state.readOnly)
