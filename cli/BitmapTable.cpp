@@ -4,6 +4,7 @@
 #include "ConfigurationJson.h"
 #include "DocVorn.h"
 #include "JsonField.h"
+#include "ZcfLimits.h"
 
 #include <QFile>
 #include <QStringList>
@@ -38,6 +39,8 @@ void CBitmapTable::LoadPicture(const CJsonField& entry, const QString& key) {
         data.Fail("not valid base64");
         return;
     }
+    if (!TakePixels(decoded.decoded, data))
+        return;
     // Decoded by the model's own reader, which checks the file before trusting it.
     const QString path =
         QString::fromStdString(m_folder) + QString("/picture%1.bmp").arg(m_indices.size());
@@ -58,6 +61,19 @@ void CBitmapTable::LoadPicture(const CJsonField& entry, const QString& key) {
     const QString actual = CConfigurationJson::BitmapKey(*m_document.GetBitmap(index));
     if (actual != key)
         entry.Fail(QString("the picture's checksum and size give the key \"%1\"").arg(actual));
+}
+
+// The pixels its headers declare are counted before a picture is unpacked: a few hundred bytes
+// may declare millions.
+bool CBitmapTable::TakePixels(const QByteArray& file, const CJsonField& data) {
+    const std::int64_t pixels =
+        CCeBitmap::DeclaredPixels({file.constData(), static_cast<std::size_t>(file.size())});
+    if (pixels > m_pixelsLeft) {
+        data.Fail(QString("the pictures hold more than %1 pixels").arg(CZcfLimits::MaxPixels));
+        return false;
+    }
+    m_pixelsLeft -= pixels;
+    return true;
 }
 
 int CBitmapTable::Use(const CJsonField& reference) {

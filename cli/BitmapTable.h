@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Dimension.h"
+#include "ZcfLimits.h"
 
 #include <QString>
 #include <map>
@@ -32,8 +33,12 @@ public:
 
 private:
     void LoadPicture(const CJsonField& entry, const QString& key);
+    // Takes a picture file's pixels from the budget of all pictures; fails `data` when they
+    // are more than is left.
+    bool TakePixels(const QByteArray& file, const CJsonField& data);
 
     CDocVorn& m_document;
     std::string m_folder;
     std::map<QString, int> m_indices;
+    std::int64_t m_pixelsLeft = CZcfLimits::MaxPixels;
 };

@@ -58,12 +58,14 @@ std::optional<QJsonObject> CBuildCommand::ReadJson(const std::string& path,
         Error(err, "cannot read " + path + ": " + file.errorString().toStdString());
         return std::nullopt;
     }
-    if (file.size() > CConfigurationJson::MaxFileBytes) {
+    // Read with a bound: a device or a pipe has no size to test first.
+    const QByteArray bytes = file.read(CConfigurationJson::MaxFileBytes + 1);
+    if (bytes.size() > CConfigurationJson::MaxFileBytes) {
         Error(err, path + ": larger than 256 MiB");
         return std::nullopt;
     }
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
         Error(err, path + ": not valid JSON: " + error.errorString().toStdString() + " at byte " +
                        std::to_string(error.offset));

@@ -129,6 +129,14 @@ bool CCeBitmap::SetBitmap(const std::string& path) {
     return TakeImage(ReadWindowsBitmapFile(QString::fromStdString(path)));
 }
 
+std::int64_t CCeBitmap::DeclaredPixels(std::string_view bytes) {
+    const qsizetype head =
+        std::min<qsizetype>(static_cast<qsizetype>(bytes.size()), FileHeaderSize + InfoHeaderSize);
+    const std::optional<BmpLayout> layout =
+        ParseHeaders(QByteArray::fromRawData(bytes.data(), head));
+    return layout ? std::abs(layout->width) * std::abs(layout->height) : 0;
+}
+
 bool CCeBitmap::SetBitmapFileBytes(std::string_view bytes) {
     // Read where the bytes lie: the buffer only looks at them.
     QBuffer buffer;

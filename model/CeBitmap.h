@@ -29,6 +29,10 @@ public:
     bool SetBitmap(const std::string& path);
     // The bytes of a Windows bitmap file, read as the file would be.
     bool SetBitmapFileBytes(std::string_view bytes);
+    // The pixels a Windows bitmap file's headers declare, known before it is unpacked (a
+    // few hundred bytes of run-length encoding may declare millions); 0 when the headers
+    // are not a bitmap's.
+    static std::int64_t DeclaredPixels(std::string_view bytes);
     // A copy of another bitmap's image, taking over its checksum; false for null.
     bool SetBitmap(const CCeBitmap* other);
     // An image the application drew itself; false for a null or oversized image.

@@ -55,9 +55,11 @@ bool CDeviceBinaryReader::Read(const std::string& binaryPath, const std::string&
     QFile file(QString::fromStdString(binaryPath));
     if (!file.open(QIODevice::ReadOnly))
         return Fail("the device binary \"" + binaryPath + "\" cannot be opened");
-    if (file.size() > MaxFileSize)
-        return Fail("the device binary \"" + binaryPath + "\" is larger than any the remote holds");
-    const QByteArray bytes = file.readAll();
+    // Read with a bound: a device or a pipe has no size to test first.
+    const QByteArray bytes = file.read(MaxFileSize + 1);
+    if (bytes.size() > MaxFileSize)
+        return Fail("the device binary \"" + binaryPath + "\" is larger than " +
+                    std::to_string(MaxFileSize >> 20) + " MiB, more than any the remote holds");
     CScriptedPrompt prompt;
     CZcfDocumentIO io;
     CAppContext app(prompt, m_pLog, io);

@@ -5,6 +5,7 @@
 #include "ActionDelay.h"
 #include "ActionIRCode.h"
 #include "Code.h"
+#include "ZcfLimits.h"
 #include "ZcfValues.h"
 
 #include <algorithm>
@@ -61,7 +62,11 @@ std::unique_ptr<CAction> CZcfActionReader::BuildIRCode(const pugi::xml_node& irc
 
 void CZcfActionReader::ReadIRCodeDetail(CActionIRCode& code, const pugi::xml_node& child) const {
     if (CZcfContext::Is(child, "Code")) {
-        code.SetCode(ParseCode(CZcfContext::Text(child)));
+        if (const auto read = ParseCode(CZcfContext::Text(child)))
+            code.SetCode(*read);
+        else
+            m_context.Refuse("an IR code holds more than " +
+                             std::to_string(CZcfLimits::MaxCodeLength) + " bytes");
     } else if (CZcfContext::Is(child, "Label")) {
         if (const auto id = CZcfContext::Id(child))
             m_context.State().codeLabels.emplace_back(&code, *id);
@@ -76,9 +81,12 @@ void CZcfActionReader::ReadIRCodeDetail(CActionIRCode& code, const pugi::xml_nod
     }
 }
 
-CCode CZcfActionReader::ParseCode(std::string_view text) {
+std::optional<CCode> CZcfActionReader::ParseCode(std::string_view text) {
     CCode code;
-    const auto words = CZcfValues::Split(text);
+    // The count and the bytes, and one more word to tell a code over the limit.
+    const auto words = CZcfValues::Split(text, CZcfLimits::MaxCodeLength + 2);
+    if (words.size() > CZcfLimits::MaxCodeLength + 1)
+        return std::nullopt;
     const auto count = words.empty() ? std::nullopt : CZcfValues::ParseInt(words.front());
     if (!count || *count <= 0)
         return code;

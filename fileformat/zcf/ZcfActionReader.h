@@ -25,8 +25,9 @@ private:
     std::unique_ptr<CAction> BuildAlias(const pugi::xml_node& alias, std::int32_t type) const;
     static std::unique_ptr<CAction> BuildBeep(const pugi::xml_node& beep);
     static std::unique_ptr<CAction> BuildDelay(const pugi::xml_node& delay);
-    // "count byte byte ...": at most `count` bytes, and only those the text holds.
-    static CCode ParseCode(std::string_view text);
+    // "count byte byte ...": at most `count` bytes, and only those the text holds; nothing
+    // when the text holds more bytes than a code may.
+    static std::optional<CCode> ParseCode(std::string_view text);
 
     const CZcfContext& m_context;
 };

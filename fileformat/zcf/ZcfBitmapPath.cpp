@@ -1,6 +1,5 @@
 #include "ZcfBitmapPath.h"
 
-#include "PathNoCase.h"
 #include "ZcfName.h"
 
 #include <algorithm>
@@ -9,31 +8,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// An entry of a folder with its own status (a link is not followed).
-struct Entry {
-    fs::path path;
-    fs::file_status status;
-};
-
-// The entry of folder named `part`: the exact name when it exists, otherwise the
-// alphabetically first entry whose name differs only in case.
-std::optional<Entry> FindEntry(const fs::path& folder, const std::string& part) {
-    std::error_code error;
-    const fs::path exact = folder / part;
-    const fs::file_status status = fs::symlink_status(exact, error);
-    if (fs::exists(status))
-        return Entry{exact, status};
-    std::optional<Entry> found;
-    std::error_code statusError;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const fs::path candidate = it->path();
-        if (CPathNoCase::SameIgnoringCase(candidate.filename().string(), part) &&
-            (!found || candidate.filename() < found->path.filename()))
-            found = Entry{candidate, fs::symlink_status(candidate, statusError)};
-    }
-    return found;
-}
 
 bool IsInside(const fs::path& root, const fs::path& path) {
     auto [rootEnd, pathAt] = std::mismatch(root.begin(), root.end(), path.begin(), path.end());
@@ -54,15 +28,42 @@ std::optional<std::string> CZcfBitmapPath::Resolve(const std::string& workFolder
     return CZcfBitmapPath(workFolder).Resolve(fileName);
 }
 
+const std::unordered_map<std::string, std::string>&
+CZcfBitmapPath::Listing(const std::string& folder) const {
+    const auto [known, added] = m_listings.try_emplace(folder);
+    if (!added)
+        return known->second;
+    auto& byFolded = known->second;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::string name = it->path().filename().string();
+        const auto [first, inserted] = byFolded.try_emplace(CZcfName::Folded(name), name);
+        if (!inserted && name < first->second)
+            first->second = std::move(name);
+    }
+    return byFolded;
+}
+
+std::string CZcfBitmapPath::FindEntry(const std::string& folder, const std::string& part) const {
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(fs::path(folder) / part, error)))
+        return part;
+    const auto& listing = Listing(folder);
+    const auto found = listing.find(CZcfName::Folded(part));
+    return found == listing.end() ? std::string() : found->second;
+}
+
 const CZcfBitmapPath::Folder& CZcfBitmapPath::FindFolder(const std::string& parent,
                                                          const std::string& part) const {
     const std::string key = parent + '/' + part;
     if (const auto known = m_folders.find(key); known != m_folders.end())
         return known->second;
     Folder folder;
-    if (const auto entry = FindEntry(parent, part)) {
-        folder.path = entry->path.string();
-        folder.linked = fs::is_symlink(entry->status);
+    if (const std::string name = FindEntry(parent, part); !name.empty()) {
+        const fs::path path = fs::path(parent) / name;
+        std::error_code error;
+        folder.path = path.string();
+        folder.linked = fs::is_symlink(fs::symlink_status(path, error));
     }
     return m_folders.emplace(key, std::move(folder)).first->second;
 }
@@ -81,18 +82,18 @@ std::optional<std::string> CZcfBitmapPath::Resolve(const std::string& fileName) 
         folder = *found.path;
         linked = linked || found.linked;
     }
-    const auto file = FindEntry(folder, parts->back());
-    if (!file)
+    const std::string name = FindEntry(folder, parts->back());
+    if (name.empty())
         return std::nullopt;
-    const Entry current = *file;
-    linked = linked || fs::is_symlink(current.status);
+    const fs::path path = fs::path(folder) / name;
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    linked = linked || fs::is_symlink(status);
     // Without links the path is the folder and plain names below it: inside by its making.
     if (!linked)
-        return fs::is_regular_file(current.status) ? std::optional(current.path.string())
-                                                   : std::nullopt;
+        return fs::is_regular_file(status) ? std::optional(path.string()) : std::nullopt;
     // Links anywhere on the way are resolved before the folder test.
-    std::error_code error;
-    const fs::path resolved = fs::canonical(current.path, error);
+    const fs::path resolved = fs::canonical(path, error);
     if (error || !IsInside(root, resolved) || !fs::is_regular_file(resolved, error))
         return std::nullopt;
     return resolved.string();

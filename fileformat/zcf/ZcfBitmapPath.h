@@ -31,7 +31,16 @@ private:
     // The folders on the way are the same for every name of a read ("Bitmaps"), so each is
     // looked up once.
     const Folder& FindFolder(const std::string& parent, const std::string& part) const;
+    // The entry of a folder that a name finds: the exact spelling, otherwise the alphabetically
+    // first that differs only in case; empty when there is none.
+    std::string FindEntry(const std::string& folder, const std::string& part) const;
+    // The entries of a folder by folded name. A folder is listed at most once per read:
+    // listing it for every name that misses made a document naming many missing files
+    // take minutes.
+    const std::unordered_map<std::string, std::string>& Listing(const std::string& folder) const;
 
     std::optional<std::string> m_root;
     mutable std::unordered_map<std::string, Folder> m_folders; // by parent + "/" + name
+    mutable std::unordered_map<std::string, std::unordered_map<std::string, std::string>>
+        m_listings; // by folder path
 };

@@ -2,6 +2,7 @@
 
 #include "CeBitmap.h"
 #include "DocVorn.h"
+#include "ZcfLimits.h"
 #include "ZcfValues.h"
 
 std::optional<std::int32_t> CZcfContext::Id(const pugi::xml_node& node) {
@@ -46,4 +47,18 @@ CZcfContext::UseBitmap(const pugi::xml_node& reference) const {
 void CZcfContext::ReleaseBitmap(int index) const {
     if (index != -1)
         m_document.RemoveBitmap(index);
+}
+
+void CZcfContext::Refuse(const std::string& reason) const {
+    if (m_state.refusal.empty())
+        m_state.refusal = reason;
+}
+
+bool CZcfContext::TakePixels(std::int64_t pixels) const {
+    if (pixels > m_state.pixelsLeft) {
+        Refuse("the pictures hold more than " + std::to_string(CZcfLimits::MaxPixels) + " pixels");
+        return false;
+    }
+    m_state.pixelsLeft -= pixels;
+    return true;
 }

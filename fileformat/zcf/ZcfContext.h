@@ -72,6 +72,13 @@ public:
     // replaces it.
     void ReleaseBitmap(int index) const;
 
+    // Stops the read: the file goes over one of its limits. The first reason is kept.
+    void Refuse(const std::string& reason) const;
+    bool Refused() const { return !m_state.refusal.empty(); }
+    // Takes the pixels of a picture about to be unpacked from the file's budget; refuses the
+    // file and answers false when they are more than is left.
+    bool TakePixels(std::int64_t pixels) const;
+
 private:
     CDocVorn& m_document;
     CZcfLoadState& m_state;

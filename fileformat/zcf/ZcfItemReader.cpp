@@ -189,7 +189,7 @@ bool CZcfItemReader::ReadGeometry(CWidget& widget, const pugi::xml_node& child) 
             widget.SetDimension(size[0], size[1]);
     } else if (IsAny(child, "Font", "NameSize")) {
         // The kind word ("NONE", "STANDARD" or a face name), then the size.
-        const auto words = CZcfValues::Split(CZcfContext::Text(child));
+        const auto words = CZcfValues::Split(CZcfContext::Text(child), 2);
         const auto size = words.size() >= 2 ? CZcfValues::ParseInt(words[1]) : std::nullopt;
         if (size)
             widget.SetFontSize(*size);

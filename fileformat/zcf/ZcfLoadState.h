@@ -9,6 +9,7 @@
 #include "Hardkey.h"
 #include "Widget.h"
 #include "ZcfIdTable.h"
+#include "ZcfLimits.h"
 
 #include <cstdint>
 #include <memory>
@@ -110,4 +111,9 @@ struct CZcfLoadState {
     std::int32_t device = 0;
     std::int32_t templateModule = 0;
     std::optional<bool> readOnly;
+
+    // Why the read stopped: a limit the file goes over. Empty while it goes on.
+    std::string refusal;
+    // What is left of the pixel budget of the file's pictures.
+    std::int64_t pixelsLeft = CZcfLimits::MaxPixels;
 };

@@ -71,8 +71,11 @@ bool CZcfReader::Read(CZcfSource& source, CDocVorn& document) {
     // the read created but never placed goes with it.
     CZcfLoadState state;
     CZcfContext context(document, state, source);
-    if (!WalkTree(dom.document_element(), context))
+    if (!WalkTree(dom.document_element(), context)) {
+        // A read refused part way has pooled pictures already; the document keeps none.
+        ReleaseLoadedBitmaps(state, document);
         return false;
+    }
     SetCodeLabels(state);
     CZcfAssembler(document, state).Assemble();
     if (state.readOnly)
@@ -147,6 +150,10 @@ bool CZcfReader::WalkTree(const pugi::xml_node& root, CZcfContext& context) cons
     }
     // The Mode and Version attributes do not change how the document is read.
     WalkCF(root, context);
+    if (context.Refused()) {
+        TraceError("the configuration file is refused: " + context.State().refusal);
+        return false;
+    }
     return true;
 }
 
@@ -163,6 +170,8 @@ void CZcfReader::WalkCF(const pugi::xml_node& root, CZcfContext& context) const 
         if (!isElement(child))
             continue;
         sections.Read(child);
+        if (context.Refused())
+            return;
         CProgress::Add(step);
     }
 }

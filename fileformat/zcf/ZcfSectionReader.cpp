@@ -1,6 +1,7 @@
 #include "ZcfSectionReader.h"
 
 #include "BitmapSet.h"
+#include "CeBitmap.h"
 #include "DocVorn.h"
 #include "FolderSet.h"
 #include "StringEscape.h"
@@ -78,7 +79,7 @@ void CZcfSectionReader::Read(const pugi::xml_node& section) {
 void CZcfSectionReader::ReadBitmap(const pugi::xml_node& bitmap) {
     const auto id = CZcfContext::Id(bitmap);
     auto& bitmaps = m_context.State().bitmaps;
-    if (!id || bitmaps.Contains(*id))
+    if (!id || bitmaps.Contains(*id) || m_context.Refused())
         return;
     const std::string fileName(CZcfContext::Text(bitmap.child("FileName")));
     const auto bytes = m_context.Source().ReadBitmap(fileName);
@@ -96,15 +97,23 @@ int CZcfSectionReader::PoolBitmap(std::string_view bytes, const std::string& fil
     constexpr std::size_t MaxRemembered = 64 * 1024;
     CBitmapSet& pool = m_context.Document().GetBitmapSet();
     if (bytes.size() > MaxRemembered)
-        return pool.AddBitmapFile(bytes, fileName);
+        return UnpackBitmap(bytes, fileName);
     auto& known = m_context.State().bitmapFiles;
     std::string key(bytes);
     if (const auto found = known.find(key); found != known.end())
         return pool.AddReference(found->second, fileName);
-    const int index = pool.AddBitmapFile(bytes, fileName);
+    const int index = UnpackBitmap(bytes, fileName);
     if (index >= 0)
         known.emplace(std::move(key), index);
     return index;
+}
+
+// Every picture unpacked counts against the budget, also one the pool then finds equal to
+// one it holds: the unpacking is what costs.
+int CZcfSectionReader::UnpackBitmap(std::string_view bytes, const std::string& fileName) {
+    if (!m_context.TakePixels(CCeBitmap::DeclaredPixels(bytes)))
+        return -1;
+    return m_context.Document().GetBitmapSet().AddBitmapFile(bytes, fileName);
 }
 
 void CZcfSectionReader::ReadModuleExtData(const pugi::xml_node& data) {

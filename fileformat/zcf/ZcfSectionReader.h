@@ -21,6 +21,7 @@ private:
     void ReadBitmap(const pugi::xml_node& bitmap);
     // The pool index of a bitmap file's picture, one reference more; -1 when it fails.
     int PoolBitmap(std::string_view bytes, const std::string& fileName);
+    int UnpackBitmap(std::string_view bytes, const std::string& fileName);
     void ReadModuleExtData(const pugi::xml_node& data);
     void ReadActionList(const pugi::xml_node& list);
     void ReadString(const pugi::xml_node& string);

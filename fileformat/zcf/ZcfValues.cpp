@@ -33,10 +33,10 @@ std::string_view CZcfValues::Trim(std::string_view text) {
     return text;
 }
 
-std::vector<std::string_view> CZcfValues::Split(std::string_view text) {
+std::vector<std::string_view> CZcfValues::Split(std::string_view text, std::size_t limit) {
     std::vector<std::string_view> words;
     std::size_t at = 0;
-    while (at < text.size()) {
+    while (at < text.size() && words.size() < limit) {
         while (at < text.size() && IsBlank(text[at]))
             ++at;
         const std::size_t start = at;

@@ -21,6 +21,7 @@
 #include "ZcfReader.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <filesystem>
@@ -1155,6 +1156,23 @@ TEST_F(ZcfReader, BitmapsAreLoadedOnlyFromInsideTheWorkFolder) {
     ASSERT_EQ(widths.size(), names.size());
     for (std::size_t i = 0; i < names.size(); ++i)
         EXPECT_EQ(widths[i], cases[i].width) << cases[i].fileName;
+}
+
+// A document naming thousands of missing files beside thousands that exist: each folder is
+// listed once per read, not once for every name that misses (minutes for such a document).
+TEST_F(ZcfReader, ManyMissingBitmapsAreLookedUpQuickly) {
+    constexpr int Count = 4000;
+    std::string bitmaps;
+    for (int p = 0; p < Count; ++p) {
+        QFile present(dir.filePath(QString("DATA/Bitmaps/present%1.bmp").arg(p)));
+        ASSERT_TRUE(present.open(QIODevice::WriteOnly));
+        bitmaps += "<BITMAP id=\"" + std::to_string(p + 1) + "\"><FileName>.\\Bitmaps\\missing" +
+                   std::to_string(p) + ".bmp</FileName></BITMAP>\n";
+    }
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(Read("<Bitmaps>" + bitmaps + "</Bitmaps>"));
+    EXPECT_LT(timer.elapsed(), 5000);
 }
 
 // Names are compared without regard to case, one component at a time: the exact spelling
