@@ -16,4 +16,12 @@ public:
     static constexpr std::int64_t MaxPixels = std::int64_t(64) << 20;
     // The bytes of one IR code, as the device binary holds them.
     static constexpr std::size_t MaxCodeLength = 0xFFFF;
+    // The configuration document's text: 256 MiB. The largest configuration the benchmarks
+    // make (50 devices of 10 pages of 40 buttons) is 33 MB.
+    static constexpr std::size_t MaxDocumentBytes = std::size_t(256) << 20;
+    // The elements and attributes of the document, counted by their '<' and '=' before it is
+    // parsed: each costs the parser some 40 to 64 bytes, so a document of nothing but tiny
+    // elements, which packs a thousandfold, would otherwise take gigabytes. 8 Mi is about
+    // three times the benchmarks' largest configuration.
+    static constexpr std::size_t MaxDocumentItems = std::size_t(8) << 20;
 };

@@ -7,6 +7,7 @@
 #include "ZcfAssembler.h"
 #include "ZcfContext.h"
 #include "ZcfFolderSource.h"
+#include "ZcfLimits.h"
 #include "ZcfLoadState.h"
 #include "ZcfSectionReader.h"
 
@@ -93,6 +94,10 @@ bool CZcfReader::LoadDocument(CZcfSource& source, std::string& text,
         TraceError("cannot open \"" + source.DocumentName() + "\"");
         return false;
     }
+    if (const std::string refusal = OverLimits(text); !refusal.empty()) {
+        TraceError("the configuration file is refused: " + refusal);
+        return false;
+    }
     // Parsed where it lies: a large configuration document is tens of megabytes, and copying
     // it cost a good part of parsing it. The parse changes the text, so a line quoted with an
     // error comes from the document read again. A value of blanks only is a text of blanks,
@@ -107,6 +112,18 @@ bool CZcfReader::LoadDocument(CZcfSource& source, std::string& text,
         return false;
     Trace("CFactoryVorn::SaveArchitecture ( XML document loaded successfully )");
     return true;
+}
+
+std::string CZcfReader::OverLimits(const std::string& text) {
+    if (text.size() > CZcfLimits::MaxDocumentBytes)
+        return "the document is larger than " + std::to_string(CZcfLimits::MaxDocumentBytes) +
+               " bytes";
+    const std::size_t items = static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return c == '<' || c == '='; }));
+    if (items > CZcfLimits::MaxDocumentItems)
+        return "the document holds more than " + std::to_string(CZcfLimits::MaxDocumentItems) +
+               " elements and attributes";
+    return {};
 }
 
 bool CZcfReader::HasOneDocumentElement(const pugi::xml_document& dom, CZcfSource& source) const {

@@ -38,6 +38,8 @@ public:
 private:
     bool LoadDocument(CZcfSource& source, std::string& text, pugi::xml_document& dom) const;
     bool HasOneDocumentElement(const pugi::xml_document& dom, CZcfSource& source) const;
+    // Why a document's text is too large to parse (the limits of CZcfLimits), or empty.
+    static std::string OverLimits(const std::string& text);
     // Traces the reason and quotes the line of the document at the offset.
     void ReportError(const std::string& reason, CZcfSource& source, std::ptrdiff_t offset) const;
     bool WalkTree(const pugi::xml_node& root, CZcfContext& context) const;

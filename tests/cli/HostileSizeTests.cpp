@@ -8,6 +8,7 @@
 #include "ZcfLimits.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QtEndian>
@@ -120,6 +121,22 @@ TEST_F(HostileSizes, CodeOverTheLimitIsRefused) {
     const CCliResult result = Run({"check", Pack(Document("", action))});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.err.find("an IR code holds more than 65535 bytes"), std::string::npos)
+        << result.err;
+}
+
+// A document of nothing but tiny elements packs a thousandfold; its elements are counted
+// before it is parsed, so a small file cannot make the parser take gigabytes.
+TEST_F(HostileSizes, DocumentsOfTooManyElementsAreRefused) {
+    std::string filler;
+    filler.reserve((CZcfLimits::MaxDocumentItems + 1) * 4);
+    for (std::size_t e = 0; e <= CZcfLimits::MaxDocumentItems; ++e)
+        filler += "<a/>";
+    const std::string file = Pack(Document("", filler));
+    ASSERT_LT(QFileInfo(QString::fromStdString(file)).size(), 1 << 20);
+    const CCliResult result = Run({"check", file});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("the document holds more than 8388608 elements and attributes"),
+              std::string::npos)
         << result.err;
 }
 
