@@ -6,8 +6,6 @@
 #include "DocVorn.h"
 #include "ThreadUpload.h"
 
-#include <QFile>
-
 int CUploadCommand::RunOnRemote(const std::vector<std::string>& args, CCliSession& session,
                                 CDeviceConnection& connection, std::ostream& out,
                                 std::ostream& err) {

@@ -29,7 +29,19 @@ mode_t NewFileMode() {
     return mode;
 }
 
-bool WriteAll(int fd, std::string_view data) {
+// Flushes a folder's entries (the rename) to the disk.
+bool SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return synced;
+}
+
+} // namespace
+
+bool CAtomicFile::WriteAll(int fd, std::string_view data) {
     while (!data.empty()) {
         const ssize_t written = ::write(fd, data.data(), data.size());
         if (written < 0 && errno == EINTR)
@@ -43,18 +55,6 @@ bool WriteAll(int fd, std::string_view data) {
     }
     return true;
 }
-
-// Flushes a folder's entries (the rename) to the disk.
-bool SyncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
-    ::close(fd);
-    return synced;
-}
-
-} // namespace
 
 std::string CAtomicFile::TemporaryTemplate(const std::string& path) {
     const std::filesystem::path target(path);

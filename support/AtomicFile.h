@@ -21,6 +21,9 @@ public:
     // it to the disk, gives it the target's permissions, renames it over path and flushes the
     // folder. On failure the temporary is removed and the target is as it was.
     static bool Commit(const std::string& temporary, const std::string& path, std::string& error);
+    // Writes every byte of data to the open file fd, going on after short writes; false with
+    // errno saying why (ENOSPC when the disk takes nothing more).
+    static bool WriteAll(int fd, std::string_view data);
     // The temporary name Write uses beside path, as a mkstemp template.
     static std::string TemporaryTemplate(const std::string& path);
 };

@@ -101,20 +101,6 @@ bool AddFile(zip_t* archive, const QString& path, const QString& name) {
     return source && AddSource(archive, source, name.toUtf8().toStdString());
 }
 
-// Writes all bytes to the file; false with errno set when the disk refuses them.
-bool WriteAll(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t put = ::write(fd, data, size);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        data += put;
-        size -= static_cast<std::size_t>(put);
-    }
-    return true;
-}
-
 // The entry into its file. A failure to write names the disk's reason ("No space left on
 // device"); a damaged entry names its own. The file's close counts: a write that did not
 // reach the disk may show only then.
@@ -136,7 +122,8 @@ bool WriteEntry(zip_t* archive, zip_uint64_t index, const QString& target, zip_u
         got = zip_fread(entry, buffer.data(), buffer.size());
         total += got > 0 ? static_cast<zip_uint64_t>(got) : 0;
         // An entry must not hold more than its directory entry promised.
-        if (got > 0 && total <= size && !WriteAll(fd, buffer.data(), std::size_t(got))) {
+        if (got > 0 && total <= size &&
+            !CAtomicFile::WriteAll(fd, {buffer.data(), std::size_t(got)})) {
             written = false;
             writeErrno = errno;
         }
