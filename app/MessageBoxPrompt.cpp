@@ -1,0 +1,129 @@
+#include "MessageBoxPrompt.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStringList>
+#include <QThread>
+
+CMessageBoxPrompt::CMessageBoxPrompt(QObject* parent) : QObject(parent) {}
+
+template <typename Result, typename Function>
+Result CMessageBoxPrompt::OnWindowThread(Function function) {
+    if (QThread::currentThread() == thread())
+        return function();
+    Result result{};
+    QMetaObject::invokeMethod(
+        this, [&result, &function] { result = function(); }, Qt::BlockingQueuedConnection);
+    return result;
+}
+
+CPrompt::Answer CMessageBoxPrompt::Ask(const std::string& text, const std::string& caption,
+                                       Buttons buttons, Icon icon) {
+    return OnWindowThread<Answer>([&] { return AskHere(text, caption, buttons, icon); });
+}
+
+std::optional<std::string> CMessageBoxPrompt::AskOpenFile(const FileDialog& dialog) {
+    return OnWindowThread<std::optional<std::string>>([&] { return AskFileHere(dialog, false); });
+}
+
+std::optional<std::string> CMessageBoxPrompt::AskSaveFile(const FileDialog& dialog) {
+    return OnWindowThread<std::optional<std::string>>([&] { return AskFileHere(dialog, true); });
+}
+
+void CMessageBoxPrompt::ShowStatus(const std::string& text) {
+    const QString status = QString::fromStdString(text);
+    QMetaObject::invokeMethod(this, [this, status] { emit StatusChanged(status); });
+}
+
+QMessageBox* CMessageBoxPrompt::MakeBox(const std::string& text, const std::string& caption,
+                                        Buttons buttons, Icon icon, QWidget* parent) {
+    auto* box = new QMessageBox(parent);
+    box->setObjectName("promptMessageBox");
+    box->setWindowTitle(QString::fromStdString(caption.empty() ? DefaultCaption : caption));
+    box->setText(QString::fromStdString(text));
+    static const QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Information,
+                                              QMessageBox::Warning, QMessageBox::Question,
+                                              QMessageBox::Critical};
+    box->setIcon(icons[static_cast<int>(icon)]);
+    switch (buttons) {
+    case Buttons::Ok:
+        box->setStandardButtons(QMessageBox::Ok);
+        break;
+    case Buttons::OkCancel:
+        box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case Buttons::YesNo:
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case Buttons::YesNoCancel:
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    case Buttons::RetryCancel:
+        box->setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
+        break;
+    }
+    return box;
+}
+
+CPrompt::Answer CMessageBoxPrompt::ToAnswer(int standardButton) {
+    switch (standardButton) {
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Retry:
+        return Answer::Retry;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+CPrompt::Answer CMessageBoxPrompt::AskHere(const std::string& text, const std::string& caption,
+                                           Buttons buttons, Icon icon) {
+    QWidget* parent = m_window ? m_window.data() : QApplication::activeWindow();
+    std::unique_ptr<QMessageBox> box(MakeBox(text, caption, buttons, icon, parent));
+    const int pressed = box->exec();
+    // Closing the box with Escape or its close box answers its cancel button; a box with Ok
+    // alone answers Ok.
+    if (buttons == Buttons::Ok)
+        return Answer::Ok;
+    if (buttons == Buttons::YesNo && pressed != QMessageBox::Yes)
+        return Answer::No;
+    return ToAnswer(pressed);
+}
+
+QString CMessageBoxPrompt::ToDialogFilter(const std::string& filter) {
+    const QStringList parts = QString::fromStdString(filter).split('|');
+    QStringList entries;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString name = parts[i].trimmed();
+        const QString pattern = parts[i + 1].trimmed();
+        if (name.isEmpty() && pattern.isEmpty())
+            continue;
+        // The file dialog takes the patterns from the brackets at the end of the name.
+        if (!name.endsWith("(" + pattern + ")"))
+            name += " (" + pattern + ")";
+        entries << name;
+    }
+    return entries.join(";;");
+}
+
+std::optional<std::string> CMessageBoxPrompt::AskFileHere(const FileDialog& request, bool save) {
+    QWidget* parent = m_window ? m_window.data() : QApplication::activeWindow();
+    QFileDialog dialog(parent, QString::fromStdString(request.title),
+                       QString::fromStdString(request.startFolder), ToDialogFilter(request.filter));
+    dialog.setObjectName(save ? "promptSaveFileDialog" : "promptOpenFileDialog");
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!request.defaultExtension.empty())
+        dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension).remove('.'));
+    if (!request.proposedName.empty())
+        dialog.selectFile(QString::fromStdString(request.proposedName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QFileInfo(dialog.selectedFiles().first()).absoluteFilePath().toStdString();
+}

@@ -1,0 +1,119 @@
+#include "MessageBoxPrompt.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Answers the next message box by pressing one of its buttons once it is shown, and keeps
+// what it showed.
+struct BoxAnswer {
+    explicit BoxAnswer(QMessageBox::StandardButton button) : press(button) {}
+
+    QMessageBox::StandardButton press;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+
+    void Arm() {
+        QTimer::singleShot(0, [this] { Press(); });
+    }
+    void Press() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(5, [this] { Press(); });
+            return;
+        }
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        QTest::mouseClick(box->button(press), Qt::LeftButton);
+    }
+};
+
+} // namespace
+
+TEST(MessageBoxPromptTest, ShowsTextCaptionButtonsAndIconAndAnswersThePressedButton) {
+    struct Case {
+        CPrompt::Buttons buttons;
+        CPrompt::Icon icon;
+        QMessageBox::StandardButton press;
+        CPrompt::Answer answer;
+        QMessageBox::Icon shownIcon;
+        QMessageBox::StandardButtons shownButtons;
+    };
+    const Case cases[] = {
+        {CPrompt::Buttons::Ok, CPrompt::Icon::Stop, QMessageBox::Ok, CPrompt::Answer::Ok,
+         QMessageBox::Critical, QMessageBox::Ok},
+        {CPrompt::Buttons::YesNoCancel, CPrompt::Icon::Warning, QMessageBox::Cancel,
+         CPrompt::Answer::Cancel, QMessageBox::Warning,
+         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
+        {CPrompt::Buttons::YesNo, CPrompt::Icon::Question, QMessageBox::No, CPrompt::Answer::No,
+         QMessageBox::Question, QMessageBox::Yes | QMessageBox::No},
+        {CPrompt::Buttons::RetryCancel, CPrompt::Icon::Information, QMessageBox::Retry,
+         CPrompt::Answer::Retry, QMessageBox::Information,
+         QMessageBox::Retry | QMessageBox::Cancel},
+    };
+    for (const Case& c : cases) {
+        CMessageBoxPrompt prompt;
+        BoxAnswer answer(c.press);
+        answer.Arm();
+        EXPECT_EQ(prompt.Ask("Download process has failed", "", c.buttons, c.icon), c.answer);
+        EXPECT_EQ(answer.title, QString(CMessageBoxPrompt::DefaultCaption));
+        EXPECT_EQ(answer.text, "Download process has failed");
+        EXPECT_EQ(answer.icon, c.shownIcon);
+        EXPECT_EQ(answer.buttons, c.shownButtons);
+    }
+}
+
+TEST(MessageBoxPromptTest, AGivenCaptionIsKept) {
+    CMessageBoxPrompt prompt;
+    BoxAnswer answer(QMessageBox::Ok);
+    answer.Arm();
+    prompt.Tell("Could not load the emulator.", "Emulator", CPrompt::Icon::Warning);
+    EXPECT_EQ(answer.title, "Emulator");
+}
+
+// Background jobs ask from their worker threads; the box must open on the window's thread
+// and the worker must get the answer.
+TEST(MessageBoxPromptTest, AQuestionFromAWorkerIsShownOnTheWindowThread) {
+    CMessageBoxPrompt prompt;
+    BoxAnswer answer(QMessageBox::Yes);
+    CPrompt::Answer got = CPrompt::Answer::Cancel;
+    QThread* worker = QThread::create([&] {
+        got = prompt.Ask("Continue?", "", CPrompt::Buttons::YesNo, CPrompt::Icon::Question);
+    });
+    answer.Arm();
+    worker->start();
+    while (!worker->isFinished())
+        QTest::qWait(5);
+    delete worker;
+    EXPECT_EQ(got, CPrompt::Answer::Yes);
+    EXPECT_EQ(answer.text, "Continue?");
+}
+
+TEST(MessageBoxPromptTest, FiltersBecomeFileDialogFilters) {
+    struct Case {
+        std::string filter;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"Halvex Tessaro (ZT4700) Configuration Files (*.zcf)|*.zcf|",
+         "Halvex Tessaro (ZT4700) Configuration Files (*.zcf)"},
+        // The import filter names zcf files but lists CCF files: the pattern decides.
+        {"Halvex Tessaro (ZT4700) Configuration File(*.zcf)|*.ccf|",
+         "Halvex Tessaro (ZT4700) Configuration File(*.zcf) (*.ccf)"},
+        {"Executable Files (*.exe)|*.exe||", "Executable Files (*.exe)"},
+        {"A|*.a|B|*.b|", "A (*.a);;B (*.b)"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CMessageBoxPrompt::ToDialogFilter(c.filter), c.expected) << c.filter;
+}
