@@ -1,5 +1,8 @@
+#include "MessageBoxPrompt.h"
 #include "Version.h"
+#include "ZazadaZudiApp.h"
 
+#include <QApplication>
 #include <cstring>
 #include <iostream>
 
@@ -8,7 +11,29 @@ int main(int argc, char** argv) {
         std::cout << "tessaro " << TESSARO_PRODUCT_VERSION << "\n";
         return 0;
     }
-    std::cout << "tessaro " << TESSARO_PRODUCT_VERSION
-              << ": the configuration editor's window is not built yet; see README.md.\n";
-    return 0;
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::cerr << "tessaro: no display; on a machine without one run it as `xvfb-run -a "
+                     "tessaro [FILE.zcf]`.\n";
+        return 2;
+    }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("Halvex Tessaro");
+    QApplication::setOrganizationName("Halvex");
+    CMessageBoxPrompt prompt;
+    int status = 1;
+    {
+        CZazadaZudiApp app(prompt);
+        switch (app.InitInstance(QApplication::arguments())) {
+        case CZazadaZudiApp::Start::HandedOver:
+            return 0;
+        case CZazadaZudiApp::Start::Failed:
+            return 1;
+        case CZazadaZudiApp::Start::Running:
+            break;
+        }
+        status = QApplication::exec();
+        app.ExitInstance();
+    }
+    return status;
 }

@@ -83,7 +83,8 @@ bool CProgressThread::VornSaveCF() {
     if (!m_document || m_docType != VornDocType)
         return false;
     const CJobState::DocumentUse use(State());
-    return use.Usable() && CFactoryVorn().SaveArchitecture(m_document, m_compress, "", false);
+    return use.Usable() &&
+           CFactoryVorn().SaveArchitecture(m_document, m_compress, m_savePath, false);
 }
 
 // The configuration is made under a temporary name beside its place and put there only when

@@ -34,6 +34,8 @@ public:
     void SetDocument(CDocVorn* document);
     // A save with compress == 1 packs the ZCF file; otherwise it only writes the work folder.
     void SetCompress(unsigned char compress) { m_compress = compress; }
+    // Where a save writes; empty: the document's own file.
+    void SetSavePath(const std::string& path) { m_savePath = path; }
     void SetImport(const std::string& ccfPath, const std::string& zcfPath);
     void SetLearn(CDeviceLink* link, CCommunicator::PortReader port,
                   std::shared_ptr<CLearnResult> result);
@@ -57,6 +59,7 @@ private:
     std::string m_fileName;
     std::int32_t m_docType = 0;
     unsigned char m_compress = 1;
+    std::string m_savePath;
     std::string m_ccfPath;
     std::string m_zcfPath;
     CDeviceLink* m_link = nullptr;

@@ -87,6 +87,7 @@ void CDocBase::SetDocTitle() {
     const std::string shortName =
         slash == std::string::npos ? m_fileName : m_fileName.substr(slash + 1);
     m_title = m_app.GetDocumentName() + " - [" + shortName + "]";
+    emit TitleChanged();
 }
 
 void CDocBase::SetDocTitleModified(bool modified) {
@@ -95,6 +96,9 @@ void CDocBase::SetDocTitleModified(bool modified) {
         m_title += " *";
     else if (!modified && marked && m_title.size() >= 2)
         m_title.resize(m_title.size() - 2);
+    else
+        return;
+    emit TitleChanged();
 }
 
 void CDocBase::SetModified(bool modified) {

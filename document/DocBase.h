@@ -149,6 +149,8 @@ signals:
     void PropertiesTabRequested(int tab);
     void CloseRequested();
     void CommandStatesChanged();
+    // The title changed (a new file name, the modified mark).
+    void TitleChanged();
 
 protected:
     // Saves through the configuration's own save path; false when the save failed.

@@ -57,3 +57,17 @@ bool CRegistry::SaveRegistryText(const std::string& name, const std::string& tex
     settings.setValue(QString::fromStdString(Key(name)), QString::fromStdString(text));
     return true;
 }
+
+QByteArray CRegistry::GetRegistryData(const std::string& name) const {
+    if (!IsInstalled())
+        return {};
+    return Store().value(QString::fromStdString(Key(name))).toByteArray();
+}
+
+bool CRegistry::SaveRegistryData(const std::string& name, const QByteArray& data) const {
+    if (!IsInstalled())
+        return false;
+    QSettings settings = Store();
+    settings.setValue(QString::fromStdString(Key(name)), data);
+    return true;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <cstdint>
 #include <string>
 
@@ -21,6 +22,9 @@ public:
     bool SaveRegistryValue(const std::string& name, std::int32_t value) const;
     std::string GetRegistryText(const std::string& name) const;
     bool SaveRegistryText(const std::string& name, const std::string& text) const;
+    // Opaque bytes (a window layout); empty when missing.
+    QByteArray GetRegistryData(const std::string& name) const;
+    bool SaveRegistryData(const std::string& name, const QByteArray& data) const;
 
 private:
     std::string Key(const std::string& name) const;

@@ -1,0 +1,175 @@
+#include "FileOpener.h"
+
+#include "AppContext.h"
+#include "DocVorn.h"
+#include "DocumentWindows.h"
+#include "LinkLoopCheck.h"
+#include "MainFrame.h"
+#include "MainStatusBar.h"
+#include "OpenCheck.h"
+#include "ProductRecord.h"
+#include "ProgressRunner.h"
+#include "ProgressThread.h"
+#include "Prompt.h"
+#include "Registry.h"
+#include "ZazadaZudiApp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+std::string FolderOf(const std::string& path) {
+    return QFileInfo(QString::fromStdString(path)).absolutePath().toStdString();
+}
+
+} // namespace
+
+void CFileOpener::Ready() {
+    m_frame.GetStatusBar().showMessage(CMainStatusBar::ReadyText);
+}
+
+bool CFileOpener::OnFileOpen() {
+    CZazadaZudiApp& app = m_frame.GetApp();
+    const CProductRecord product = CProductRecord::ZT4700();
+    CPrompt::FileDialog dialog{"Open", product.fileFilter,
+                               app.GetRegistry().GetRegistryText(OpenFolderSetting), "", "zcf"};
+    const std::optional<std::string> path = app.GetPrompt().AskOpenFile(dialog);
+    if (!path || path->empty())
+        return false;
+    app.GetRegistry().SaveRegistryText(OpenFolderSetting, FolderOf(*path));
+    return OpenPath(*path, Origin::Command);
+}
+
+bool CFileOpener::OpenNewDocument() {
+    CZazadaZudiApp& app = m_frame.GetApp();
+    std::unique_ptr<CDocVorn> document = m_frame.GetDocuments().MakeDocument();
+    app.GetContext().RequestNewConfiguration(true);
+    if (!document->OnNewDocument())
+        return false;
+    m_frame.GetDocuments().Show(std::move(document));
+    Ready();
+    return true;
+}
+
+bool CFileOpener::OpenPath(const std::string& path, Origin origin) {
+    if (CDocVorn* open = m_frame.GetDocuments().FindByFileName(path))
+        return AskRevert(*open, path, origin);
+    if (!m_frame.IsAdvancedMode() && COpenCheck::WasSavedInAdvancedMode(path) && !AskMode(path))
+        return false;
+    if (OpenFile(path, origin))
+        return true;
+    m_frame.RemoveFromRecentFileList(path);
+    return false;
+}
+
+// The file is open already: from the recent-file list it only comes to the front; otherwise
+// the user may go back to the saved file.
+bool CFileOpener::AskRevert(CDocVorn& open, const std::string& path, Origin origin) {
+    CDocumentWindows& documents = m_frame.GetDocuments();
+    if (origin == Origin::Recent) {
+        documents.Activate(&open);
+        return true;
+    }
+    const CPrompt::Answer answer =
+        m_frame.GetApp().GetPrompt().Ask("Do you want to revert to the saved " + path + "?", "",
+                                         CPrompt::Buttons::YesNo, CPrompt::Icon::Question);
+    if (answer != CPrompt::Answer::Yes) {
+        documents.Activate(&open);
+        return false;
+    }
+    documents.CloseWithoutAsking(&open);
+    if (OpenFile(path, origin))
+        return true;
+    m_frame.RemoveFromRecentFileList(path);
+    return false;
+}
+
+// A file saved in advanced mode while the editor works in standard mode.
+bool CFileOpener::AskMode(const std::string& path) {
+    (void)path;
+    const CPrompt::Answer answer = m_frame.GetApp().GetPrompt().Ask(
+        AdvancedFileText, "", CPrompt::Buttons::YesNoCancel, CPrompt::Icon::Question);
+    if (answer == CPrompt::Answer::Cancel)
+        return false;
+    if (answer == CPrompt::Answer::Yes)
+        m_frame.SetAdvancedMode(true);
+    return true;
+}
+
+bool CFileOpener::OpenFile(const std::string& path, Origin origin, const std::string& displayName) {
+    CZazadaZudiApp& app = m_frame.GetApp();
+    CPrompt& prompt = app.GetPrompt();
+    const CProductRecord product = CProductRecord::ZT4700();
+    if (COpenCheck(prompt, product).Check(path, origin == Origin::Recent) !=
+        COpenCheck::Result::Open) {
+        Ready();
+        return false;
+    }
+    std::unique_ptr<CDocVorn> document = m_frame.GetDocuments().MakeDocument();
+    document->SetFileName(path);
+    document->SetRecovered(origin == Origin::Recovery);
+    auto worker = std::make_unique<CProgressThread>(CProgressThread::JobLoad);
+    worker->SetDocument(document.get());
+    CProgressRunner::Job job;
+    job.type = CProgressType::PROG_LOAD;
+    job.worker = std::move(worker);
+    const CProgressRunner::Outcome outcome = CProgressRunner::Run(&m_frame, std::move(job));
+    if (!outcome.ok) {
+        if (!outcome.closeDocument)
+            prompt.Ask(LoadFailedText, "", CPrompt::Buttons::Ok, CPrompt::Icon::Warning);
+        Ready();
+        return false;
+    }
+    // Opened all the same, so that the user can mend it.
+    if (const std::string loop = CLinkLoopCheck(*document).FindLoop(); !loop.empty())
+        prompt.Ask("Warning: " + loop + "; the remote would run these links forever.", "",
+                   CPrompt::Buttons::Ok, CPrompt::Icon::Warning);
+    if (origin == Origin::Import) {
+        document->SetFileName(displayName);
+        // Its first save asks where, so no file beside the CCF file is replaced unasked.
+        document->SetNewDocument(true);
+        document->SetModified(true);
+    } else {
+        m_frame.AddToRecentFileList(path);
+    }
+    m_frame.GetDocuments().Show(std::move(document));
+    Ready();
+    return true;
+}
+
+bool CFileOpener::OnFileImport() {
+    CZazadaZudiApp& app = m_frame.GetApp();
+    const CProductRecord product = CProductRecord::ZT4700();
+    CPrompt::FileDialog dialog{"Import", product.importFilter,
+                               app.GetRegistry().GetRegistryText(OpenFolderSetting), "", "ccf"};
+    const std::optional<std::string> path = app.GetPrompt().AskOpenFile(dialog);
+    if (!path || path->empty())
+        return false;
+    app.GetRegistry().SaveRegistryText(OpenFolderSetting, FolderOf(*path));
+    return ImportFile(*path);
+}
+
+bool CFileOpener::ImportFile(const std::string& ccfPath) {
+    QTemporaryDir scratch(QDir::tempPath() + "/tessaro-import-XXXXXX");
+    if (!scratch.isValid())
+        return false;
+    const QFileInfo ccf(QString::fromStdString(ccfPath));
+    const std::string converted = scratch.filePath(ccf.completeBaseName() + ".zcf").toStdString();
+    auto worker = std::make_unique<CProgressThread>(CProgressThread::JobImport);
+    worker->SetImport(ccfPath, converted);
+    CProgressRunner::Job job;
+    job.type = CProgressType::PROG_IMPORT;
+    job.worker = std::move(worker);
+    if (!CProgressRunner::Run(&m_frame, std::move(job)).ok) {
+        m_frame.GetApp().GetPrompt().Ask(LoadFailedText, "", CPrompt::Buttons::Ok,
+                                         CPrompt::Icon::Warning);
+        Ready();
+        return false;
+    }
+    const std::string name =
+        (ccf.absolutePath() + "/" + ccf.completeBaseName() + ".zcf").toStdString();
+    return OpenFile(converted, Origin::Import, name);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+class CDocVorn;
+class CMainFrame;
+
+// Opens configurations in the main window: a path with its questions (revert to the saved
+// file, the mode it was saved in), a file behind the progress dialog, a new configuration and
+// an imported CCF file.
+class CFileOpener {
+public:
+    static constexpr const char* LoadFailedText = "Could not load the configuration file.";
+    static constexpr const char* AdvancedFileText =
+        "The configuration file you want to open was saved in\nAdvanced Mode.Since you are "
+        "currently working in Standard\nMode,the mode will automatically be reset.\n\nDo you "
+        "want to continue?\n\nClick 'Yes' to open the CF in Advanced Mode.\nClick 'No' to open "
+        "the CF in Standard Mode.\nClick 'Cancel' not to open the CF";
+    static constexpr const char* OpenFolderSetting = "File Open Path";
+
+    // Where an open comes from: the Open command (and drops, the command line, a later start),
+    // the recent-file list, the recovery check or a CCF import.
+    enum class Origin { Command, Recent, Recovery, Import };
+
+    explicit CFileOpener(CMainFrame& frame) : m_frame(frame) {}
+
+    // The Open command: a file dialog starting in the remembered folder.
+    bool OnFileOpen();
+    // The import command: a CCF file converted and opened as a new configuration.
+    bool OnFileImport();
+    // Converts the CCF file and opens the result as a new, modified configuration.
+    bool ImportFile(const std::string& ccfPath);
+    bool OpenNewDocument();
+
+    // Opens a path with the questions a path may need first.
+    bool OpenPath(const std::string& path, Origin origin);
+    // Opens a file: the type header check, then the load behind the progress dialog.
+    // displayName: the name an imported configuration takes (empty: the path).
+    bool OpenFile(const std::string& path, Origin origin, const std::string& displayName = {});
+
+private:
+    bool AskRevert(CDocVorn& open, const std::string& path, Origin origin);
+    bool AskMode(const std::string& path);
+    void Ready();
+
+    CMainFrame& m_frame;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class CDocVorn;
+class QSplitter;
+
+// The window of one configuration inside the main window: the configuration tree beside the
+// page canvas. Closing it asks the document's closing questions first; No keeps it open.
+class CFrameVorn : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CFrameVorn(CDocVorn& document, QWidget* parent = nullptr);
+
+    CDocVorn& GetDocument() const { return m_document; }
+    // The window title: the document's title ("ZT4700 - [name]", " *" when modified).
+    void UpdateTitle();
+    // Closes without asking (the questions were asked, or the document must go).
+    void CloseWithoutAsking();
+
+signals:
+    // The window is about to close; the document may be destroyed once it has.
+    void Closing(CFrameVorn* frame);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    CDocVorn& m_document;
+    QSplitter* m_splitter;
+    bool m_closeWithoutAsking = false;
+};

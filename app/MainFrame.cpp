@@ -1,0 +1,283 @@
+#include "MainFrame.h"
+
+#include "AdvancedModeSwitch.h"
+#include "AppContext.h"
+#include "DocVorn.h"
+#include "DocumentWindows.h"
+#include "FileOpener.h"
+#include "MainFrameActions.h"
+#include "MainStatusBar.h"
+#include "MessageBoxPrompt.h"
+#include "ViewHint.h"
+#include "ZazadaZudiApp.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMimeData>
+#include <QSettings>
+#include <QUrl>
+
+namespace {
+
+constexpr const char* ToolbarStateSetting = "ToolbarState";
+constexpr const char* AdvancedModeSetting = "Advanced Mode";
+
+} // namespace
+
+CMainFrame::CMainFrame(CZazadaZudiApp& app)
+    : m_app(app), m_area(new QMdiArea(this)), m_statusBar(new CMainStatusBar(this)) {
+    setObjectName("mainFrame");
+    setWindowTitle(WindowTitle);
+    setAcceptDrops(true);
+    m_area->setObjectName("mdiArea");
+    m_area->setViewMode(QMdiArea::TabbedView);
+    m_area->setTabsClosable(true);
+    m_area->setTabsMovable(true);
+    m_area->setDocumentMode(true);
+    setCentralWidget(m_area);
+    setStatusBar(m_statusBar);
+    m_actions = std::make_unique<CMainFrameActions>(*this);
+    m_documents = std::make_unique<CDocumentWindows>(app.GetContext(), *m_area);
+    m_opener = std::make_unique<CFileOpener>(*this);
+    if (auto* prompt = dynamic_cast<CMessageBoxPrompt*>(&app.GetPrompt())) {
+        prompt->SetParentWindow(this);
+        connect(prompt, &CMessageBoxPrompt::StatusChanged, this, [this](const QString& text) {
+            m_statusBar->showMessage(text.isEmpty() ? CMainStatusBar::ReadyText : text);
+        });
+    }
+    ConnectCommands();
+    connect(m_documents.get(), &CDocumentWindows::DocumentsChanged, this, [this] {
+        UpdateCommands();
+        UpdateTitle();
+    });
+    resize(1024, 768);
+    m_statusBar->SetMode(IsAdvancedMode());
+    UpdateRecentFiles();
+    UpdateCommands();
+}
+
+CMainFrame::~CMainFrame() {
+    // The windows go before the documents they show, without questions: those were asked
+    // when the window closed.
+    m_documents->CloseAllWithoutAsking();
+}
+
+CRegistry& CMainFrame::Registry() const {
+    return m_app.GetRegistry();
+}
+
+CDocVorn* CMainFrame::Active() const {
+    return m_documents->GetActiveDocument();
+}
+
+bool CMainFrame::IsAdvancedMode() const {
+    return Registry().GetRegistryValue(AdvancedModeSetting) == 1;
+}
+
+void CMainFrame::SetAdvancedMode(bool advanced) {
+    Registry().SaveRegistryValue(AdvancedModeSetting, advanced ? 1 : 0);
+    m_app.GetContext().SetAdvancedMode(advanced);
+    m_actions->Get("advancedMode")->setChecked(advanced);
+    m_statusBar->SetMode(advanced);
+    // Every visible configuration is drawn again for the mode.
+    for (int i = 0; i < m_documents->GetCount(); ++i)
+        m_documents->GetDocument(i)->UpdateAllViews(CViewHint(CViewHint::Change::Everything));
+}
+
+void CMainFrame::ConnectCommands() {
+    ConnectFileCommands();
+    ConnectViewCommands();
+    connect(m_actions->Get("undo"), &QAction::triggered, this, [this] {
+        if (CDocVorn* document = Active())
+            document->OnEditUndo();
+        UpdateCommands();
+    });
+    connect(m_actions->Get("redo"), &QAction::triggered, this, [this] {
+        if (CDocVorn* document = Active())
+            document->OnEditRedo();
+        UpdateCommands();
+    });
+    connect(m_actions->Get("cascade"), &QAction::triggered, m_area, &QMdiArea::cascadeSubWindows);
+    connect(m_actions->Get("tile"), &QAction::triggered, m_area, &QMdiArea::tileSubWindows);
+    connect(m_actions->Get("nextWindow"), &QAction::triggered, m_area,
+            &QMdiArea::activateNextSubWindow);
+}
+
+void CMainFrame::ConnectFileCommands() {
+    connect(m_actions->Get("new"), &QAction::triggered, this, &CMainFrame::OnFileNew);
+    connect(m_actions->Get("open"), &QAction::triggered, this, &CMainFrame::OnFileOpen);
+    connect(m_actions->Get("importCcf"), &QAction::triggered, this, &CMainFrame::OnFileImport);
+    connect(m_actions->Get("advancedMode"), &QAction::triggered, this,
+            &CMainFrame::OnFileAdvancedMode);
+    connect(m_actions->Get("close"), &QAction::triggered, this, [this] {
+        if (CDocVorn* document = Active())
+            m_documents->Close(document);
+    });
+    connect(m_actions->Get("save"), &QAction::triggered, this, [this] {
+        if (CDocVorn* document = Active(); document && document->OnFileSave())
+            AddToRecentFileList(document->GetFileName());
+    });
+    connect(m_actions->Get("saveAs"), &QAction::triggered, this, [this] {
+        if (CDocVorn* document = Active(); document && document->OnFileSaveas())
+            AddToRecentFileList(document->GetFileName());
+    });
+    connect(m_actions->Get("merge"), &QAction::triggered, this, [this] {
+        if (CDocVorn* document = Active())
+            document->OnFileMerge();
+    });
+    connect(m_actions->Get("exit"), &QAction::triggered, this, &QWidget::close);
+    for (int i = 1; i <= CMainFrameActions::RecentFileCount; ++i) {
+        QAction* recent = m_actions->Get(QString("recent%1").arg(i));
+        connect(recent, &QAction::triggered, this, [this, recent] {
+            m_showWelcome = false;
+            m_opener->OpenPath(recent->data().toString().toStdString(),
+                               CFileOpener::Origin::Recent);
+        });
+    }
+}
+
+void CMainFrame::ConnectViewCommands() {
+    connect(m_actions->Get("showBorder"), &QAction::triggered, this,
+            [this] { ToggleSetting("Show Border", CViewHint::BorderCode); });
+    connect(m_actions->Get("showGrid"), &QAction::triggered, this, [this] {
+        ToggleSetting("Show Grid", CViewHint::GridCode);
+        Registry().SaveRegistryValue("Grid on top", Registry().GetRegistryValue("Grid on top"));
+    });
+    connect(m_actions->Get("gridSnap"), &QAction::triggered, this,
+            [this] { ToggleSetting("Grid Snap", 0); });
+}
+
+// Flips a setting of the canvas and tells every open configuration (hint 0: none).
+void CMainFrame::ToggleSetting(const char* setting, int hint) {
+    const bool on = Registry().GetRegistryValue(setting) == 1;
+    Registry().SaveRegistryValue(setting, on ? 0 : 1);
+    if (hint != 0) {
+        for (int i = 0; i < m_documents->GetCount(); ++i)
+            m_documents->GetDocument(i)->UpdateAllViews(CViewHint::FromCode(hint));
+    }
+    UpdateCommands();
+}
+
+void CMainFrame::UpdateCommands() {
+    CDocVorn* document = Active();
+    const bool open = document != nullptr;
+    for (const char* name : {"close", "save", "saveAs", "merge"})
+        m_actions->Get(name)->setEnabled(open);
+    m_actions->Get("undo")->setEnabled(open && document->CanUndo());
+    m_actions->Get("redo")->setEnabled(open && document->CanRedo());
+    // Commands whose windows arrive with the canvas, the properties sheet, the gallery, the
+    // emulator and the installer stay off until then.
+    for (const char* name :
+         {"cut", "copy", "paste", "delete", "properties", "gallery", "zoom50", "zoom100", "zoom200",
+          "zoom300", "zoom400", "insertDevice", "insertPage", "insertButton", "insertPanel",
+          "emulator", "makeExe", "packAndGo"})
+        m_actions->Get(name)->setEnabled(false);
+    m_actions->Get("download")->setEnabled(open);
+    m_actions->Get("advancedMode")->setChecked(IsAdvancedMode());
+    m_actions->Get("showBorder")->setChecked(Registry().GetRegistryValue("Show Border") == 1);
+    m_actions->Get("showGrid")->setChecked(Registry().GetRegistryValue("Show Grid") == 1);
+    m_actions->Get("gridSnap")->setChecked(Registry().GetRegistryValue("Grid Snap") == 1);
+    for (const char* name : {"cascade", "tile", "nextWindow"})
+        m_actions->Get(name)->setEnabled(open);
+    m_actions->LoadMainToolBar(open);
+}
+
+void CMainFrame::UpdateTitle() {
+    const CDocVorn* document = Active();
+    setWindowTitle(
+        document ? QString(WindowTitle) + " - [" +
+                       QFileInfo(QString::fromLatin1(document->GetFileName())).fileName() + "]"
+                 : QString(WindowTitle));
+}
+
+void CMainFrame::OnFileNew() {
+    m_showWelcome = false;
+    m_opener->OpenNewDocument();
+}
+
+void CMainFrame::OnFileOpen() {
+    m_showWelcome = false;
+    m_opener->OnFileOpen();
+}
+
+void CMainFrame::OnFileImport() {
+    m_showWelcome = false;
+    m_opener->OnFileImport();
+}
+
+void CMainFrame::OnFileAdvancedMode() {
+    CAdvancedModeSwitch(*this).Run();
+    UpdateCommands();
+}
+
+bool CMainFrame::OpenRecovered(const std::string& path) {
+    m_showWelcome = false;
+    return m_opener->OpenPath(path, CFileOpener::Origin::Recovery);
+}
+
+void CMainFrame::OnFileRequested(const QString& file) {
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+    if (!file.isEmpty())
+        m_opener->OpenPath(file.toStdString(), CFileOpener::Origin::Command);
+}
+
+void CMainFrame::OnShowWelcome() {
+    if (!m_app.OpenRecoveryFile()) {
+        if (!m_app.GetCommandLineFile().empty()) {
+            m_showWelcome = false;
+            m_opener->OpenPath(m_app.GetCommandLineFile(), CFileOpener::Origin::Command);
+        }
+    }
+    RestoreLayout();
+    UpdateCommands();
+}
+
+void CMainFrame::RestoreLayout() {
+    const QByteArray state = Registry().GetRegistryData(ToolbarStateSetting);
+    if (!state.isEmpty())
+        restoreState(state);
+}
+
+void CMainFrame::SaveLayout() {
+    Registry().SaveRegistryData(ToolbarStateSetting, saveState());
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (!m_documents->CloseAll()) {
+        event->ignore();
+        return;
+    }
+    SaveLayout();
+    event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            m_opener->OpenPath(url.toLocalFile().toStdString(), CFileOpener::Origin::Command);
+    }
+}
+
+// The list lives beside the settings, newest first.
+void CMainFrame::AddToRecentFileList(const std::string& path) {
+    (void)path;
+    UpdateRecentFiles();
+}
+
+void CMainFrame::RemoveFromRecentFileList(const std::string& path) {
+    (void)path;
+    UpdateRecentFiles();
+}
+
+void CMainFrame::UpdateRecentFiles() {}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+#include <string>
+
+class CAppContext;
+class CDocVorn;
+class CDocumentWindows;
+class CFileOpener;
+class CMainFrameActions;
+class CMainStatusBar;
+class CRegistry;
+class CZazadaZudiApp;
+class QMdiArea;
+
+// The editor's main window: the document area with one window per open configuration, the
+// menus, the three toolbars and the status bar; it carries the application-wide commands and
+// hands everything that concerns one configuration to its document.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+
+public:
+    static constexpr const char* WindowTitle = "Halvex Tessaro - ZT4700";
+
+    explicit CMainFrame(CZazadaZudiApp& app);
+    ~CMainFrame() override;
+
+    CZazadaZudiApp& GetApp() const { return m_app; }
+    CDocumentWindows& GetDocuments() const { return *m_documents; }
+    CFileOpener& GetFileOpener() const { return *m_opener; }
+    CMainFrameActions& GetActions() const { return *m_actions; }
+    CMainStatusBar& GetStatusBar() const { return *m_statusBar; }
+    QMdiArea& GetMdiArea() const { return *m_area; }
+
+    // The "Advanced Mode" setting as the editor works with it.
+    bool IsAdvancedMode() const;
+    void SetAdvancedMode(bool advanced);
+
+    // Opens the recovery copy as a recovered configuration; true when it opened.
+    bool OpenRecovered(const std::string& path);
+    // The recent-file list ("Recent File List", four entries).
+    void AddToRecentFileList(const std::string& path);
+    void RemoveFromRecentFileList(const std::string& path);
+
+public slots:
+    // The welcome step, run once after start-up.
+    void OnShowWelcome();
+    // A later start of the editor asked for this file (empty: come to the front).
+    void OnFileRequested(const QString& file);
+
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileImport();
+    void OnFileAdvancedMode();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void ConnectCommands();
+    void ConnectFileCommands();
+    void ConnectViewCommands();
+    void UpdateCommands();
+    void UpdateTitle();
+    void UpdateRecentFiles();
+    void ToggleSetting(const char* setting, int hint);
+    void RestoreLayout();
+    void SaveLayout();
+    CRegistry& Registry() const;
+    CDocVorn* Active() const;
+
+    CZazadaZudiApp& m_app;
+    QMdiArea* m_area;
+    CMainStatusBar* m_statusBar;
+    std::unique_ptr<CMainFrameActions> m_actions;
+    std::unique_ptr<CDocumentWindows> m_documents;
+    std::unique_ptr<CFileOpener> m_opener;
+    bool m_showWelcome = true;
+};

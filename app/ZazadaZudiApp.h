@@ -1,0 +1,96 @@
+#pragma once
+
+#include "AppContext.h"
+#include "Clipboard.h"
+#include "EmulatorProcess.h"
+#include "ProgressDocumentIO.h"
+#include "Registry.h"
+#include "SingleInstance.h"
+#include "TraceLog.h"
+#include "Version.h"
+
+#include <QObject>
+#include <QStringList>
+#include <memory>
+#include <string>
+
+class CDocVorn;
+class CMainFrame;
+class CPrompt;
+
+// The editor as a whole: it decides whether this process may run (one editor per user),
+// opens the settings and the trace log, fixes the application folder, loads the hidden system
+// page template, makes the main window and hands over to its welcome step. On exit it ends the
+// emulator and empties the scratch folders.
+class CZazadaZudiApp : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr const char* RegistryText =
+        "Could not load information from the registry.\nThe application is not installed "
+        "properly!\nPlease re-install the application.";
+    static constexpr const char* PathText = "Could not initialize the application's path";
+    static constexpr const char* TemplateText =
+        "Could not load the system page template \"SystemPage.cfg\".\nThe application is not "
+        "installed properly!\nPlease re-install the application.";
+    static constexpr const char* RecoveryText =
+        "A temporarily version of the configuration file was stored.\n\nDo you want to "
+        "recover this configuration file?";
+    static constexpr const char* FilterText =
+        "Halvex Tessaro (ZT4700) Configuration Files (*.zcf)|*.zcf|";
+    static constexpr const char* Extension = "ZCF";
+    static constexpr const char* ProgramName = "tessaro";
+
+    enum class Start {
+        Running,
+        // Another editor took the command line's file; this process ends with success.
+        HandedOver,
+        // A step failed and showed why; the process ends.
+        Failed
+    };
+
+    // prompt: message boxes in the program, a script in tests. settingsVersion names the
+    // settings group (the product version; tests give each run a group of its own).
+    explicit CZazadaZudiApp(CPrompt& prompt,
+                            const std::string& settingsVersion = TESSARO_PRODUCT_VERSION);
+    ~CZazadaZudiApp() override;
+
+    // The start-up steps in order; arguments are the program's (its name first).
+    Start InitInstance(const QStringList& arguments);
+    // Ends the emulator and empties the scratch folders (the recovery folder unless kept).
+    void ExitInstance();
+
+    // Offers the recovery copy left by an interrupted run; true when it was opened.
+    bool OpenRecoveryFile();
+
+    CAppContext& GetContext() { return m_context; }
+    CPrompt& GetPrompt() { return m_prompt; }
+    CRegistry& GetRegistry() { return m_registry; }
+    CTraceLog& GetTraceLog() { return m_log; }
+    CProgressDocumentIO& GetDocumentIO() { return m_io; }
+    CEmulatorProcess& GetEmulator() { return m_emulator; }
+    CMainFrame* GetMainFrame() const { return m_mainFrame.get(); }
+    CDocVorn* GetSystemPageDocument() const { return m_template.get(); }
+    const std::string& GetCommandLineFile() const { return m_commandLineFile; }
+    void SetKeepRecovery(bool keep) { m_keepRecovery = keep; }
+    bool GetKeepRecovery() const { return m_keepRecovery; }
+
+private:
+    bool OpenSettings();
+    bool FixApplicationPath();
+    bool LoadSystemPage();
+    void Trace(const char* operation, int level = 40);
+
+    CPrompt& m_prompt;
+    CRegistry m_registry;
+    CTraceLog m_log;
+    CProgressDocumentIO m_io;
+    CAppContext m_context;
+    CClipboard m_clipboard;
+    CSingleInstance m_instance;
+    CEmulatorProcess m_emulator;
+    std::unique_ptr<CDocVorn> m_template;
+    std::unique_ptr<CMainFrame> m_mainFrame;
+    std::string m_commandLineFile;
+    bool m_keepRecovery = false;
+};

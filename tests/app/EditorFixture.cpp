@@ -1,0 +1,92 @@
+#include "EditorFixture.h"
+
+#include "ConfigurationGenerator.h"
+#include "DocVorn.h"
+#include "MainFrame.h"
+#include "MainStatusBar.h"
+#include "NoFileDocumentIO.h"
+#include "ZcfDocumentIO.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <atomic>
+
+namespace {
+
+// The settings store lives in one temporary folder per test program, set before the first
+// settings are read; each test then uses a group of its own.
+void UseConfigHome() {
+    static QTemporaryDir config;
+    static const bool set = [] {
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        return true;
+    }();
+    (void)set;
+}
+
+std::atomic<int> groupCounter{0};
+
+} // namespace
+
+void CEditorFixture::SetUp() {
+    ASSERT_TRUE(home.isValid());
+    UseConfigHome();
+    qputenv("TESSARO_HOME", home.filePath("app").toLocal8Bit());
+    settingsVersion = "editor-test-" + std::to_string(++groupCounter);
+    registry = std::make_unique<CRegistry>(settingsVersion);
+}
+
+void CEditorFixture::TearDown() {
+    if (app) {
+        if (app->GetMainFrame())
+            app->GetMainFrame()->close();
+        app->ExitInstance();
+        app.reset();
+    }
+    qunsetenv("TESSARO_HOME");
+}
+
+CZazadaZudiApp::Start CEditorFixture::StartEditor(const QStringList& arguments) {
+    if (installSettings)
+        registry->Install();
+    app = std::make_unique<CZazadaZudiApp>(prompt, settingsVersion);
+    const CZazadaZudiApp::Start start = app->InitInstance(QStringList{"tessaro"} + arguments);
+    // The welcome step is posted to run once the window shows.
+    QCoreApplication::processEvents();
+    QTest::qWait(10);
+    return start;
+}
+
+CMainFrame& CEditorFixture::Frame() const {
+    return *app->GetMainFrame();
+}
+
+std::string CEditorFixture::Path(const std::string& name) const {
+    return home.filePath(QString::fromStdString(name)).toStdString();
+}
+
+std::string CEditorFixture::WriteConfiguration(const std::string& name, bool advanced) const {
+    CScriptedPrompt quiet;
+    CZcfDocumentIO io;
+    CAppContext context(quiet, nullptr, io);
+    context.SetAdvancedMode(advanced);
+    CDocVorn document(context);
+    CConfigurationGenerator::Options options;
+    options.devices = 2;
+    options.bitmapFolder = Path("bitmaps-" + name);
+    CConfigurationGenerator::Fill(document, options);
+    const std::string path = Path(name);
+    EXPECT_TRUE(io.Save(document, path)) << path;
+    return path;
+}
+
+std::vector<std::string> CEditorFixture::Messages() const {
+    std::vector<std::string> texts;
+    for (const CScriptedPrompt::Shown& shown : prompt.GetShown())
+        texts.push_back(shown.text);
+    return texts;
+}
+
+QString CEditorFixture::Status() const {
+    return Frame().GetStatusBar().currentMessage();
+}

@@ -1,0 +1,258 @@
+#include "AdvancedModeSwitch.h"
+#include "AppPaths.h"
+#include "DocVorn.h"
+#include "DocumentWindows.h"
+#include "EditorFixture.h"
+#include "FileOpener.h"
+#include "MainFrame.h"
+#include "MainFrameActions.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QTest>
+#include <QToolBar>
+#include <unistd.h>
+
+using EditorStartTest = CEditorFixture;
+
+TEST_F(EditorStartTest, WithoutItsSettingsTheEditorStopsWithTheInstallMessage) {
+    installSettings = false;
+    EXPECT_EQ(StartEditor(), CZazadaZudiApp::Start::Failed);
+    ASSERT_EQ(prompt.GetShown().size(), 1u);
+    EXPECT_EQ(prompt.GetShown()[0].text, CZazadaZudiApp::RegistryText);
+    EXPECT_EQ(prompt.GetShown()[0].icon, CPrompt::Icon::Stop);
+    EXPECT_EQ(app->GetMainFrame(), nullptr);
+}
+
+TEST_F(EditorStartTest, AFileOnTheCommandLineOpensInADocumentWindow) {
+    const std::string file = WriteConfiguration("living-room.zcf");
+    ASSERT_EQ(StartEditor({QString::fromStdString(file)}), CZazadaZudiApp::Start::Running);
+    EXPECT_TRUE(prompt.GetShown().empty()) << prompt.LastText();
+    CDocumentWindows& documents = Frame().GetDocuments();
+    ASSERT_EQ(documents.GetCount(), 1);
+    EXPECT_EQ(documents.GetActiveDocument()->GetFileName(), file);
+    QMdiSubWindow* window = Frame().GetMdiArea().activeSubWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), "ZT4700 - [living-room.zcf]");
+    EXPECT_EQ(Frame().windowTitle(), "Halvex Tessaro - ZT4700 - [living-room.zcf]");
+    EXPECT_EQ(Status(), "Ready");
+    // The full toolbar replaces the reduced one once a configuration is open.
+    EXPECT_TRUE(Frame().GetActions().GetMainToolBar()->actions().contains(
+        Frame().GetActions().Get("save")));
+}
+
+TEST_F(EditorStartTest, AFileThatCannotBeOpenedLeavesNoDocumentAndTheEditorUsable) {
+    QFile text(QString::fromStdString(Path("notes.zcf")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("these are notes, not a configuration\n");
+    text.close();
+    QDir().mkpath(QString::fromStdString(Path("folder.zcf")));
+    const std::string unreadable = WriteConfiguration("locked.zcf");
+    QFile::setPermissions(QString::fromStdString(unreadable), QFileDevice::Permissions());
+    std::vector<std::string> files = {Path("missing.zcf"), Path("notes.zcf"), Path("folder.zcf")};
+    if (geteuid() != 0) // root reads every file
+        files.push_back(unreadable);
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        prompt.Clear();
+        if (app)
+            TearDown(), SetUp();
+        ASSERT_EQ(StartEditor({QString::fromStdString(file)}), CZazadaZudiApp::Start::Running);
+        EXPECT_FALSE(prompt.GetShown().empty());
+        EXPECT_EQ(Frame().GetDocuments().GetCount(), 0);
+        EXPECT_EQ(Status(), "Ready");
+        // Still usable: a new configuration opens.
+        Frame().GetActions().Get("new")->trigger();
+        EXPECT_EQ(Frame().GetDocuments().GetCount(), 1);
+    }
+}
+
+TEST_F(EditorStartTest, TheRecoveryCopyIsOfferedWithItsThreeAnswers) {
+    struct Case {
+        CPrompt::Answer answer;
+        int documents;
+        bool folderKeptAfterExit;
+    };
+    const Case cases[] = {
+        {CPrompt::Answer::Yes, 1, false},
+        {CPrompt::Answer::No, 0, false},
+        {CPrompt::Answer::Cancel, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        if (app)
+            TearDown(), SetUp();
+        prompt.Clear();
+        const std::string source = WriteConfiguration("interrupted.zcf");
+        const QString recovery = QString::fromStdString(CAppPaths::Folder("RECOVERY"));
+        QDir().mkpath(recovery);
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(source), recovery + "/recovery.zcf"));
+        prompt.Reply(c.answer);
+        ASSERT_EQ(StartEditor(), CZazadaZudiApp::Start::Running);
+        ASSERT_FALSE(prompt.GetShown().empty());
+        EXPECT_EQ(prompt.GetShown()[0].text, CZazadaZudiApp::RecoveryText);
+        EXPECT_EQ(prompt.GetShown()[0].buttons, CPrompt::Buttons::YesNoCancel);
+        ASSERT_EQ(Frame().GetDocuments().GetCount(), c.documents);
+        if (c.documents == 1) {
+            EXPECT_TRUE(Frame().GetDocuments().GetDocument(0)->IsRecovered());
+        }
+        Frame().close();
+        app->ExitInstance();
+        EXPECT_EQ(QFile::exists(recovery + "/recovery.zcf"), c.folderKeptAfterExit);
+    }
+}
+
+TEST_F(EditorStartTest, ARecoveryFolderHoldingOnlyFoldersAsksNothing) {
+    QDir().mkpath(QString::fromStdString(CAppPaths::Folder("RECOVERY") + "/old.zcf"));
+    ASSERT_EQ(StartEditor(), CZazadaZudiApp::Start::Running);
+    EXPECT_TRUE(prompt.GetShown().empty()) << prompt.LastText();
+}
+
+TEST_F(EditorStartTest, AFileSavedInAdvancedModeAsksForTheModeOnce) {
+    struct Case {
+        CPrompt::Answer answer;
+        bool opened;
+        bool advancedAfter;
+    };
+    const Case cases[] = {
+        {CPrompt::Answer::Yes, true, true},
+        {CPrompt::Answer::No, true, false},
+        {CPrompt::Answer::Cancel, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        if (app)
+            TearDown(), SetUp();
+        const std::string advanced = WriteConfiguration("advanced.zcf", true);
+        ASSERT_EQ(StartEditor(), CZazadaZudiApp::Start::Running);
+        prompt.Clear();
+        prompt.Reply(c.answer);
+        EXPECT_EQ(Frame().GetFileOpener().OpenPath(advanced, CFileOpener::Origin::Command),
+                  c.opened);
+        ASSERT_EQ(prompt.GetShown().size(), 1u);
+        EXPECT_EQ(prompt.GetShown()[0].text, CFileOpener::AdvancedFileText);
+        EXPECT_EQ(Frame().GetDocuments().GetCount(), c.opened ? 1 : 0);
+        EXPECT_EQ(Frame().IsAdvancedMode(), c.advancedAfter);
+        EXPECT_EQ(Frame().GetActions().Get("advancedMode")->isChecked(), c.advancedAfter);
+    }
+    // A file saved in standard mode never asks.
+    const std::string standard = WriteConfiguration("standard.zcf");
+    prompt.Clear();
+    EXPECT_TRUE(Frame().GetFileOpener().OpenPath(standard, CFileOpener::Origin::Command));
+    EXPECT_TRUE(prompt.GetShown().empty()) << prompt.LastText();
+}
+
+TEST_F(EditorStartTest, AnOpenFileComesToTheFrontFromTheRecentListAndIsOfferedForRevertOtherwise) {
+    const std::string file = WriteConfiguration("den.zcf");
+    ASSERT_EQ(StartEditor({QString::fromStdString(file)}), CZazadaZudiApp::Start::Running);
+    CDocumentWindows& documents = Frame().GetDocuments();
+    CDocVorn* first = documents.GetActiveDocument();
+    first->SetModified(true);
+    prompt.Clear();
+    EXPECT_TRUE(Frame().GetFileOpener().OpenPath(file, CFileOpener::Origin::Recent));
+    EXPECT_TRUE(prompt.GetShown().empty());
+    EXPECT_EQ(documents.GetActiveDocument(), first);
+
+    prompt.Reply(CPrompt::Answer::No);
+    EXPECT_FALSE(Frame().GetFileOpener().OpenPath(file, CFileOpener::Origin::Command));
+    EXPECT_EQ(prompt.LastText(), "Do you want to revert to the saved " + file + "?");
+    EXPECT_EQ(documents.GetActiveDocument(), first);
+    EXPECT_TRUE(first->GetModified());
+
+    prompt.Reply(CPrompt::Answer::Yes);
+    EXPECT_TRUE(Frame().GetFileOpener().OpenPath(file, CFileOpener::Origin::Command));
+    QTest::qWait(10);
+    ASSERT_EQ(documents.GetCount(), 1);
+    EXPECT_FALSE(documents.GetActiveDocument()->GetModified());
+}
+
+TEST_F(EditorStartTest, SwitchingTheModeAsksOnlyWithConfigurationsOpen) {
+    ASSERT_EQ(StartEditor(), CZazadaZudiApp::Start::Running);
+    QAction* mode = Frame().GetActions().Get("advancedMode");
+    mode->trigger();
+    EXPECT_TRUE(prompt.GetShown().empty());
+    EXPECT_TRUE(Frame().IsAdvancedMode());
+
+    Frame().GetActions().Get("new")->trigger();
+    prompt.Reply(CPrompt::Answer::Cancel);
+    mode->trigger();
+    EXPECT_EQ(prompt.LastText(), CAdvancedModeSwitch::SwitchOffText);
+    EXPECT_TRUE(Frame().IsAdvancedMode());
+    EXPECT_EQ(Frame().GetDocuments().GetCount(), 1);
+
+    prompt.Reply(CPrompt::Answer::No);
+    mode->trigger();
+    QTest::qWait(10);
+    EXPECT_FALSE(Frame().IsAdvancedMode());
+    EXPECT_EQ(Frame().GetDocuments().GetCount(), 0);
+
+    // Yes offers each configuration for saving; one the user does not save closes.
+    Frame().GetActions().Get("new")->trigger();
+    prompt.Clear();
+    prompt.Reply(CPrompt::Answer::Yes);
+    prompt.Reply(CPrompt::Answer::No);
+    mode->trigger();
+    QTest::qWait(10);
+    ASSERT_EQ(prompt.GetShown().size(), 2u);
+    EXPECT_EQ(prompt.GetShown()[0].text, CAdvancedModeSwitch::SwitchOnText);
+    EXPECT_EQ(prompt.GetShown()[1].text.rfind("Do you want to save the changes you made to ", 0),
+              0u);
+    EXPECT_TRUE(Frame().IsAdvancedMode());
+    EXPECT_EQ(Frame().GetDocuments().GetCount(), 0);
+}
+
+TEST_F(EditorStartTest, ClosingAModifiedConfigurationAsksAndCancelKeepsIt) {
+    ASSERT_EQ(StartEditor(), CZazadaZudiApp::Start::Running);
+    Frame().GetActions().Get("new")->trigger();
+    ASSERT_EQ(Frame().GetDocuments().GetCount(), 1);
+    EXPECT_TRUE(Frame().GetDocuments().GetDocument(0)->GetModified());
+    prompt.Reply(CPrompt::Answer::Cancel);
+    Frame().GetActions().Get("close")->trigger();
+    QTest::qWait(10);
+    EXPECT_EQ(Frame().GetDocuments().GetCount(), 1);
+    EXPECT_EQ(prompt.LastText().rfind("Do you want to save the changes you made to ", 0), 0u);
+    prompt.Reply(CPrompt::Answer::No);
+    Frame().GetActions().Get("close")->trigger();
+    QTest::qWait(10);
+    EXPECT_EQ(Frame().GetDocuments().GetCount(), 0);
+}
+
+TEST_F(EditorStartTest, ExitEmptiesTheScratchFolders) {
+    ASSERT_EQ(StartEditor(), CZazadaZudiApp::Start::Running);
+    for (const char* folder : {"DATA", "SIMULATOR", "DATA_UPLOAD"}) {
+        const QString path = QString::fromStdString(CAppPaths::Folder(folder));
+        QDir().mkpath(path + "/sub");
+        QFile file(path + "/sub/left.bin");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    Frame().close();
+    app->ExitInstance();
+    for (const char* folder : {"DATA", "SIMULATOR", "DATA_UPLOAD"})
+        EXPECT_TRUE(QDir(QString::fromStdString(CAppPaths::Folder(folder)))
+                        .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot))
+            << folder;
+}
+
+// A second start hands its file to the running editor and ends with success at once.
+TEST_F(EditorStartTest, ASecondStartHandsItsFileToTheFirst) {
+    ASSERT_EQ(StartEditor(), CZazadaZudiApp::Start::Running);
+    const std::string file = WriteConfiguration("other.zcf");
+    QProcess second;
+    second.setProgram(TESSARO_EDITOR_PROGRAM);
+    second.setArguments({QString::fromStdString(file)});
+    QElapsedTimer timer;
+    timer.start();
+    second.start();
+    ASSERT_TRUE(second.waitForStarted());
+    while (second.state() != QProcess::NotRunning && timer.elapsed() < 20000)
+        QTest::qWait(10);
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Frame().GetDocuments().GetCount() == 1; }, 5000));
+    ASSERT_EQ(Frame().GetDocuments().GetCount(), 1);
+    EXPECT_EQ(Frame().GetDocuments().GetDocument(0)->GetFileName(), file);
+}
