@@ -103,6 +103,8 @@ bool CFileOpener::OpenFile(const std::string& path, Origin origin, const std::st
     CZazadaZudiApp& app = m_frame.GetApp();
     CPrompt& prompt = app.GetPrompt();
     const CProductRecord product = CProductRecord::ZT4700();
+    const QFileInfo file(QString::fromStdString(path));
+    const bool wasReadOnly = file.exists() && !file.isWritable();
     if (COpenCheck(prompt, product).Check(path, origin == Origin::Recent) !=
         COpenCheck::Result::Open) {
         Ready();
@@ -111,6 +113,8 @@ bool CFileOpener::OpenFile(const std::string& path, Origin origin, const std::st
     std::unique_ptr<CDocVorn> document = m_frame.GetDocuments().MakeDocument();
     document->SetFileName(path);
     document->SetRecovered(origin == Origin::Recovery);
+    // The check made a read-only file writable to read it: its save asks for a name.
+    document->SetReadOnlyOrigin(wasReadOnly && QFileInfo(file.filePath()).isWritable());
     auto worker = std::make_unique<CProgressThread>(CProgressThread::JobLoad);
     worker->SetDocument(document.get());
     CProgressRunner::Job job;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -23,10 +24,15 @@ public:
     bool IsSet() const;
     // Waits at most the time for the signal; true when it is set.
     bool Wait(std::chrono::milliseconds time);
+    // Called (on the setting thread) each time the signal is set, so an owner that polls on
+    // a timer can look at once instead of at its next tick. Cleared with an empty function;
+    // once that returns the listener is no longer called.
+    void SetListener(std::function<void()> listener);
 
 private:
     const std::string m_name;
     mutable std::mutex m_mutex;
     std::condition_variable m_condition;
-    bool m_set = false; // guarded by m_mutex
+    bool m_set = false;               // guarded by m_mutex
+    std::function<void()> m_listener; // guarded by m_mutex
 };

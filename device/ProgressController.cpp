@@ -24,7 +24,9 @@ CProgressController::CProgressController(CProgressType::Type type, CDeviceLink* 
     connect(&m_timer, &QTimer::timeout, this, &CProgressController::Poll);
 }
 
-CProgressController::~CProgressController() = default;
+CProgressController::~CProgressController() {
+    m_event->SetListener(nullptr);
+}
 
 void CProgressController::SetSaveFile(const std::string& fileName, bool packsFile) {
     m_saveFile = fileName;
@@ -54,8 +56,15 @@ bool CProgressController::Start(std::unique_ptr<CWorkerThread> worker) {
     m_running = CWorkerThread::Start(std::move(worker));
     m_end = Tick::Cancel;
     // A thread without an event dispatcher has no timers: its owner polls.
-    if (m_running && QAbstractEventDispatcher::instance(thread()))
+    if (m_running && QAbstractEventDispatcher::instance(thread())) {
         m_timer.start();
+        // The job's end is seen at once rather than at the next tick: a short job does not
+        // wait a whole period for its window.
+        m_event->SetListener([this] {
+            QMetaObject::invokeMethod(
+                this, [this] { Poll(); }, Qt::QueuedConnection);
+        });
+    }
     return m_running;
 }
 

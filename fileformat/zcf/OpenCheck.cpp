@@ -1,5 +1,6 @@
 #include "OpenCheck.h"
 
+#include "Compression.h"
 #include "Factory.h"
 #include "ProductRecord.h"
 #include "Prompt.h"
@@ -25,18 +26,21 @@ void SetReadOnly(const QString& path, bool readOnly) {
 
 } // namespace
 
-int COpenCheck::ReadType(const std::string& path) const {
-    int type = CFactory::GetDocumentType(path);
+// The archive's directory is read once for the whole header: a configuration with many
+// pictures has a long one.
+std::string COpenCheck::ReadHeader(const std::string& path) const {
+    std::string header = CCompression::GetGlobalComment(path);
     const QString file = QString::fromStdString(path);
-    if (type == -1 && IsReadOnly(file)) {
+    if (CFactory::TypeFromHeader(header) == -1 && IsReadOnly(file)) {
         SetReadOnly(file, false);
-        type = CFactory::GetDocumentType(path);
+        header = CCompression::GetGlobalComment(path);
     }
-    return type;
+    return header;
 }
 
 COpenCheck::Result COpenCheck::Check(const std::string& path, bool bDetailedPathText) {
-    const int type = ReadType(path);
+    const std::string header = ReadHeader(path);
+    const int type = CFactory::TypeFromHeader(header);
     if (type == -1) {
         const std::string text =
             bDetailedPathText
@@ -54,8 +58,8 @@ COpenCheck::Result COpenCheck::Check(const std::string& path, bool bDetailedPath
                      CPrompt::Icon::Warning);
         return Result::Refused;
     }
-    const int major = CFactory::GetDocumentVersionMajor(path);
-    const int minor = CFactory::GetDocumentVersionMinor(path);
+    const int major = CFactory::MajorFromHeader(header);
+    const int minor = CFactory::MinorFromHeader(header);
     if (major > m_product.versionMajor) {
         m_prompt.Ask("The ZCF File you are trying to open is not supported by this Editor. \n"
                      "Please install latest version of the Editor",

@@ -23,7 +23,7 @@ public:
     static bool WasSavedInAdvancedMode(const std::string& path);
 
 private:
-    int ReadType(const std::string& path) const;
+    std::string ReadHeader(const std::string& path) const;
 
     CPrompt& m_prompt;
     const CProductRecord& m_product;

@@ -1,0 +1,149 @@
+// The editor's own cost on top of the work it wraps: starting up to a shown main window
+// against loading the system page template alone (the one piece of real work a start does),
+// and opening the large configuration to its shown document window against the core's open of
+// the same file. Both ratios must stay within 1.3. The windows are made on the offscreen
+// platform; the ratios are printed after the runs from the median of the repetitions.
+#include "AppContext.h"
+#include "DocVorn.h"
+#include "DocumentWindows.h"
+#include "FactoryVorn.h"
+#include "FileOpener.h"
+#include "LargeConfiguration.h"
+#include "MainFrame.h"
+#include "RatioReporter.h"
+#include "Registry.h"
+#include "ScriptedPrompt.h"
+#include "SystemPageLoader.h"
+#include "ZazadaZudiApp.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+
+namespace {
+
+constexpr double MaxRatio = 1.3;
+constexpr const char* SettingsGroup = "editor-bench";
+
+// The generated configuration saved once, and settings and an application folder of the
+// benchmark's own.
+class CEditorBenchData : public CLargeConfiguration {
+public:
+    static CEditorBenchData& Get() {
+        static CEditorBenchData data;
+        return data;
+    }
+
+private:
+    CEditorBenchData() {
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(Path("config")));
+        qputenv("TESSARO_HOME", QByteArray::fromStdString(Path("home")));
+        CRegistry(SettingsGroup).Install();
+        if (!CFactoryVorn().SaveArchitecture(&Document(), 1, Path("saved.zcf"), false))
+            std::abort();
+    }
+};
+
+// Runs the events until the window is shown and the welcome step has run.
+void Settle(CMainFrame& frame) {
+    while (!frame.isVisible())
+        QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+void StartUp(benchmark::State& state) {
+    CEditorBenchData::Get();
+    for (auto _ : state) {
+        CScriptedPrompt prompt;
+        auto app = std::make_unique<CZazadaZudiApp>(prompt, SettingsGroup);
+        if (app->InitInstance({"tessaro"}) != CZazadaZudiApp::Start::Running) {
+            state.SkipWithError("start-up failed");
+            break;
+        }
+        Settle(*app->GetMainFrame());
+        state.PauseTiming();
+        app.reset();
+        state.ResumeTiming();
+    }
+}
+
+void TemplateLoad(benchmark::State& state) {
+    CEditorBenchData& data = CEditorBenchData::Get();
+    for (auto _ : state) {
+        auto document = std::make_unique<CDocVorn>(data.App());
+        if (!CSystemPageLoader::Load(*document)) {
+            state.SkipWithError("template load failed");
+            break;
+        }
+        state.PauseTiming();
+        document.reset();
+        state.ResumeTiming();
+    }
+}
+
+void OpenWindow(benchmark::State& state) {
+    CEditorBenchData& data = CEditorBenchData::Get();
+    CScriptedPrompt prompt;
+    CZazadaZudiApp app(prompt, SettingsGroup);
+    if (app.InitInstance({"tessaro"}) != CZazadaZudiApp::Start::Running) {
+        state.SkipWithError("start-up failed");
+        return;
+    }
+    CMainFrame& frame = *app.GetMainFrame();
+    Settle(frame);
+    for (auto _ : state) {
+        if (!frame.GetFileOpener().OpenFile(data.Path("saved.zcf"), CFileOpener::Origin::Command)) {
+            state.SkipWithError("open failed");
+            break;
+        }
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        frame.GetDocuments().CloseAllWithoutAsking();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+void CoreOpen(benchmark::State& state) {
+    CEditorBenchData& data = CEditorBenchData::Get();
+    CFactoryVorn factory;
+    for (auto _ : state) {
+        auto document = std::make_unique<CDocVorn>(data.App());
+        document->SetFileName(data.Path("saved.zcf"));
+        if (!factory.LoadArchitecture(document.get())) {
+            state.SkipWithError("open failed");
+            break;
+        }
+        state.PauseTiming();
+        document.reset();
+        state.ResumeTiming();
+    }
+}
+
+void Configure(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0)->Repetitions(3);
+}
+
+BENCHMARK(StartUp)->Apply(Configure);
+BENCHMARK(TemplateLoad)->Apply(Configure);
+BENCHMARK(OpenWindow)->Apply(Configure);
+BENCHMARK(CoreOpen)->Apply(Configure);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    CRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const bool start =
+        reporter.PrintRatio("start-up/template", "StartUp", "TemplateLoad", MaxRatio);
+    const bool open = reporter.PrintRatio("open window/open", "OpenWindow", "CoreOpen", MaxRatio);
+    return start && open ? 0 : 1;
+}
