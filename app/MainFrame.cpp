@@ -16,6 +16,8 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMimeData>
 #include <QSettings>
 #include <QUrl>
@@ -104,6 +106,28 @@ void CMainFrame::ConnectCommands() {
     connect(m_actions->Get("tile"), &QAction::triggered, m_area, &QMdiArea::tileSubWindows);
     connect(m_actions->Get("nextWindow"), &QAction::triggered, m_area,
             &QMdiArea::activateNextSubWindow);
+    connect(m_actions->GetWindowMenu(), &QMenu::aboutToShow, this, &CMainFrame::FillWindowMenu);
+}
+
+// The Window menu lists the open configurations below its commands, the active one checked.
+void CMainFrame::FillWindowMenu() {
+    QMenu* menu = m_actions->GetWindowMenu();
+    for (QAction* action : menu->actions()) {
+        if (action->property("windowEntry").toBool())
+            delete action;
+    }
+    const QList<QMdiSubWindow*> windows = m_area->subWindowList();
+    if (!windows.isEmpty())
+        menu->addSeparator()->setProperty("windowEntry", true);
+    int number = 1;
+    for (QMdiSubWindow* window : windows) {
+        QAction* entry = menu->addAction(QString("&%1 %2").arg(number++).arg(window->windowTitle()));
+        entry->setProperty("windowEntry", true);
+        entry->setCheckable(true);
+        entry->setChecked(window == m_area->activeSubWindow());
+        connect(entry, &QAction::triggered, this,
+                [this, window] { m_area->setActiveSubWindow(window); });
+    }
 }
 
 void CMainFrame::ConnectFileCommands() {

@@ -66,6 +66,7 @@ private:
     void UpdateCommands();
     void UpdateTitle();
     void UpdateRecentFiles();
+    void FillWindowMenu();
     void ToggleSetting(const char* setting, int hint);
     void RestoreLayout();
     void SaveLayout();

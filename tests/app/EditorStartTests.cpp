@@ -8,6 +8,7 @@
 #include "MainFrameActions.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
@@ -255,4 +256,23 @@ TEST_F(EditorStartTest, ASecondStartHandsItsFileToTheFirst) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return Frame().GetDocuments().GetCount() == 1; }, 5000));
     ASSERT_EQ(Frame().GetDocuments().GetCount(), 1);
     EXPECT_EQ(Frame().GetDocuments().GetDocument(0)->GetFileName(), file);
+}
+
+TEST_F(EditorStartTest, ShortcutsReachTheCommandsAndTheToolbarLayoutIsKept) {
+    ASSERT_EQ(StartEditor(), CZazadaZudiApp::Start::Running);
+    QApplication::setActiveWindow(&Frame());
+    QTest::keyClick(&Frame(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(Frame().GetDocuments().GetCount(), 1);
+    // The object toolbox moved to the left stays there at the next start.
+    auto* toolbox = Frame().findChild<QToolBar*>("objectToolBox");
+    ASSERT_NE(toolbox, nullptr);
+    Frame().addToolBar(Qt::LeftToolBarArea, toolbox);
+    prompt.Reply(CPrompt::Answer::No);
+    Frame().close();
+    app->ExitInstance();
+    app.reset();
+    ASSERT_EQ(StartEditor(), CZazadaZudiApp::Start::Running);
+    toolbox = Frame().findChild<QToolBar*>("objectToolBox");
+    ASSERT_NE(toolbox, nullptr);
+    EXPECT_EQ(Frame().toolBarArea(toolbox), Qt::LeftToolBarArea);
 }
