@@ -66,7 +66,7 @@ void Lines(QPainter& p, qreal left, qreal right, qreal top, int count, qreal ste
 
 // A round accent badge at the bottom right carrying a plus, a minus or a cross.
 enum class Mark { Plus, Minus, Cross, Star };
-void Badge(QPainter& p, Mark mark, QPointF c = {24, 24}, qreal r = 7) {
+void Badge(QPainter& p, Mark mark, QPointF c = {23.5, 23.5}, qreal r = 8) {
     p.setPen(Stroke(Paper, 2));
     p.setBrush(Accent);
     p.drawEllipse(c, r, r);
@@ -356,10 +356,10 @@ void Plug(QPainter& p, bool left) {
         p.translate(32, 32);
         p.rotate(180);
     }
-    Fill(p, Rounded(QRectF(3, 11, 10, 10), 1.5), Mid);
-    Line(p, {13, 14}, {16, 14}, Outline);
-    Line(p, {13, 18}, {16, 18}, Outline);
-    Line(p, {3, 16}, {1, 16}, Accent, 2.5);
+    Fill(p, Rounded(QRectF(3, 9, 11, 14), 1.5), Mid);
+    Line(p, {14, 13}, {16, 13}, Outline);
+    Line(p, {14, 19}, {16, 19}, Outline);
+    Line(p, {3, 16}, {1, 16}, Accent, 3);
     p.restore();
 }
 
@@ -472,32 +472,31 @@ const std::map<QString, Painter>& Painters() {
          [](QPainter& p) {
              Plug(p, true);
              Plug(p, false);
-             Line(p, {19, 14}, {22, 14}, Accent, 2);
-             Line(p, {19, 18}, {22, 18}, Accent, 2);
+             Line(p, {16, 13}, {16, 19}, Accent, 2.5);
          }},
         {"identify",
          [](QPainter& p) {
-             Remote(p, QRectF(5, 2, 15, 27), false);
+             Remote(p, QRectF(3, 1, 18, 28), false);
              p.save();
-             p.translate(24, 24);
-             p.scale(0.5, 0.5);
+             p.translate(23, 23);
+             p.scale(0.62, 0.62);
              p.translate(-16, -16);
              InfoMark(p);
              p.restore();
          }},
         {"download",
          [](QPainter& p) {
-             Remote(p, QRectF(13, 7, 15, 23), false);
+             Remote(p, QRectF(12, 5, 17, 25), false);
              Arrow(p, {7, 2}, {7, 17}, Accent, 5, 2.5);
          }},
         {"upload",
          [](QPainter& p) {
-             Remote(p, QRectF(13, 7, 15, 23), false);
+             Remote(p, QRectF(12, 5, 17, 25), false);
              Arrow(p, {7, 17}, {7, 2}, Accent, 5, 2.5);
          }},
         {"revert",
          [](QPainter& p) {
-             Remote(p, QRectF(15, 7, 14, 23), false);
+             Remote(p, QRectF(13, 5, 17, 25), false);
              QPainterPath turn;
              turn.arcMoveTo(QRectF(2, 4, 13, 13), 90);
              turn.arcTo(QRectF(2, 4, 13, 13), 90, 270);
@@ -522,7 +521,7 @@ const std::map<QString, Painter>& Painters() {
         {"advancedMode",
          [](QPainter& p) {
              Gear(p, {13, 13}, 10, 3.5);
-             Badge(p, Mark::Plus, {24, 24}, 6.5);
+             Badge(p, Mark::Plus);
          }},
         {"help", [](QPainter& p) { QuestionMark(p); }},
         {"about", [](QPainter& p) { InfoMark(p); }},
@@ -539,7 +538,7 @@ const std::map<QString, Painter>& Painters() {
          }},
         {"insertDevice",
          [](QPainter& p) {
-             Remote(p, QRectF(5, 2, 15, 27), false);
+             Remote(p, QRectF(3, 1, 18, 28), false);
              Badge(p, Mark::Plus);
          }},
         {"insertPage",

@@ -84,8 +84,8 @@ void CDlgGridBorder::showEvent(QShowEvent* event) {
         move(*place);
 }
 
-void CDlgGridBorder::hideEvent(QHideEvent* event) {
+void CDlgGridBorder::done(int result) {
     m_settings.SavePosition(pos());
-    QDialog::hideEvent(event);
+    QDialog::done(result);
     emit Closed();
 }

@@ -26,7 +26,8 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    // Every way of closing (the Close button, Escape, the title bar) ends here.
+    void done(int result) override;
 
 private:
     QSpinBox* AddSpinBox(class QFormLayout* form, CGridBorderSettings::Field field,

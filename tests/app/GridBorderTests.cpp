@@ -93,9 +93,23 @@ TEST_F(GridBorderTest, WindowWritesAndSignalsChanges) {
     EXPECT_EQ(changed[0][0].toInt(), 202);
     EXPECT_EQ(changed[1][0].toInt(), 201);
 
-    dialog.move(120, 140);
-    dialog.close();
-    EXPECT_EQ(closed.count(), 1);
-    EXPECT_EQ(registry->GetRegistryValue("GridBorder_X"), dialog.pos().x());
-    EXPECT_EQ(registry->GetRegistryValue("GridBorder_Y"), dialog.pos().y());
+    // Closed by the Close button and by Escape, the place is kept each time.
+    for (const QPoint place : {QPoint(120, 140), QPoint(300, 200)}) {
+        dialog.show();
+        dialog.move(place);
+        if (place.x() == 120)
+            QTest::mouseClick(dialog.findChild<QWidget*>("closeButton"), Qt::LeftButton);
+        else
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(registry->GetRegistryValue("GridBorder_X"), dialog.pos().x());
+        EXPECT_EQ(registry->GetRegistryValue("GridBorder_Y"), dialog.pos().y());
+    }
+    EXPECT_EQ(closed.count(), 2);
+
+    // The next window opens where this one was closed.
+    CDlgGridBorder again(*registry);
+    again.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
+    EXPECT_EQ(again.pos(), dialog.pos());
 }
