@@ -5,14 +5,14 @@
 #include <QTest>
 #include <QWidget>
 
-// Pictures of the windows for a person to look at: written when TESSARO_SCREENSHOTS names a
+// Pictures of the windows for a person to look at: written when TESSARO_SCREENSHOT_DIR names a
 // folder, skipped otherwise.
-class ScreenshotTest : public CEditorFixture {
+class MainWindowScreenshotTest : public CEditorFixture {
 protected:
     void SetUp() override {
-        folder = qEnvironmentVariable("TESSARO_SCREENSHOTS");
+        folder = qEnvironmentVariable("TESSARO_SCREENSHOT_DIR");
         if (folder.isEmpty())
-            GTEST_SKIP() << "TESSARO_SCREENSHOTS is not set";
+            GTEST_SKIP() << "TESSARO_SCREENSHOT_DIR is not set";
         QDir().mkpath(folder);
         CEditorFixture::SetUp();
     }
@@ -24,7 +24,7 @@ protected:
     QString folder;
 };
 
-TEST_F(ScreenshotTest, MainWindow) {
+TEST_F(MainWindowScreenshotTest, MainWindow) {
     ASSERT_EQ(StartEditor(), CZazadaZudiApp::Start::Running);
     Frame().resize(1100, 750);
     Grab(Frame(), "main-empty");
