@@ -1,5 +1,8 @@
 #include "FileOpener.h"
 
+#include "ImportedFileList.h"
+#include "WelcomeChoice.h"
+
 #include "AppContext.h"
 #include "DocVorn.h"
 #include "DocumentWindows.h"
@@ -19,28 +22,15 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-namespace {
-
-std::string FolderOf(const std::string& path) {
-    return QFileInfo(QString::fromStdString(path)).absolutePath().toStdString();
-}
-
-} // namespace
-
 void CFileOpener::Ready() {
     m_frame.GetStatusBar().showMessage(CMainStatusBar::ReadyText);
 }
 
 bool CFileOpener::OnFileOpen() {
     CZazadaZudiApp& app = m_frame.GetApp();
-    const CProductRecord product = CProductRecord::ZT4700();
-    CPrompt::FileDialog dialog{"Open", product.fileFilter,
-                               app.GetRegistry().GetRegistryText(OpenFolderSetting), "", "zcf"};
-    const std::optional<std::string> path = app.GetPrompt().AskOpenFile(dialog);
-    if (!path || path->empty())
-        return false;
-    app.GetRegistry().SaveRegistryText(OpenFolderSetting, FolderOf(*path));
-    return OpenPath(*path, Origin::Command);
+    const std::optional<std::string> path =
+        CWelcomeChoice::AskOpenPath(app.GetRegistry(), app.GetPrompt());
+    return path && OpenPath(*path, Origin::Command);
 }
 
 bool CFileOpener::OpenNewDocument() {
@@ -146,17 +136,13 @@ bool CFileOpener::OpenFile(const std::string& path, Origin origin, const std::st
 
 bool CFileOpener::OnFileImport() {
     CZazadaZudiApp& app = m_frame.GetApp();
-    const CProductRecord product = CProductRecord::ZT4700();
-    CPrompt::FileDialog dialog{"Import", product.importFilter,
-                               app.GetRegistry().GetRegistryText(OpenFolderSetting), "", "ccf"};
-    const std::optional<std::string> path = app.GetPrompt().AskOpenFile(dialog);
-    if (!path || path->empty())
-        return false;
-    app.GetRegistry().SaveRegistryText(OpenFolderSetting, FolderOf(*path));
-    return ImportFile(*path);
+    const std::optional<std::string> path =
+        CWelcomeChoice::AskImportPath(app.GetRegistry(), app.GetPrompt());
+    return path && ImportFile(*path);
 }
 
 bool CFileOpener::ImportFile(const std::string& ccfPath) {
+    CImportedFileList(m_frame.GetApp().GetRegistry()).AddImportedFile(ccfPath);
     QTemporaryDir scratch(QDir::tempPath() + "/tessaro-import-XXXXXX");
     if (!scratch.isValid())
         return false;

@@ -16,7 +16,6 @@ public:
         "currently working in Standard\nMode,the mode will automatically be reset.\n\nDo you "
         "want to continue?\n\nClick 'Yes' to open the CF in Advanced Mode.\nClick 'No' to open "
         "the CF in Standard Mode.\nClick 'Cancel' not to open the CF";
-    static constexpr const char* OpenFolderSetting = "File Open Path";
 
     // Where an open comes from: the Open command (and drops, the command line, a later start),
     // the recent-file list, the recovery check or a CCF import.

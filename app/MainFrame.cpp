@@ -1,6 +1,14 @@
 #include "MainFrame.h"
 
 #include "AdvancedModeSwitch.h"
+#include "CommandIcons.h"
+#include "DlgAbout.h"
+#include "DlgGridBorder.h"
+#include "DlgWelcome.h"
+#include "HelpLauncher.h"
+#include "ImportedFileList.h"
+#include "RecentFileList.h"
+#include "WelcomeChoice.h"
 #include "AppContext.h"
 #include "DocVorn.h"
 #include "DocumentWindows.h"
@@ -26,6 +34,7 @@ namespace {
 
 constexpr const char* ToolbarStateSetting = "ToolbarState";
 constexpr const char* AdvancedModeSetting = "Advanced Mode";
+constexpr const char* GridBorderOpenSetting = "GridBorder open on start";
 
 } // namespace
 
@@ -33,6 +42,7 @@ CMainFrame::CMainFrame(CZazadaZudiApp& app)
     : m_app(app), m_area(new QMdiArea(this)), m_statusBar(new CMainStatusBar(this)) {
     setObjectName("mainFrame");
     setWindowTitle(WindowTitle);
+    setWindowIcon(CCommandIcons::Icon("tessaro"));
     setAcceptDrops(true);
     m_area->setObjectName("mdiArea");
     m_area->setViewMode(QMdiArea::TabbedView);
@@ -44,6 +54,7 @@ CMainFrame::CMainFrame(CZazadaZudiApp& app)
     m_actions = std::make_unique<CMainFrameActions>(*this);
     m_documents = std::make_unique<CDocumentWindows>(app.GetContext(), *m_area);
     m_opener = std::make_unique<CFileOpener>(*this);
+    m_recent = std::make_unique<CRecentFileList>(app.GetSettingsVersion());
     if (auto* prompt = dynamic_cast<CMessageBoxPrompt*>(&app.GetPrompt())) {
         prompt->SetParentWindow(this);
         connect(prompt, &CMessageBoxPrompt::StatusChanged, this, [this](const QString& text) {
@@ -107,6 +118,12 @@ void CMainFrame::ConnectCommands() {
     connect(m_actions->Get("nextWindow"), &QAction::triggered, m_area,
             &QMdiArea::activateNextSubWindow);
     connect(m_actions->GetWindowMenu(), &QMenu::aboutToShow, this, &CMainFrame::FillWindowMenu);
+    connect(m_actions->Get("help"), &QAction::triggered, this,
+            [this] { CHelpLauncher(m_app.GetPrompt()).Open(); });
+    connect(m_actions->Get("about"), &QAction::triggered, this, [this] {
+        CDlgAbout about(this);
+        about.exec();
+    });
 }
 
 // The Window menu lists the open configurations below its commands, the active one checked.
@@ -164,6 +181,8 @@ void CMainFrame::ConnectFileCommands() {
 }
 
 void CMainFrame::ConnectViewCommands() {
+    connect(m_actions->Get("gridBorder"), &QAction::triggered, this,
+            &CMainFrame::OnViewGridBorder);
     connect(m_actions->Get("showBorder"), &QAction::triggered, this,
             [this] { ToggleSetting("Show Border", CViewHint::BorderCode); });
     connect(m_actions->Get("showGrid"), &QAction::triggered, this, [this] {
@@ -178,10 +197,31 @@ void CMainFrame::ConnectViewCommands() {
 void CMainFrame::ToggleSetting(const char* setting, int hint) {
     const bool on = Registry().GetRegistryValue(setting) == 1;
     Registry().SaveRegistryValue(setting, on ? 0 : 1);
-    if (hint != 0) {
-        for (int i = 0; i < m_documents->GetCount(); ++i)
-            m_documents->GetDocument(i)->UpdateAllViews(CViewHint::FromCode(hint));
+    if (hint != 0)
+        BroadcastHint(hint);
+    if (m_gridBorder)
+        m_gridBorder->Reload();
+    UpdateCommands();
+}
+
+void CMainFrame::BroadcastHint(int hint) {
+    for (int i = 0; i < m_documents->GetCount(); ++i)
+        m_documents->GetDocument(i)->UpdateAllViews(CViewHint::FromCode(hint));
+}
+
+void CMainFrame::OnViewGridBorder() {
+    if (m_gridBorder) {
+        m_gridBorder->close();
+        return;
     }
+    m_gridBorder = new CDlgGridBorder(Registry(), this);
+    m_gridBorder->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_gridBorder, &CDlgGridBorder::SettingChanged, this, &CMainFrame::BroadcastHint);
+    connect(m_gridBorder, &CDlgGridBorder::Closed, this, [this] {
+        m_gridBorder = nullptr;
+        UpdateCommands();
+    });
+    m_gridBorder->show();
     UpdateCommands();
 }
 
@@ -204,6 +244,8 @@ void CMainFrame::UpdateCommands() {
     m_actions->Get("showBorder")->setChecked(Registry().GetRegistryValue("Show Border") == 1);
     m_actions->Get("showGrid")->setChecked(Registry().GetRegistryValue("Show Grid") == 1);
     m_actions->Get("gridSnap")->setChecked(Registry().GetRegistryValue("Grid Snap") == 1);
+    m_actions->Get("gridBorder")->setCheckable(true);
+    m_actions->Get("gridBorder")->setChecked(m_gridBorder != nullptr);
     for (const char* name : {"cascade", "tile", "nextWindow"})
         m_actions->Get(name)->setEnabled(open);
     m_actions->LoadMainToolBar(open);
@@ -252,14 +294,42 @@ void CMainFrame::OnFileRequested(const QString& file) {
 }
 
 void CMainFrame::OnShowWelcome() {
-    if (!m_app.OpenRecoveryFile()) {
-        if (!m_app.GetCommandLineFile().empty()) {
-            m_showWelcome = false;
-            m_opener->OpenPath(m_app.GetCommandLineFile(), CFileOpener::Origin::Command);
-        }
+    if (m_app.OpenRecoveryFile()) {
+        m_showWelcome = false;
+    } else if (!m_app.GetCommandLineFile().empty()) {
+        m_showWelcome = false;
+        m_opener->OpenPath(m_app.GetCommandLineFile(), CFileOpener::Origin::Command);
+    } else if (m_showWelcome && CWelcomeChoice::ShowAtStart(Registry())) {
+        RunWelcomeDialog();
     }
+    m_showWelcome = false;
+    if (Registry().GetRegistryValue(GridBorderOpenSetting) == 1 && !m_gridBorder)
+        OnViewGridBorder();
     RestoreLayout();
     UpdateCommands();
+}
+
+// The welcome dialog's choice: a new configuration of the chosen kind (its mode), a file, or
+// an imported CCF file.
+void CMainFrame::RunWelcomeDialog() {
+    const CImportedFileList imported(Registry());
+    const CWelcomeChoice::Result result =
+        CDlgWelcome::Run(Registry(), *m_recent, imported, m_app.GetPrompt(), this);
+    using Action = CWelcomeChoice::Result::Action;
+    switch (result.action) {
+    case Action::New:
+        SetAdvancedMode(result.kind == CWelcomeChoice::Kind::Advanced);
+        m_opener->OpenNewDocument();
+        break;
+    case Action::Open:
+        m_opener->OpenPath(result.path, CFileOpener::Origin::Command);
+        break;
+    case Action::Import:
+        m_opener->ImportFile(result.path);
+        break;
+    case Action::Cancelled:
+        break;
+    }
 }
 
 void CMainFrame::RestoreLayout() {
@@ -278,6 +348,9 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     SaveLayout();
+    Registry().SaveRegistryValue(GridBorderOpenSetting, m_gridBorder ? 1 : 0);
+    if (m_gridBorder)
+        m_gridBorder->close();
     event->accept();
 }
 
@@ -293,15 +366,29 @@ void CMainFrame::dropEvent(QDropEvent* event) {
     }
 }
 
-// The list lives beside the settings, newest first.
 void CMainFrame::AddToRecentFileList(const std::string& path) {
-    (void)path;
+    m_recent->AddToRecentFileList(path);
     UpdateRecentFiles();
 }
 
 void CMainFrame::RemoveFromRecentFileList(const std::string& path) {
-    (void)path;
+    m_recent->RemoveFromRecentFileList(path);
     UpdateRecentFiles();
 }
 
-void CMainFrame::UpdateRecentFiles() {}
+// The File menu's entries "&1 name" to "&4 name", the full path in their tips.
+void CMainFrame::UpdateRecentFiles() {
+    const std::vector<std::string> files = m_recent->GetRecentFiles();
+    for (int i = 0; i < CMainFrameActions::RecentFileCount; ++i) {
+        QAction* entry = m_actions->Get(QString("recent%1").arg(i + 1));
+        const bool listed = i < static_cast<int>(files.size());
+        entry->setVisible(listed);
+        if (!listed)
+            continue;
+        const QString path = QString::fromStdString(files[i]);
+        entry->setText(QString("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        entry->setData(path);
+        entry->setStatusTip(path);
+        entry->setToolTip(path);
+    }
+}

@@ -5,6 +5,8 @@
 #include <string>
 
 class CAppContext;
+class CDlgGridBorder;
+class CRecentFileList;
 class CDocVorn;
 class CDocumentWindows;
 class CFileOpener;
@@ -53,6 +55,8 @@ public slots:
     void OnFileOpen();
     void OnFileImport();
     void OnFileAdvancedMode();
+    // Shows or hides the grid and border window.
+    void OnViewGridBorder();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -67,6 +71,8 @@ private:
     void UpdateTitle();
     void UpdateRecentFiles();
     void FillWindowMenu();
+    void RunWelcomeDialog();
+    void BroadcastHint(int hint);
     void ToggleSetting(const char* setting, int hint);
     void RestoreLayout();
     void SaveLayout();
@@ -79,5 +85,7 @@ private:
     std::unique_ptr<CMainFrameActions> m_actions;
     std::unique_ptr<CDocumentWindows> m_documents;
     std::unique_ptr<CFileOpener> m_opener;
+    std::unique_ptr<CRecentFileList> m_recent;
+    CDlgGridBorder* m_gridBorder = nullptr;
     bool m_showWelcome = true;
 };

@@ -1,5 +1,7 @@
 #include "MainFrameActions.h"
 
+#include "CommandIcons.h"
+
 #include <QAction>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -85,6 +87,8 @@ QAction* CMainFrameActions::Add(const QString& name, const QString& text, const 
                        (shortcut.isEmpty() ? QString() : " (" + shortcut + ")"));
     if (!shortcut.isEmpty())
         action->setShortcut(QKeySequence(shortcut));
+    if (CCommandIcons::Has(name))
+        action->setIcon(CCommandIcons::Icon(name));
     m_actions.insert(name, action);
     return action;
 }

@@ -23,7 +23,7 @@ constexpr std::chrono::seconds WorkerGrace{10};
 } // namespace
 
 CZazadaZudiApp::CZazadaZudiApp(CPrompt& prompt, const std::string& settingsVersion)
-    : m_prompt(prompt), m_registry(settingsVersion), m_context(prompt, &m_log, m_io) {
+    : m_prompt(prompt), m_settingsVersion(settingsVersion), m_registry(settingsVersion), m_context(prompt, &m_log, m_io) {
     m_context.SetRegistry(&m_registry);
     m_context.SetClipboard(&m_clipboard);
 }

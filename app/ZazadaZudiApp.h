@@ -66,6 +66,7 @@ public:
     CAppContext& GetContext() { return m_context; }
     CPrompt& GetPrompt() { return m_prompt; }
     CRegistry& GetRegistry() { return m_registry; }
+    const std::string& GetSettingsVersion() const { return m_settingsVersion; }
     CTraceLog& GetTraceLog() { return m_log; }
     CProgressDocumentIO& GetDocumentIO() { return m_io; }
     CEmulatorProcess& GetEmulator() { return m_emulator; }
@@ -82,6 +83,7 @@ private:
     void Trace(const char* operation, int level = 40);
 
     CPrompt& m_prompt;
+    std::string m_settingsVersion;
     CRegistry m_registry;
     CTraceLog m_log;
     CProgressDocumentIO m_io;
