@@ -17,7 +17,8 @@ public:
         : m_settings(settings), m_log(log) {}
 
     // Writes what it did to out, one line a step; false when a step failed (the others are
-    // still done).
+    // still done). Needs a Qt application object (QCoreApplication is enough): the ODBC driver
+    // is a plugin, and plugins are loaded only under one.
     bool Run(std::ostream& out) const;
 
     // The settings every editor starts from.

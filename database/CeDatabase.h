@@ -14,6 +14,7 @@ class CTraceLog;
 // name with user and password set on the connection, so the connect string is taken apart;
 // user and password it does not name come from the settings (CDatabaseLogin).
 //
+// Needs a Qt application object: the ODBC driver is a plugin, loaded only under one.
 // A connection belongs to the thread that opened it; each instance has a connection name of
 // its own, so several may be open at once.
 class CCeDatabase {

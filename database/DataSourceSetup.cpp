@@ -84,6 +84,40 @@ std::string LineNumbers(const std::vector<int>& numbers) {
     return text;
 }
 
+// Makes the database file path with the script through a connection of the driver's own (no
+// data source needed). It is made under a temporary name and renamed when complete, so a
+// failure leaves no half-made database that a later set-up would keep.
+bool MakeDatabaseFile(const std::string& path, const std::string& driver, const CSqlScript& script,
+                      std::string& error) {
+    const QString folder = QFileInfo(QString::fromStdString(path)).absolutePath();
+    QDir().mkpath(folder);
+    QTemporaryFile temporary(folder + "/.database.XXXXXX");
+    if (!temporary.open()) {
+        error = "cannot make a file in " + folder.toStdString() + ": " +
+                temporary.errorString().toStdString();
+        return false;
+    }
+    temporary.close();
+    const QString connection = CCeDatabase::NewConnectionName();
+    bool made = false;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connection);
+        database.setDatabaseName(QString::fromStdString("DRIVER=" + driver + ";Database=") +
+                                 temporary.fileName());
+        if (database.open())
+            made = script.Run(database, error);
+        else
+            error = database.lastError().text().toStdString();
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    if (made && !QFile::rename(temporary.fileName(), QString::fromStdString(path))) {
+        error = "cannot rename " + temporary.fileName().toStdString() + " to " + path;
+        made = false;
+    }
+    return made;
+}
+
 } // namespace
 
 const std::vector<CDataSourceSetup::Source>& CDataSourceSetup::Sources() {
@@ -175,50 +209,14 @@ bool CDataSourceSetup::CreateDatabase(const Source& source, const std::string& d
                                       Outcome& outcome) const {
     const std::string target = DatabaseFile(source);
     const std::string name = std::string("data source ") + source.name + ": ";
-    if (target.find_first_of(";\n") != std::string::npos) {
-        outcome.problems.push_back(name + "cannot make " + target + ": its path holds \";\"");
-        return false;
-    }
     CSqlScript script;
     std::string error;
     const std::string schema = CAppPaths::FindShippedFile(source.schema);
-    if (schema.empty()) {
-        outcome.problems.push_back(name + "the shipped file " + source.schema + " is missing");
-        return false;
-    }
-    if (!script.Load(schema, error)) {
-        outcome.problems.push_back(name + error);
-        return false;
-    }
-    const QString folder = QFileInfo(QString::fromStdString(target)).absolutePath();
-    QDir().mkpath(folder);
-    // Made under a temporary name and renamed when complete, so a failure leaves no
-    // half-made database that a later set-up would keep.
-    QTemporaryFile temporary(folder + "/.database.XXXXXX");
-    if (!temporary.open()) {
-        outcome.problems.push_back(name + "cannot make a file in " + folder.toStdString() + ": " +
-                                   temporary.errorString().toStdString());
-        return false;
-    }
-    temporary.close();
-    const QString connection = CCeDatabase::NewConnectionName();
-    bool made = false;
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connection);
-        database.setDatabaseName(QString::fromStdString("DRIVER=" + driver + ";Database=") +
-                                 temporary.fileName());
-        if (!database.open())
-            error = database.lastError().text().toStdString();
-        else
-            made = script.Run(database, error);
-        database.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
-    if (made && !QFile::rename(temporary.fileName(), QString::fromStdString(target))) {
-        made = false;
-        error = "cannot rename " + temporary.fileName().toStdString() + " to " + target;
-    }
-    if (!made) {
+    if (schema.empty())
+        error = std::string("the shipped file ") + source.schema + " is missing";
+    else if (script.Load(schema, error))
+        MakeDatabaseFile(target, driver, script, error);
+    if (!error.empty()) {
         outcome.problems.push_back(name + error);
         return false;
     }
@@ -231,6 +229,13 @@ CDataSourceSetup::Outcome CDataSourceSetup::Apply() const {
     const std::string driver = FindSqliteDriver();
     if (driver.empty()) {
         outcome.problems.push_back("the SQLite3 ODBC driver (package libsqliteodbc) is missing");
+        return outcome;
+    }
+    // The folder goes into a data-source file line and into a driver connect string.
+    const std::string folder = CAppPaths::GetApplicationFolder();
+    if (folder.find_first_of(";\n\r") != std::string::npos) {
+        outcome.problems.push_back("the application folder " + folder +
+                                   " holds a \";\" or a line break");
         return outcome;
     }
     std::vector<Source> mended;

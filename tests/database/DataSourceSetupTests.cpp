@@ -4,6 +4,7 @@
 #include "OdbcIniFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -155,16 +156,18 @@ TEST_F(DataSourceSetup, MendsABrokenDataSourceFile) {
     EXPECT_TRUE(m_prompt.GetShown().empty());
 }
 
-// A data-source file or application folder that cannot be written does not stop the
-// editor: the set-up answers false and shows its message once, whatever else failed.
+// A data-source file or application folder that cannot be written or named in one does not
+// stop the editor: the set-up answers false and shows its message once, whatever else failed.
 TEST_F(DataSourceSetup, FailureShowsTheMessageOnce) {
     const struct {
         const char* what;
         const char* iniFolder;
         const char* homeFile;
+        const char* home;
     } cases[] = {
-        {"data-source file is a folder", "odbc.ini/", nullptr},
-        {"application folder is a file", nullptr, "home"},
+        {"data-source file is a folder", "odbc.ini/", nullptr, "home"},
+        {"application folder is a file", nullptr, "home", "home"},
+        {"application folder with a semicolon", nullptr, nullptr, "a;b"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -173,11 +176,15 @@ TEST_F(DataSourceSetup, FailureShowsTheMessageOnce) {
             WriteFile(std::string(c.iniFolder) + "inside", "");
         if (c.homeFile)
             WriteFile(c.homeFile, "");
+        qputenv("TESSARO_HOME", QString::fromStdString(Path(c.home)).toLocal8Bit());
         EXPECT_FALSE(CDataSourceSetup(&m_log).Run(m_prompt));
         ASSERT_EQ(m_prompt.GetShown().size(), 1u);
         EXPECT_EQ(m_prompt.LastText(), "Could not open the database.");
         EXPECT_NE(ReadFile(Path("trace.log")).find("ERROR: CDataSourceSetup::Run"),
                   std::string::npos);
-        QDir(QString::fromStdString(Path("odbc.ini"))).removeRecursively();
+        // Nothing written names a folder the driver could not take.
+        EXPECT_EQ(ReadFile(IniPath()).find(';'), std::string::npos);
+        QDir(QString::fromStdString(IniPath())).removeRecursively();
+        QFile::remove(QString::fromStdString(IniPath()));
     }
 }
