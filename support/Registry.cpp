@@ -23,9 +23,22 @@ bool CRegistry::IsInstalled() const {
     return Store().contains(QString::fromStdString(Key(InstalledMarker)));
 }
 
-void CRegistry::Install() const {
+void CRegistry::Install(const std::vector<Default>& defaults) const {
     QSettings settings = Store();
     settings.setValue(QString::fromStdString(Key(InstalledMarker)), 1);
+    for (const Default& value : defaults) {
+        const QString key = QString::fromStdString(Key(value.name));
+        if (settings.contains(key))
+            continue;
+        if (const auto* number = std::get_if<std::int32_t>(&value.value))
+            settings.setValue(key, *number);
+        else
+            settings.setValue(key, QString::fromStdString(std::get<std::string>(value.value)));
+    }
+}
+
+bool CRegistry::HasRegistryValue(const std::string& name) const {
+    return IsInstalled() && Store().contains(QString::fromStdString(Key(name)));
 }
 
 std::int32_t CRegistry::GetRegistryValue(const std::string& name) const {

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <cstdint>
 #include <string>
+#include <variant>
+#include <vector>
 
 // The per-user settings store: named numbers and texts in the group
 // "<product version>/Settings" of the settings of organisation "Halvex", application
@@ -14,9 +16,18 @@ public:
     // The group of the settings for a product version ("0.1.0/Settings").
     explicit CRegistry(const std::string& productVersion);
 
+    // A default value of the install step: a number or a text.
+    struct Default {
+        std::string name;
+        std::variant<std::int32_t, std::string> value;
+    };
+
     bool IsInstalled() const;
-    // Creates the group with the given defaults where values are missing (the install step).
-    void Install() const;
+    // Creates the group with the given defaults where values are missing (the install step);
+    // values already stored are kept, so running it again changes nothing the user set.
+    void Install(const std::vector<Default>& defaults = {}) const;
+    // Whether a value of that name is stored (a stored 0 or empty text counts).
+    bool HasRegistryValue(const std::string& name) const;
 
     std::int32_t GetRegistryValue(const std::string& name) const;
     bool SaveRegistryValue(const std::string& name, std::int32_t value) const;
