@@ -1,11 +1,9 @@
 #include "FileOpener.h"
 
-#include "ImportedFileList.h"
-#include "WelcomeChoice.h"
-
 #include "AppContext.h"
 #include "DocVorn.h"
 #include "DocumentWindows.h"
+#include "ImportedFileList.h"
 #include "LinkLoopCheck.h"
 #include "MainFrame.h"
 #include "MainStatusBar.h"
@@ -15,6 +13,7 @@
 #include "ProgressThread.h"
 #include "Prompt.h"
 #include "Registry.h"
+#include "WelcomeChoice.h"
 #include "ZazadaZudiApp.h"
 
 #include <QDir>

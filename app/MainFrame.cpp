@@ -1,22 +1,22 @@
 #include "MainFrame.h"
 
 #include "AdvancedModeSwitch.h"
+#include "AppContext.h"
 #include "CommandIcons.h"
 #include "DlgAbout.h"
 #include "DlgGridBorder.h"
 #include "DlgWelcome.h"
-#include "HelpLauncher.h"
-#include "ImportedFileList.h"
-#include "RecentFileList.h"
-#include "WelcomeChoice.h"
-#include "AppContext.h"
 #include "DocVorn.h"
 #include "DocumentWindows.h"
 #include "FileOpener.h"
+#include "HelpLauncher.h"
+#include "ImportedFileList.h"
 #include "MainFrameActions.h"
 #include "MainStatusBar.h"
 #include "MessageBoxPrompt.h"
+#include "RecentFileList.h"
 #include "ViewHint.h"
+#include "WelcomeChoice.h"
 #include "ZazadaZudiApp.h"
 
 #include <QAction>
@@ -138,7 +138,8 @@ void CMainFrame::FillWindowMenu() {
         menu->addSeparator()->setProperty("windowEntry", true);
     int number = 1;
     for (QMdiSubWindow* window : windows) {
-        QAction* entry = menu->addAction(QString("&%1 %2").arg(number++).arg(window->windowTitle()));
+        QAction* entry =
+            menu->addAction(QString("&%1 %2").arg(number++).arg(window->windowTitle()));
         entry->setProperty("windowEntry", true);
         entry->setCheckable(true);
         entry->setChecked(window == m_area->activeSubWindow());
@@ -181,8 +182,7 @@ void CMainFrame::ConnectFileCommands() {
 }
 
 void CMainFrame::ConnectViewCommands() {
-    connect(m_actions->Get("gridBorder"), &QAction::triggered, this,
-            &CMainFrame::OnViewGridBorder);
+    connect(m_actions->Get("gridBorder"), &QAction::triggered, this, &CMainFrame::OnViewGridBorder);
     connect(m_actions->Get("showBorder"), &QAction::triggered, this,
             [this] { ToggleSetting("Show Border", CViewHint::BorderCode); });
     connect(m_actions->Get("showGrid"), &QAction::triggered, this, [this] {

@@ -1,6 +1,7 @@
 #include "ZazadaZudiApp.h"
 
 #include "AppPaths.h"
+#include "DataSourceSetup.h"
 #include "DocVorn.h"
 #include "MainFrame.h"
 #include "Prompt.h"
@@ -23,7 +24,10 @@ constexpr std::chrono::seconds WorkerGrace{10};
 } // namespace
 
 CZazadaZudiApp::CZazadaZudiApp(CPrompt& prompt, const std::string& settingsVersion)
-    : m_prompt(prompt), m_settingsVersion(settingsVersion), m_registry(settingsVersion), m_context(prompt, &m_log, m_io) {
+    : m_prompt(prompt), m_settingsVersion(settingsVersion), m_registry(settingsVersion),
+      m_context(prompt, &m_log, m_io), m_database(prompt, &m_registry, &m_log),
+      m_databaseGallery(prompt, &m_registry, &m_log),
+      m_databaseImport(prompt, &m_registry, &m_log) {
     m_context.SetRegistry(&m_registry);
     m_context.SetClipboard(&m_clipboard);
 }
@@ -52,6 +56,9 @@ CZazadaZudiApp::Start CZazadaZudiApp::InitInstance(const QStringList& arguments)
     Trace("CZazadaZudiApp::InitInstance", 20);
     if (!FixApplicationPath())
         return Start::Failed;
+    // The first start makes the data sources and their databases; a failure is told once and
+    // the editor goes on without them.
+    CDataSourceSetup(&m_log).Run(m_prompt);
     // The user's locale for texts and dates; numbers in files stay in the C form.
     std::setlocale(LC_ALL, "");
     std::setlocale(LC_NUMERIC, "C");
@@ -121,6 +128,7 @@ bool CZazadaZudiApp::OpenRecoveryFile() {
 
 void CZazadaZudiApp::ExitInstance() {
     Trace("CZazadaZudiApp::ExitInstance");
+    m_database.CloseDatabase();
     m_emulator.Terminate();
     CWorkerThread::WaitForAllWorkers(WorkerGrace);
     for (const char* folder : {"DATA", "SIMULATOR", "DATA_UPLOAD"})

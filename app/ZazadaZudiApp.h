@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppContext.h"
+#include "CeDatabase.h"
 #include "Clipboard.h"
 #include "EmulatorProcess.h"
 #include "ProgressDocumentIO.h"
@@ -70,6 +71,11 @@ public:
     CTraceLog& GetTraceLog() { return m_log; }
     CProgressDocumentIO& GetDocumentIO() { return m_io; }
     CEmulatorProcess& GetEmulator() { return m_emulator; }
+    // The IR code database, the gallery and the gallery's import staging database; closed
+    // until a caller opens one.
+    CCeDatabase& GetDatabase() { return m_database; }
+    CCeDatabase& GetDatabaseGallery() { return m_databaseGallery; }
+    CCeDatabase& GetDatabaseImport() { return m_databaseImport; }
     CMainFrame* GetMainFrame() const { return m_mainFrame.get(); }
     CDocVorn* GetSystemPageDocument() const { return m_template.get(); }
     const std::string& GetCommandLineFile() const { return m_commandLineFile; }
@@ -91,6 +97,9 @@ private:
     CClipboard m_clipboard;
     CSingleInstance m_instance;
     CEmulatorProcess m_emulator;
+    CCeDatabase m_database;
+    CCeDatabase m_databaseGallery;
+    CCeDatabase m_databaseImport;
     std::unique_ptr<CDocVorn> m_template;
     std::unique_ptr<CMainFrame> m_mainFrame;
     std::string m_commandLineFile;

@@ -1,8 +1,10 @@
 #include "MessageBoxPrompt.h"
+#include "UserInstall.h"
 #include "Version.h"
 #include "ZazadaZudiApp.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <cstring>
 #include <iostream>
 
@@ -10,6 +12,12 @@ int main(int argc, char** argv) {
     if (argc > 1 && (std::strcmp(argv[1], "--version") == 0 || std::strcmp(argv[1], "-v") == 0)) {
         std::cout << "tessaro " << TESSARO_PRODUCT_VERSION << "\n";
         return 0;
+    }
+    // The per-user install step: the settings with their defaults and the data sources.
+    if (argc > 1 && std::strcmp(argv[1], "--install") == 0) {
+        QCoreApplication application(argc, argv);
+        const CRegistry settings(TESSARO_PRODUCT_VERSION);
+        return CUserInstall(settings).Run(std::cout) ? 0 : 1;
     }
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

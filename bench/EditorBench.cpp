@@ -39,6 +39,7 @@ private:
     CEditorBenchData() {
         qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(Path("config")));
         qputenv("TESSARO_HOME", QByteArray::fromStdString(Path("home")));
+        qputenv("ODBCINI", QByteArray::fromStdString(Path("odbc.ini")));
         CRegistry(SettingsGroup).Install();
         if (!CFactoryVorn().SaveArchitecture(&Document(), 1, Path("saved.zcf"), false))
             std::abort();

@@ -9,4 +9,6 @@ cmake --build "$BUILD_DIR"
 for program in tessaro tessaro-cli tessaro-emulator; do
     "$BUILD_DIR/bin/$program" --version
 done
-"$BUILD_DIR/bin/tessaro" "$@"
+# The per-user step: settings with their defaults, the data sources and their databases.
+"$BUILD_DIR/bin/tessaro" --install
+exec "$BUILD_DIR/bin/tessaro" "$@"

@@ -32,6 +32,7 @@ void CEditorFixture::SetUp() {
     ASSERT_TRUE(home.isValid());
     UseConfigHome();
     qputenv("TESSARO_HOME", home.filePath("app").toLocal8Bit());
+    qputenv("ODBCINI", home.filePath("odbc.ini").toLocal8Bit());
     settingsVersion = "editor-test-" + std::to_string(++groupCounter);
     registry = std::make_unique<CRegistry>(settingsVersion);
 }
@@ -44,6 +45,7 @@ void CEditorFixture::TearDown() {
         app.reset();
     }
     qunsetenv("TESSARO_HOME");
+    qunsetenv("ODBCINI");
 }
 
 CZazadaZudiApp::Start CEditorFixture::StartEditor(const QStringList& arguments) {

@@ -276,3 +276,26 @@ TEST_F(EditorStartTest, ShortcutsReachTheCommandsAndTheToolbarLayoutIsKept) {
     ASSERT_NE(toolbox, nullptr);
     EXPECT_EQ(Frame().toolBarArea(toolbox), Qt::LeftToolBarArea);
 }
+
+// The data sources are made at the first start; a broken data-source file is mended, one that
+// cannot be written is told once, and the editor starts either way.
+TEST_F(EditorStartTest, BrokenOrUnwritableDataSourcesNeverStopTheStart) {
+    const QString odbcIni = QString::fromStdString(Path("odbc.ini"));
+    QFile broken(odbcIni);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("\x01\x02 not [an ini\n[QM140DAT\nDriver=\n");
+    broken.close();
+    ASSERT_EQ(StartEditor(), CZazadaZudiApp::Start::Running);
+    EXPECT_TRUE(prompt.GetShown().empty()) << prompt.LastText();
+    EXPECT_TRUE(app->GetDatabase().OpenDatabase("ODBC;DSN=QM140DAT"));
+    app->GetDatabase().CloseDatabase();
+
+    TearDown();
+    SetUp();
+    QFile::remove(odbcIni);
+    ASSERT_TRUE(QDir().mkpath(odbcIni)); // a folder where the file should be
+    ASSERT_EQ(StartEditor(), CZazadaZudiApp::Start::Running);
+    ASSERT_EQ(prompt.GetShown().size(), 1u);
+    EXPECT_EQ(prompt.GetShown()[0].text, "Could not open the database.");
+    EXPECT_NE(app->GetMainFrame(), nullptr);
+}
