@@ -235,9 +235,10 @@ void CMainFrame::UpdateCommands() {
     // Commands whose windows arrive with the canvas, the properties sheet, the gallery, the
     // emulator and the installer stay off until then.
     for (const char* name :
-         {"cut", "copy", "paste", "delete", "properties", "gallery", "zoom50", "zoom100", "zoom200",
-          "zoom300", "zoom400", "insertDevice", "insertPage", "insertButton", "insertPanel",
-          "emulator", "makeExe", "packAndGo"})
+         {"cut",          "copy",        "paste",    "delete",       "properties",
+          "gallery",      "zoom50",      "zoom100",  "zoom200",      "zoom300",
+          "zoom400",      "zoomIn",      "zoomOut",  "insertDevice", "insertPage",
+          "insertButton", "insertPanel", "emulator", "makeExe",      "packAndGo"})
         m_actions->Get(name)->setEnabled(false);
     m_actions->Get("download")->setEnabled(open);
     m_actions->Get("advancedMode")->setChecked(IsAdvancedMode());

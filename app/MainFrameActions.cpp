@@ -49,6 +49,8 @@ const Command Commands[] = {
     {"zoom200", "&200%", "Zoom to 200%", "Ctrl+2"},
     {"zoom300", "&300%", "Zoom to 300%", "Ctrl+3"},
     {"zoom400", "&400%", "Zoom to 400%", "Ctrl+4"},
+    {"zoomIn", "Zoom &In", "Show the pages larger", "Ctrl++"},
+    {"zoomOut", "Zoom &Out", "Show the pages smaller", "Ctrl+-"},
     {"insertDevice", "&Device", "Insert a new device", ""},
     {"insertPage", "&Page", "Insert a new page", ""},
     {"insertButton", "&Button", "Insert a new button", ""},
@@ -135,6 +137,9 @@ void CMainFrameActions::AddMenus() {
                            "showGrid", "gridSnap", Separator});
     QMenu* zoom = view->addMenu("&Zoom");
     zoom->setObjectName("menuZoom");
+    for (const char* name : {"zoomIn", "zoomOut"})
+        zoom->addAction(Get(name));
+    zoom->addSeparator();
     for (const char* name : {"zoom50", "zoom100", "zoom200", "zoom300", "zoom400"})
         zoom->addAction(Get(name));
     view->addSeparator();
