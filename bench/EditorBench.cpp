@@ -3,6 +3,9 @@
 // and opening the large configuration to its shown document window against the core's open of
 // the same file. Both ratios must stay within 1.3. The windows are made on the offscreen
 // platform; the ratios are printed after the runs from the median of the repetitions.
+//
+// The limits apply to real time, the time the user waits: an open runs on a worker thread,
+// which the window thread's CPU time does not count, and the template load waits for the disk.
 #include "AppContext.h"
 #include "DocVorn.h"
 #include "DocumentWindows.h"
@@ -143,8 +146,9 @@ int main(int argc, char** argv) {
     CRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const bool start =
-        reporter.PrintRatio("start-up/template", "StartUp", "TemplateLoad", MaxRatio);
-    const bool open = reporter.PrintRatio("open window/open", "OpenWindow", "CoreOpen", MaxRatio);
+    const bool start = reporter.PrintRatio("start-up/template", "StartUp", "TemplateLoad", MaxRatio,
+                                           CRatioReporter::Judge::RealTime);
+    const bool open = reporter.PrintRatio("open window/open", "OpenWindow", "CoreOpen", MaxRatio,
+                                          CRatioReporter::Judge::RealTime);
     return start && open ? 0 : 1;
 }

@@ -16,16 +16,17 @@ void CRatioReporter::ReportRuns(const std::vector<Run>& runs) {
 }
 
 bool CRatioReporter::PrintRatio(const char* label, const std::string& top,
-                                const std::string& bottom, double limit) const {
+                                const std::string& bottom, double limit, Judge judge) const {
     const auto a = m_times.find(top);
     const auto b = m_times.find(bottom);
     if (a == m_times.end() || b == m_times.end() || b->second.real <= 0 || b->second.cpu <= 0)
         return true;
     const double real = a->second.real / b->second.real;
     const double cpu = a->second.cpu / b->second.cpu;
+    const double judged = judge == Judge::CpuTime ? cpu : real;
     std::printf("%-26s real %8.1f / %8.1f ms = %5.2f   cpu %8.1f / %8.1f ms = %5.2f   "
-                "(limit %.1f) %s\n",
+                "(limit %.1f on %s) %s\n",
                 label, a->second.real, b->second.real, real, a->second.cpu, b->second.cpu, cpu,
-                limit, cpu <= limit ? "ok" : "OVER");
-    return cpu <= limit;
+                limit, judge == Judge::CpuTime ? "cpu" : "real", judged <= limit ? "ok" : "OVER");
+    return judged <= limit;
 }

@@ -11,10 +11,14 @@ class CRatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override;
 
-    // Prints one ratio in real and CPU time; false when the CPU-time ratio is over its limit.
+    // Which time a limit applies to. CPU time counts the calling thread only: work a program
+    // hands to a worker thread shows only in real time.
+    enum class Judge { CpuTime, RealTime };
+
+    // Prints one ratio in real and CPU time; false when the judged ratio is over its limit.
     // A ratio whose benchmarks did not run (filtered out) counts as kept.
     bool PrintRatio(const char* label, const std::string& top, const std::string& bottom,
-                    double limit) const;
+                    double limit, Judge judge = Judge::CpuTime) const;
 
 private:
     struct Times {
