@@ -36,5 +36,6 @@ fuzz_ir_text ir-text ir-text.dict 2600
 fuzz_sif sif - 1100
 fuzz_container container - 4096
 fuzz_link_frame link-frame - 16384
+fuzz_data_source data-source - 4096
 TARGETS
 echo "fuzz-smoke: every target ran"
