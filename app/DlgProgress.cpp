@@ -26,7 +26,8 @@ CDlgProgress::CDlgProgress(CProgressType::Type type, CDeviceLink* link, QWidget*
         layout->addWidget(m_animation);
     }
     m_text->setObjectName("progressText");
-    m_text->setMinimumWidth(340);
+    // A fixed width: a long file name in the text is shortened instead of widening the window.
+    m_text->setFixedWidth(TextWidth);
     layout->addWidget(m_text);
     m_bar->setObjectName("progressBar");
     m_bar->setRange(0, 100);
@@ -43,7 +44,7 @@ CDlgProgress::CDlgProgress(CProgressType::Type type, CDeviceLink* link, QWidget*
     connect(&m_controller, &CProgressController::ProgressChanged, this, &CDlgProgress::OnProgress);
     connect(&m_controller, &CProgressController::Finished, this, &CDlgProgress::OnFinished);
     setWindowTitle(QString::fromStdString(m_controller.GetTitle()));
-    m_text->setText(QString::fromStdString(CProgressType::FirstText(type)));
+    ShowText(QString::fromStdString(CProgressType::FirstText(type)));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -57,7 +58,7 @@ bool CDlgProgress::IsTransfer(CProgressType::Type type) {
 void CDlgProgress::SetSaveFile(const SaveFile& save) {
     m_controller.SetSaveFile(save.fileName, !save.documentOnly);
     setWindowTitle(QString::fromStdString(m_controller.GetTitle()));
-    m_text->setText(
+    ShowText(
         QString::fromStdString(CProgressType::FirstText(m_controller.GetType(), save.fileName)));
 }
 
@@ -87,7 +88,14 @@ CDlgProgress::Result CDlgProgress::Run(QWidget* parent, CProgressType::Type type
 
 void CDlgProgress::OnProgress(int value, const QString& text) {
     m_bar->setValue(std::clamp(value, 0, 100));
-    m_text->setText(text);
+    ShowText(text);
+}
+
+// The whole text stays in the tooltip when it had to be shortened.
+void CDlgProgress::ShowText(const QString& text) {
+    const QString shown = m_text->fontMetrics().elidedText(text, Qt::ElideMiddle, TextWidth);
+    m_text->setText(shown);
+    m_text->setToolTip(shown == text ? QString() : text);
 }
 
 void CDlgProgress::OnFinished(bool ok) {

@@ -65,6 +65,9 @@ public slots:
 private:
     void OnProgress(int value, const QString& text);
     void OnFinished(bool ok);
+    void ShowText(const QString& text);
+
+    static constexpr int TextWidth = 360;
 
     CProgressController m_controller;
     CProgressAnimation* m_animation = nullptr;

@@ -224,3 +224,22 @@ TEST_F(ProgressDialog, CancelDoesWhatTheJobAllows) {
         EXPECT_EQ(end.closeDocument, c.closeDocument);
     }
 }
+
+// A long file name in the text is shortened in the middle, not widening the window; the whole
+// text is in the tooltip.
+TEST_F(ProgressDialog, ALongTextIsShortenedInTheMiddle) {
+    const std::string name = "Loading " + std::string(300, 'x') + "-living-room.zcf...";
+    CDlgProgress dialog(CProgressType::PROG_LOAD, nullptr);
+    dialog.show();
+    const int width = dialog.width();
+    ASSERT_TRUE(dialog.Start(Worker(true, name)));
+    auto* label = dialog.findChild<QLabel*>("progressText");
+    ASSERT_TRUE(WaitFor([&] { return label->toolTip().toStdString() == name; }, 5000));
+    EXPECT_TRUE(label->text().startsWith("Loading xxx"));
+    EXPECT_TRUE(label->text().endsWith("-living-room.zcf..."));
+    EXPECT_LT(label->text().size(), 100);
+    EXPECT_EQ(dialog.width(), width);
+    dialog.grab().save("/tmp/progress-load-long.png");
+    gate->store(true);
+    ASSERT_TRUE(WaitFor([&] { return !dialog.isVisible(); }, 5000));
+}
