@@ -7,6 +7,7 @@
 #include "DlgProgress.h"
 #include "DocVorn.h"
 #include "DownloadSequence.h"
+#include "MessageBoxPrompt.h"
 #include "RemoteStore.h"
 #include "RevertSequence.h"
 #include "UploadSequence.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -243,4 +245,49 @@ TEST_F(DeviceCommands, RevertRefusesARemoteOfAnotherMaker) {
     EXPECT_FALSE(commands->Revert(nullptr));
     ASSERT_EQ(Texts().size(), 1u);
     EXPECT_EQ(Texts()[0], CRevertSequence::NotConnectedText);
+}
+
+// With the editor's message boxes: what a job says while it runs appears over the progress
+// window, and the question before a revert is answered in a box; the window's thread serves
+// both while the work waits on its worker.
+TEST_F(DeviceCommands, TheJobsMessagesAppearAsMessageBoxes) {
+    StartRemote();
+    CMessageBoxPrompt boxes;
+    CAppContext editor(boxes, &log, io);
+    editor.SetRegistry(registry.get());
+    CDeviceCommands onScreen(editor, std::make_unique<CListedPortSource>());
+    onScreen.SetTiming({50ms, {}});
+    struct Box {
+        QString text;
+        bool overProgress;
+    };
+    std::vector<Box> seen;
+    QMessageBox::StandardButton press = QMessageBox::Ok;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        const auto dialogs = QApplication::topLevelWidgets();
+        const bool overProgress = std::any_of(dialogs.begin(), dialogs.end(), [](QWidget* w) {
+            return qobject_cast<CDlgProgress*>(w) && w->isVisible();
+        });
+        seen.push_back({box->text(), overProgress});
+        QTest::mouseClick(box->button(press), Qt::LeftButton);
+    });
+    answer.start(20);
+
+    CDocVorn document(editor);
+    Fill(document, 1);
+    EXPECT_TRUE(onScreen.Download(nullptr, document));
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text.toStdString(), CDownloadSequence::SucceededText);
+    EXPECT_TRUE(seen[0].overProgress);
+
+    seen.clear();
+    press = QMessageBox::No;
+    EXPECT_FALSE(onScreen.Revert(nullptr));
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text.toStdString(), CRevertSequence::QuestionText);
+    EXPECT_FALSE(seen[0].overProgress);
 }
