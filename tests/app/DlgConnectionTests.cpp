@@ -45,6 +45,7 @@ TEST_F(ConnectionDialog, NoPortsFoundKeepsTheStoredPort) {
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(Entries(*combo), QStringList{"No ports found"});
     EXPECT_FALSE(combo->isEnabled());
+    dialog.grab().save("/tmp/connection-dialog-none.png");
     Press(dialog, "connectionOk");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(StoredNumber(), 3);
