@@ -121,12 +121,14 @@ void CDeviceCommands::TellUnansweredUpload() {
 bool CDeviceCommands::Revert(QWidget* parent) {
     m_connection.Refresh();
     CCommunicatorVorn& communicator = m_connection.Communicator();
-    // The check asks the remote, then the user: the question comes through the prompt,
-    // which shows it on the window's thread.
-    bool confirmed = false;
-    if (!CBackgroundCall::Run(
-            [&] { confirmed = CRevertSequence::Confirm(communicator, m_connection.Remote()); }) ||
-        !confirmed)
+    // Only the exchange with the remote runs on a worker: the user is asked from the window's
+    // thread, without the wait cursor.
+    const auto readOem = [&communicator] {
+        std::string oem;
+        CBackgroundCall::Run([&] { oem = communicator.GetConnectedOEM(); });
+        return oem;
+    };
+    if (!CRevertSequence::Confirm(communicator, m_connection.Remote(), readOem))
         return false;
     auto worker = std::make_unique<CThreadRevert>(communicator, m_app.GetTraceLog(),
                                                   m_record.modelName, m_timing);

@@ -248,8 +248,8 @@ TEST_F(DeviceCommands, RevertRefusesARemoteOfAnotherMaker) {
 }
 
 // With the editor's message boxes: what a job says while it runs appears over the progress
-// window, and the question before a revert is answered in a box; the window's thread serves
-// both while the work waits on its worker.
+// window, and the question before a revert is asked once the remote has answered, without
+// the wait cursor.
 TEST_F(DeviceCommands, TheJobsMessagesAppearAsMessageBoxes) {
     StartRemote();
     CMessageBoxPrompt boxes;
@@ -260,6 +260,7 @@ TEST_F(DeviceCommands, TheJobsMessagesAppearAsMessageBoxes) {
     struct Box {
         QString text;
         bool overProgress;
+        bool busyCursor;
     };
     std::vector<Box> seen;
     QMessageBox::StandardButton press = QMessageBox::Ok;
@@ -272,7 +273,7 @@ TEST_F(DeviceCommands, TheJobsMessagesAppearAsMessageBoxes) {
         const bool overProgress = std::any_of(dialogs.begin(), dialogs.end(), [](QWidget* w) {
             return qobject_cast<CDlgProgress*>(w) && w->isVisible();
         });
-        seen.push_back({box->text(), overProgress});
+        seen.push_back({box->text(), overProgress, QGuiApplication::overrideCursor() != nullptr});
         QTest::mouseClick(box->button(press), Qt::LeftButton);
     });
     answer.start(20);
@@ -290,4 +291,5 @@ TEST_F(DeviceCommands, TheJobsMessagesAppearAsMessageBoxes) {
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].text.toStdString(), CRevertSequence::QuestionText);
     EXPECT_FALSE(seen[0].overProgress);
+    EXPECT_FALSE(seen[0].busyCursor) << "the question is asked under the wait cursor";
 }
