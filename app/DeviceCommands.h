@@ -49,9 +49,11 @@ public:
     // Reverts the remote to its factory configuration once the user agreed; true when done.
     bool Revert(QWidget* parent);
 
-    // The text identification shows, and whether it is a warning.
+    // The text identification shows: what the remote said, and why it cannot take this
+    // editor's configurations when it cannot.
     static std::string Describe(const Found& found, const std::string& portLabel,
                                 const CProductRecord& record);
+    // A remote of the record's maker and model.
     static bool IsFit(const Found& found, const CProductRecord& record);
 
 private:
