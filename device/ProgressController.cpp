@@ -51,6 +51,10 @@ bool CProgressController::Start(std::unique_ptr<CWorkerThread> worker) {
     m_state = worker->GetState();
     m_text = CProgressType::FirstText(m_type, m_saveFile);
     m_value = 0;
+    // The process-wide value still holds where the last load or save ended (100), and a load
+    // only adds to it: it starts again from nothing.
+    if (ReadsProcessProgress())
+        CProgress::Set(0);
     m_state->SetProgressText(m_text);
     worker->SetOwner(m_event);
     m_running = CWorkerThread::Start(std::move(worker));
@@ -91,6 +95,11 @@ CProgressController::Tick CProgressController::Poll() {
     if (value != m_value || text != m_text)
         emit ProgressChanged(m_value, QString::fromStdString(m_text));
     return Tick::Running;
+}
+
+bool CProgressController::ReadsProcessProgress() const {
+    return m_type == CProgressType::PROG_LOAD || m_type == CProgressType::PROG_SAVE ||
+           m_type == CProgressType::PROG_SIMULATE;
 }
 
 void CProgressController::UpdateFromLink() {

@@ -82,6 +82,7 @@ signals:
 private:
     void Update();
     void UpdateFromLink();
+    bool ReadsProcessProgress() const;
     void End(Tick end);
 
     CProgressType::Type m_type;

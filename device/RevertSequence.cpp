@@ -12,10 +12,11 @@ CRevertSequence::CRevertSequence(CCommunicatorVorn& communicator, CTraceLog* log
     : m_communicator(communicator), m_log(log), m_modelName(std::move(modelName)), m_state(state),
       m_timing(std::move(timing)) {}
 
-bool CRevertSequence::Confirm(CCommunicatorVorn& communicator, CConnectedRemote& remote) {
+bool CRevertSequence::Confirm(CCommunicatorVorn& communicator, CConnectedRemote& remote,
+                              const OemReader& readOem) {
     if (!communicator.CheckPort())
         return false;
-    const std::string oem = communicator.GetConnectedOEM();
+    const std::string oem = readOem ? readOem() : communicator.GetConnectedOEM();
     remote.SetConnectedOEM(oem);
     CPrompt& prompt = communicator.Prompt();
     if (oem != CCommunicator::OemVorn) {

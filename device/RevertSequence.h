@@ -2,6 +2,7 @@
 
 #include "TransferTiming.h"
 
+#include <functional>
 #include <string>
 
 class CCommunicatorVorn;
@@ -25,8 +26,15 @@ public:
     CRevertSequence(CCommunicatorVorn& communicator, CTraceLog* log, std::string modelName,
                     CJobState& state, CTransferTiming timing = {});
 
+    // Asks the remote for its OEM id; the editor does so on a worker, so the window's thread
+    // never waits on the serial line.
+    using OemReader = std::function<std::string()>;
+
     // True when the revert may start. Without a chosen port the set-up message is shown.
-    static bool Confirm(CCommunicatorVorn& communicator, CConnectedRemote& remote);
+    // readOem asks the remote (the communicator directly when empty); the messages and the
+    // question come from the calling thread.
+    static bool Confirm(CCommunicatorVorn& communicator, CConnectedRemote& remote,
+                        const OemReader& readOem = {});
 
     bool Run();
 

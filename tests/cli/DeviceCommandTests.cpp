@@ -2,6 +2,7 @@
 #include "CommunicatorVorn.h"
 #include "DownloadSequence.h"
 #include "RevertSequence.h"
+#include "VirtualRemoteProcess.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -26,30 +27,11 @@ protected:
 
     // Starts the virtual remote with extra switches; its port is Port().
     void StartRemote(const QStringList& switches = {}) {
-        StopRemote();
-        QStringList arguments{"--serve", "--link", dir.filePath("remote-tty"), "--state",
-                              dir.filePath("remote-state")};
-        m_remote.setProgram(TESSARO_EMULATOR_PROGRAM);
-        m_remote.setArguments(arguments + switches);
-        m_remote.setProcessChannelMode(QProcess::MergedChannels);
-        m_remote.start();
-        ASSERT_TRUE(m_remote.waitForStarted(5000));
-        // The remote prints its pseudo-terminal once it serves it.
-        for (int i = 0; i < 100 && !m_remote.canReadLine(); ++i)
-            m_remote.waitForReadyRead(100);
-        ASSERT_TRUE(QFileInfo::exists(dir.filePath("remote-tty"))) << m_remote.readAll().data();
+        ASSERT_TRUE(
+            m_remote.Start(dir.filePath("remote-tty"), dir.filePath("remote-state"), switches))
+            << m_remote.Output().toStdString();
     }
-    void StopRemote() {
-        if (m_remote.state() == QProcess::NotRunning)
-            return;
-        // Stopped as a user stops it, so that it removes its link: a killed remote's link
-        // could point at a terminal another test's remote has been given meanwhile.
-        m_remote.terminate();
-        if (!m_remote.waitForFinished(5000)) {
-            m_remote.kill();
-            m_remote.waitForFinished(5000);
-        }
-    }
+    void StopRemote() { m_remote.Stop(); }
     std::string Port() const { return dir.filePath("remote-tty").toStdString(); }
 
     CCliResult RunOnRemote(std::vector<std::string> args) {
@@ -60,7 +42,7 @@ protected:
         return RunOnRemote({"download", file, "--settle", "50"});
     }
 
-    QProcess m_remote;
+    CVirtualRemoteProcess m_remote{TESSARO_EMULATOR_PROGRAM};
 };
 
 } // namespace
@@ -286,7 +268,7 @@ TEST_F(DeviceCommands, SignalsCancelTheTransferAndCleanUp) {
         // The remote reads the abort at the line's pace.
         clock.restart();
         while (!ReadFile(log.toStdString()).contains("ABORT") && clock.elapsed() < 5000)
-            m_remote.waitForFinished(20);
+            m_remote.Process().waitForFinished(20);
         StopRemote();
         EXPECT_TRUE(ReadFile(log.toStdString()).contains("ABORT"))
             << ReadFile(log.toStdString()).toStdString();

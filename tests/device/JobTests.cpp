@@ -9,6 +9,7 @@
 #include "Factory.h"
 #include "JobState.h"
 #include "LearnResult.h"
+#include "Progress.h"
 #include "ProgressController.h"
 #include "ProgressThread.h"
 #include "ThreadDownload.h"
@@ -319,6 +320,16 @@ TEST_F(Jobs, ACancelledLoadClosesItsDocumentUnlessTheReaderIsBusy) {
     EXPECT_TRUE(controller.IsRunning());
     release.set_value();
     EXPECT_EQ(RunToEnd(controller), Tick::Ok);
+}
+
+// A load after a save starts from nothing, not from where the save ended.
+TEST_F(Jobs, ALoadAfterASaveStartsFromNothing) {
+    CProgress::Set(100);
+    CProgressController controller(CProgressType::PROG_LOAD);
+    ASSERT_TRUE(controller.Start(std::make_unique<CStandingWorker>()));
+    EXPECT_EQ(controller.Poll(), Tick::Running);
+    EXPECT_EQ(controller.GetProgressValue(), 0);
+    EXPECT_EQ(controller.Cancel(), Outcome::CloseDocument);
 }
 
 TEST(JobState, AnAbandonedDocumentIsNeverUsedAgain) {
