@@ -120,7 +120,7 @@ bool CFileOpener::OpenFile(const std::string& path, Origin origin, const std::st
     if (const std::string loop = CLinkLoopCheck(*document).FindLoop(); !loop.empty())
         prompt.Ask("Warning: " + loop + "; the remote would run these links forever.", "",
                    CPrompt::Buttons::Ok, CPrompt::Icon::Warning);
-    if (origin == Origin::Import) {
+    if (origin == Origin::Import || origin == Origin::Upload) {
         document->SetFileName(displayName);
         // Its first save asks where, so no file beside the CCF file is replaced unasked.
         document->SetNewDocument(true);

@@ -18,8 +18,8 @@ public:
         "the CF in Standard Mode.\nClick 'Cancel' not to open the CF";
 
     // Where an open comes from: the Open command (and drops, the command line, a later start),
-    // the recent-file list, the recovery check or a CCF import.
-    enum class Origin { Command, Recent, Recovery, Import };
+    // the recent-file list, the recovery check, a CCF import or an upload from the remote.
+    enum class Origin { Command, Recent, Recovery, Import, Upload };
 
     explicit CFileOpener(CMainFrame& frame) : m_frame(frame) {}
 
@@ -34,7 +34,7 @@ public:
     // Opens a path with the questions a path may need first.
     bool OpenPath(const std::string& path, Origin origin);
     // Opens a file: the type header check, then the load behind the progress dialog.
-    // displayName: the name an imported configuration takes (empty: the path).
+    // displayName: the name an imported or uploaded configuration takes.
     bool OpenFile(const std::string& path, Origin origin, const std::string& displayName = {});
 
 private:

@@ -3,6 +3,8 @@
 #include "AdvancedModeSwitch.h"
 #include "AppContext.h"
 #include "CommandIcons.h"
+#include "ConnectedRemote.h"
+#include "DeviceCommands.h"
 #include "DlgAbout.h"
 #include "DlgGridBorder.h"
 #include "DlgWelcome.h"
@@ -15,6 +17,7 @@
 #include "MainStatusBar.h"
 #include "MessageBoxPrompt.h"
 #include "RecentFileList.h"
+#include "RemoteConnection.h"
 #include "ViewHint.h"
 #include "WelcomeChoice.h"
 #include "ZazadaZudiApp.h"
@@ -55,6 +58,7 @@ CMainFrame::CMainFrame(CZazadaZudiApp& app)
     m_documents = std::make_unique<CDocumentWindows>(app.GetContext(), *m_area);
     m_opener = std::make_unique<CFileOpener>(*this);
     m_recent = std::make_unique<CRecentFileList>(app.GetSettingsVersion());
+    m_device = std::make_unique<CDeviceCommands>(app.GetContext());
     if (auto* prompt = dynamic_cast<CMessageBoxPrompt*>(&app.GetPrompt())) {
         prompt->SetParentWindow(this);
         connect(prompt, &CMessageBoxPrompt::StatusChanged, this, [this](const QString& text) {
@@ -74,8 +78,9 @@ CMainFrame::CMainFrame(CZazadaZudiApp& app)
 
 CMainFrame::~CMainFrame() {
     // The windows go before the documents they show, without questions: those were asked
-    // when the window closed.
+    // when the window closed. A transfer still running ends before its link goes.
     m_documents->CloseAllWithoutAsking();
+    m_device.reset();
 }
 
 CRegistry& CMainFrame::Registry() const {
@@ -103,6 +108,7 @@ void CMainFrame::SetAdvancedMode(bool advanced) {
 void CMainFrame::ConnectCommands() {
     ConnectFileCommands();
     ConnectViewCommands();
+    ConnectDeviceCommands();
     connect(m_actions->Get("undo"), &QAction::triggered, this, [this] {
         if (CDocVorn* document = Active())
             document->OnEditUndo();
@@ -179,6 +185,42 @@ void CMainFrame::ConnectFileCommands() {
                                CFileOpener::Origin::Recent);
         });
     }
+}
+
+void CMainFrame::ConnectDeviceCommands() {
+    connect(m_actions->Get("connection"), &QAction::triggered, this,
+            [this] { m_device->ChooseConnection(this); });
+    connect(m_actions->Get("identify"), &QAction::triggered, this, [this] {
+        m_device->Identify();
+        UpdateRemote();
+    });
+    connect(m_actions->Get("download"), &QAction::triggered, this, [this] {
+        if (CDocVorn* document = Active())
+            m_device->Download(this, *document);
+        UpdateRemote();
+    });
+    connect(m_actions->Get("upload"), &QAction::triggered, this, &CMainFrame::OnUpload);
+    connect(m_actions->Get("revert"), &QAction::triggered, this, [this] {
+        m_device->Revert(this);
+        UpdateRemote();
+    });
+}
+
+// The remote's configuration opens as a new one: its file lies in a scratch folder that is
+// emptied at exit, so the first save asks where to keep it.
+void CMainFrame::OnUpload() {
+    m_showWelcome = false;
+    const std::optional<std::string> packed = m_device->Upload(this);
+    UpdateRemote();
+    if (packed)
+        m_opener->OpenFile(*packed, CFileOpener::Origin::Upload, *packed);
+}
+
+// The status bar names the remote found last.
+void CMainFrame::UpdateRemote() {
+    const CConnectedRemote& remote = m_device->Connection().Remote();
+    const std::string model = remote.GetConnectedPID();
+    m_statusBar->SetRemote(model.empty() ? QString() : "Remote: " + QString::fromStdString(model));
 }
 
 void CMainFrame::ConnectViewCommands() {

@@ -5,6 +5,7 @@
 #include <string>
 
 class CAppContext;
+class CDeviceCommands;
 class CDlgGridBorder;
 class CRecentFileList;
 class CDocVorn;
@@ -33,6 +34,7 @@ public:
     CFileOpener& GetFileOpener() const { return *m_opener; }
     CMainFrameActions& GetActions() const { return *m_actions; }
     CMainStatusBar& GetStatusBar() const { return *m_statusBar; }
+    CDeviceCommands& GetDeviceCommands() const { return *m_device; }
     QMdiArea& GetMdiArea() const { return *m_area; }
 
     // The "Advanced Mode" setting as the editor works with it.
@@ -67,6 +69,9 @@ private:
     void ConnectCommands();
     void ConnectFileCommands();
     void ConnectViewCommands();
+    void ConnectDeviceCommands();
+    void OnUpload();
+    void UpdateRemote();
     void UpdateCommands();
     void UpdateTitle();
     void UpdateRecentFiles();
@@ -86,6 +91,7 @@ private:
     std::unique_ptr<CDocumentWindows> m_documents;
     std::unique_ptr<CFileOpener> m_opener;
     std::unique_ptr<CRecentFileList> m_recent;
+    std::unique_ptr<CDeviceCommands> m_device;
     CDlgGridBorder* m_gridBorder = nullptr;
     bool m_showWelcome = true;
 };

@@ -1,0 +1,110 @@
+#include "ComPort.h"
+#include "ConnectionSetting.h"
+#include "DeviceCommands.h"
+#include "DocVorn.h"
+#include "DocumentWindows.h"
+#include "DownloadSequence.h"
+#include "EditorFixture.h"
+#include "MainFrame.h"
+#include "MainFrameActions.h"
+#include "VirtualRemoteProcess.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace std::chrono_literals;
+
+using MainFrameCommands = CEditorFixture;
+
+// A new configuration saved under a chosen name enters the recent-file list; closed and
+// chosen from the list it opens again.
+TEST_F(MainFrameCommands, SaveNamesTheFileAndTheRecentListOpensItAgain) {
+    ASSERT_EQ(StartEditor(), CZazadaZudiApp::Start::Running);
+    CMainFrameActions& actions = Frame().GetActions();
+    actions.Get("new")->trigger();
+    const std::string file = Path("den.zcf");
+    prompt.ChooseFile(file);
+    actions.Get("save")->trigger();
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(file))) << prompt.LastText();
+    CDocVorn* document = Frame().GetDocuments().GetActiveDocument();
+    ASSERT_NE(document, nullptr);
+    EXPECT_FALSE(document->GetModified());
+    EXPECT_EQ(Frame().GetMdiArea().activeSubWindow()->windowTitle(), "ZT4700 - [den.zcf]");
+    QAction* recent = actions.Get("recent1");
+    EXPECT_TRUE(recent->isVisible());
+    EXPECT_EQ(recent->text(), "&1 den.zcf");
+
+    actions.Get("close")->trigger();
+    QTest::qWait(10);
+    ASSERT_EQ(Frame().GetDocuments().GetCount(), 0);
+    recent->trigger();
+    ASSERT_EQ(Frame().GetDocuments().GetCount(), 1);
+    EXPECT_EQ(Frame().GetDocuments().GetActiveDocument()->GetFileName(), file);
+}
+
+// A recent file that is gone leaves the list when it fails to open.
+TEST_F(MainFrameCommands, ARecentFileThatFailsToOpenLeavesTheList) {
+    const std::string file = WriteConfiguration("gone.zcf");
+    ASSERT_EQ(StartEditor({QString::fromStdString(file)}), CZazadaZudiApp::Start::Running);
+    Frame().GetActions().Get("close")->trigger();
+    QTest::qWait(10);
+    QFile::remove(QString::fromStdString(file));
+    QAction* recent = Frame().GetActions().Get("recent1");
+    ASSERT_TRUE(recent->isVisible());
+    recent->trigger();
+    EXPECT_EQ(Frame().GetDocuments().GetCount(), 0);
+    EXPECT_FALSE(recent->isVisible());
+    EXPECT_EQ(Status(), "Ready");
+}
+
+// The welcome dialog comes at start when asked for; its choice of a new advanced
+// configuration opens one in advanced mode.
+TEST_F(MainFrameCommands, TheWelcomeDialogsChoiceIsCarriedOut) {
+    registry->Install();
+    registry->SaveRegistryValue("Welcome", 1);
+    registry->SaveRegistryValue("VornWelcome", 1);
+    bool shown = false;
+    std::function<void()> answer = [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog->objectName() != "welcomeDialog") {
+            QTimer::singleShot(10, answer);
+            return;
+        }
+        shown = true;
+        QTest::mouseClick(dialog->findChild<QRadioButton*>("newRadio"), Qt::LeftButton);
+        auto* kinds = dialog->findChild<QListWidget*>("kindList");
+        kinds->setCurrentRow(1);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("okButton"), Qt::LeftButton);
+    };
+    QTimer::singleShot(10, answer);
+    ASSERT_EQ(StartEditor(), CZazadaZudiApp::Start::Running);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Frame().GetDocuments().GetCount() == 1; }, 5000));
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(Frame().IsAdvancedMode());
+}
+
+// The Download command sends the active configuration to the remote behind the progress
+// dialog and tells the user it arrived.
+TEST_F(MainFrameCommands, DownloadReachesTheVirtualRemote) {
+    CVirtualRemoteProcess remote(TESSARO_EMULATOR_PROGRAM);
+    const QString link = QString::fromStdString(Path("remote-tty"));
+    ASSERT_TRUE(remote.Start(link, QString::fromStdString(Path("remote-state"))))
+        << remote.Output().toStdString();
+    const std::string file = WriteConfiguration("living-room.zcf");
+    ASSERT_EQ(StartEditor({QString::fromStdString(file)}), CZazadaZudiApp::Start::Running);
+    registry->SaveRegistryText(CComPort::ExtraPortsSetting, link.toStdString());
+    registry->SaveRegistryValue(CConnectionSetting::NumberSetting, 1);
+    registry->SaveRegistryText(CConnectionSetting::DeviceSetting, link.toStdString());
+    Frame().GetDeviceCommands().SetTiming({50ms, {}});
+    Frame().GetActions().Get("download")->trigger();
+    EXPECT_EQ(prompt.LastText(), CDownloadSequence::SucceededText);
+    remote.Stop();
+}
