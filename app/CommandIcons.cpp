@@ -1,5 +1,7 @@
 #include "CommandIcons.h"
 
+#include "DrawnIconEngine.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -603,10 +605,7 @@ QPixmap CCommandIcons::Pixmap(const QString& name, int size) {
 QIcon CCommandIcons::Icon(const QString& name) {
     if (!Has(name))
         return {};
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64})
-        icon.addPixmap(Pixmap(name, size));
-    return icon;
+    return QIcon(new CDrawnIconEngine(name));
 }
 
 QImage CCommandIcons::ContactSheet(const QList<int>& sizes) {

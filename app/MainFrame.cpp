@@ -58,7 +58,6 @@ CMainFrame::CMainFrame(CZazadaZudiApp& app)
     m_documents = std::make_unique<CDocumentWindows>(app.GetContext(), *m_area);
     m_opener = std::make_unique<CFileOpener>(*this);
     m_recent = std::make_unique<CRecentFileList>(app.GetSettingsVersion());
-    m_device = std::make_unique<CDeviceCommands>(app.GetContext());
     if (auto* prompt = dynamic_cast<CMessageBoxPrompt*>(&app.GetPrompt())) {
         prompt->SetParentWindow(this);
         connect(prompt, &CMessageBoxPrompt::StatusChanged, this, [this](const QString& text) {
@@ -187,21 +186,27 @@ void CMainFrame::ConnectFileCommands() {
     }
 }
 
+CDeviceCommands& CMainFrame::GetDeviceCommands() {
+    if (!m_device)
+        m_device = std::make_unique<CDeviceCommands>(m_app.GetContext());
+    return *m_device;
+}
+
 void CMainFrame::ConnectDeviceCommands() {
     connect(m_actions->Get("connection"), &QAction::triggered, this,
-            [this] { m_device->ChooseConnection(this); });
+            [this] { GetDeviceCommands().ChooseConnection(this); });
     connect(m_actions->Get("identify"), &QAction::triggered, this, [this] {
-        m_device->Identify();
+        GetDeviceCommands().Identify();
         UpdateRemote();
     });
     connect(m_actions->Get("download"), &QAction::triggered, this, [this] {
         if (CDocVorn* document = Active())
-            m_device->Download(this, *document);
+            GetDeviceCommands().Download(this, *document);
         UpdateRemote();
     });
     connect(m_actions->Get("upload"), &QAction::triggered, this, &CMainFrame::OnUpload);
     connect(m_actions->Get("revert"), &QAction::triggered, this, [this] {
-        m_device->Revert(this);
+        GetDeviceCommands().Revert(this);
         UpdateRemote();
     });
 }
@@ -210,7 +215,7 @@ void CMainFrame::ConnectDeviceCommands() {
 // emptied at exit, so the first save asks where to keep it.
 void CMainFrame::OnUpload() {
     m_showWelcome = false;
-    const std::optional<std::string> packed = m_device->Upload(this);
+    const std::optional<std::string> packed = GetDeviceCommands().Upload(this);
     UpdateRemote();
     if (packed)
         m_opener->OpenFile(*packed, CFileOpener::Origin::Upload, *packed);
@@ -218,7 +223,7 @@ void CMainFrame::OnUpload() {
 
 // The status bar names the remote found last.
 void CMainFrame::UpdateRemote() {
-    const CConnectedRemote& remote = m_device->Connection().Remote();
+    const CConnectedRemote& remote = GetDeviceCommands().Connection().Remote();
     const std::string model = remote.GetConnectedPID();
     m_statusBar->SetRemote(model.empty() ? QString() : "Remote: " + QString::fromStdString(model));
 }

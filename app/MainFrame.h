@@ -34,7 +34,8 @@ public:
     CFileOpener& GetFileOpener() const { return *m_opener; }
     CMainFrameActions& GetActions() const { return *m_actions; }
     CMainStatusBar& GetStatusBar() const { return *m_statusBar; }
-    CDeviceCommands& GetDeviceCommands() const { return *m_device; }
+    // The link to the remote, made when a command first needs it.
+    CDeviceCommands& GetDeviceCommands();
     QMdiArea& GetMdiArea() const { return *m_area; }
 
     // The "Advanced Mode" setting as the editor works with it.

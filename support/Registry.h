@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QVariant>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -38,7 +40,14 @@ public:
     bool SaveRegistryData(const std::string& name, const QByteArray& data) const;
 
 private:
+    struct Shared;
+
     std::string Key(const std::string& name) const;
+    // Under the lock.
+    bool Installed() const;
+    QVariant Read(const std::string& name) const;
+    bool Write(const std::string& name, const QVariant& value) const;
 
     std::string m_group;
+    std::shared_ptr<Shared> m_shared;
 };

@@ -6,6 +6,8 @@
 #include "FileOpener.h"
 #include "MainFrame.h"
 #include "MainFrameActions.h"
+#include "SingleInstance.h"
+#include "Version.h"
 
 #include <QAction>
 #include <QApplication>
@@ -298,4 +300,34 @@ TEST_F(EditorStartTest, BrokenOrUnwritableDataSourcesNeverStopTheStart) {
     ASSERT_EQ(prompt.GetShown().size(), 1u);
     EXPECT_EQ(prompt.GetShown()[0].text, "Could not open the database.");
     EXPECT_NE(app->GetMainFrame(), nullptr);
+}
+
+// The editor as its own process on settings whose file holds garbage beside the group: it
+// starts and answers a later start (its window is up and its event loop runs).
+TEST_F(EditorStartTest, ACorruptSettingsFileNeverStopsTheStart) {
+    const QString config = QString::fromStdString(Path("config"));
+    QDir().mkpath(config + "/Halvex");
+    QFile settings(config + "/Halvex/Halvex Tessaro.conf");
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("\xff\xfe garbage without a section\n[broken\n=no key\n");
+    settings.write(TESSARO_PRODUCT_VERSION "\\Settings\\Installed=1\n");
+    settings.write("[" TESSARO_PRODUCT_VERSION "]\nSettings\\Installed=1\nSettings\\Log%20Level=x\n");
+    settings.write("\x01\x02\x03\n[");
+    settings.close();
+    QProcess editor;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", config);
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    editor.setProcessEnvironment(environment);
+    editor.setProgram(TESSARO_EDITOR_PROGRAM);
+    editor.start();
+    ASSERT_TRUE(editor.waitForStarted());
+    bool answered = false;
+    for (int i = 0; i < 200 && !answered && editor.state() == QProcess::Running; ++i) {
+        QTest::qWait(50);
+        answered = CSingleInstance::HandOver(QString(), 200);
+    }
+    EXPECT_TRUE(answered) << editor.readAllStandardError().toStdString();
+    editor.terminate();
+    editor.waitForFinished(5000);
 }

@@ -8,6 +8,9 @@
 #include "MainFrame.h"
 #include "MainFrameActions.h"
 #include "VirtualRemoteProcess.h"
+#include "CcfTestWriter.h"
+#include "ImportedFileList.h"
+#include "ViewHint.h"
 
 #include <QAction>
 #include <QApplication>
@@ -107,4 +110,69 @@ TEST_F(MainFrameCommands, DownloadReachesTheVirtualRemote) {
     Frame().GetActions().Get("download")->trigger();
     EXPECT_EQ(prompt.LastText(), CDownloadSequence::SucceededText);
     remote.Stop();
+}
+
+// An imported CCF file opens as a modified configuration named after it with ".zcf", stays
+// out of the recent-file list, enters the imported list, and leaves no converted file behind.
+TEST_F(MainFrameCommands, AnImportedCcfFileOpensAsAModifiedConfiguration) {
+    CCcfTestWriter ccf;
+    CCcfTestWriter::Device device;
+    device.name = "Amplifier";
+    ccf.devices.push_back(device);
+    ccf.pages.push_back({0, 0, "Main"});
+    ccf.items.push_back(CCcfTestWriter::Item::Button(0, 0, 10, "Power"));
+    const std::vector<std::uint8_t> bytes = ccf.Encode();
+    const std::string source = Path("old remote.ccf");
+    QFile file(QString::fromStdString(source));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    file.close();
+
+    ASSERT_EQ(StartEditor(), CZazadaZudiApp::Start::Running);
+    prompt.ChooseFile(source);
+    Frame().GetActions().Get("importCcf")->trigger();
+    ASSERT_EQ(Frame().GetDocuments().GetCount(), 1) << prompt.LastText();
+    CDocVorn* imported = Frame().GetDocuments().GetActiveDocument();
+    EXPECT_EQ(imported->GetFileName(), Path("old remote.zcf"));
+    EXPECT_TRUE(imported->GetModified());
+    EXPECT_FALSE(Frame().GetActions().Get("recent1")->isVisible());
+    EXPECT_EQ(CImportedFileList(*registry).GetImportedFile(0), source);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("old remote.zcf"))));
+    // Its first save asks where it goes.
+    prompt.ChooseFile(Path("amplifier.zcf"));
+    Frame().GetActions().Get("save")->trigger();
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(Path("amplifier.zcf"))));
+}
+
+// The grid and border toggles flip their settings and tell every open configuration.
+TEST_F(MainFrameCommands, GridAndBorderTogglesFlipTheirSettingsAndTellTheViews) {
+    ASSERT_EQ(StartEditor(), CZazadaZudiApp::Start::Running);
+    Frame().GetActions().Get("new")->trigger();
+    CDocVorn* document = Frame().GetDocuments().GetActiveDocument();
+    std::vector<CViewHint::Change> hints;
+    QObject::connect(document, &CDocBase::ViewsUpdate,
+                     [&](const CViewHint& hint) { hints.push_back(hint.GetChange()); });
+    struct Case {
+        const char* command;
+        const char* setting;
+        std::optional<CViewHint::Change> hint;
+    };
+    const Case cases[] = {{"showBorder", "Show Border", CViewHint::Change::Border},
+                          {"showGrid", "Show Grid", CViewHint::Change::Grid},
+                          {"gridSnap", "Grid Snap", std::nullopt}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        hints.clear();
+        QAction* action = Frame().GetActions().Get(c.command);
+        action->trigger();
+        EXPECT_EQ(registry->GetRegistryValue(c.setting), 1);
+        EXPECT_TRUE(action->isChecked());
+        action->trigger();
+        EXPECT_EQ(registry->GetRegistryValue(c.setting), 0);
+        EXPECT_FALSE(action->isChecked());
+        EXPECT_EQ(hints.size(), c.hint ? 2u : 0u);
+        if (c.hint && !hints.empty()) {
+            EXPECT_EQ(hints[0], *c.hint);
+        }
+    }
 }
