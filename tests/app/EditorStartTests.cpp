@@ -311,7 +311,8 @@ TEST_F(EditorStartTest, ACorruptSettingsFileNeverStopsTheStart) {
     ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
     settings.write("\xff\xfe garbage without a section\n[broken\n=no key\n");
     settings.write(TESSARO_PRODUCT_VERSION "\\Settings\\Installed=1\n");
-    settings.write("[" TESSARO_PRODUCT_VERSION "]\nSettings\\Installed=1\nSettings\\Log%20Level=x\n");
+    settings.write("[" TESSARO_PRODUCT_VERSION
+                   "]\nSettings\\Installed=1\nSettings\\Log%20Level=x\n");
     settings.write("\x01\x02\x03\n[");
     settings.close();
     QProcess editor;

@@ -1,3 +1,4 @@
+#include "CcfTestWriter.h"
 #include "ComPort.h"
 #include "ConnectionSetting.h"
 #include "DeviceCommands.h"
@@ -5,12 +6,11 @@
 #include "DocumentWindows.h"
 #include "DownloadSequence.h"
 #include "EditorFixture.h"
+#include "ImportedFileList.h"
 #include "MainFrame.h"
 #include "MainFrameActions.h"
-#include "VirtualRemoteProcess.h"
-#include "CcfTestWriter.h"
-#include "ImportedFileList.h"
 #include "ViewHint.h"
+#include "VirtualRemoteProcess.h"
 
 #include <QAction>
 #include <QApplication>
