@@ -12,6 +12,9 @@
 #include "ZcfSectionReader.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <pugixml.hpp>
 #include <vector>
@@ -114,13 +117,34 @@ bool CZcfReader::LoadDocument(CZcfSource& source, std::string& text,
     return true;
 }
 
+// Counts the bytes '<' and '=' eight at a time: a large document is tens of megabytes, and a
+// loop over its bytes one by one cost a tenth of the whole open. The two differ only in their
+// lowest bit, so one comparison finds both.
+std::size_t CZcfReader::CountItemMarks(const std::string& text) {
+    constexpr std::uint64_t Ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t Highs = 0x8080808080808080ULL;
+    constexpr std::uint64_t Lows = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr std::uint64_t Marks = Ones * static_cast<unsigned char>('=');
+    std::size_t count = 0;
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        // A byte of the mark becomes zero; the high bit of each zero byte is then set exactly.
+        const std::uint64_t x = (word | Ones) ^ Marks;
+        const std::uint64_t zeros = ~(((x & Lows) + Lows) | x) & Highs;
+        count += static_cast<std::size_t>(std::popcount(zeros));
+    }
+    for (; at < text.size(); ++at)
+        count += (text[at] | 1) == '=';
+    return count;
+}
+
 std::string CZcfReader::OverLimits(const std::string& text) {
     if (text.size() > CZcfLimits::MaxDocumentBytes)
         return "the document is larger than " + std::to_string(CZcfLimits::MaxDocumentBytes) +
                " bytes";
-    const std::size_t items = static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return c == '<' || c == '='; }));
-    if (items > CZcfLimits::MaxDocumentItems)
+    if (CountItemMarks(text) > CZcfLimits::MaxDocumentItems)
         return "the document holds more than " + std::to_string(CZcfLimits::MaxDocumentItems) +
                " elements and attributes";
     return {};

@@ -35,6 +35,10 @@ public:
     // The document file xmlPath with the bitmap files of workFolder.
     bool Read(const std::string& xmlPath, const std::string& workFolder, CDocVorn& document);
 
+    // How many bytes of the text are '<' or '=': what the limit on elements and attributes
+    // counts.
+    static std::size_t CountItemMarks(const std::string& text);
+
 private:
     bool LoadDocument(CZcfSource& source, std::string& text, pugi::xml_document& dom) const;
     bool HasOneDocumentElement(const pugi::xml_document& dom, CZcfSource& source) const;

@@ -1319,3 +1319,25 @@ TEST_F(ZcfReader, AliasesThatDoNotResolveGetNoTargets) {
     EXPECT_EQ(Device(1)->IsLinked(), 0);
     EXPECT_EQ(button->IsLinked(), 0);
 }
+
+// The limit on elements and attributes counts every '<' and '=' of the document, eight bytes
+// at a time: marks at every position of a word, at the tail, next to their neighbours ';'
+// and '>' and to bytes with the high bit set must all count, and nothing else.
+TEST(ZcfReaderLimits, CountsEveryItemMarkAndNothingElse) {
+    std::string all;
+    for (int byte = 0; byte < 256; ++byte)
+        all += static_cast<char>(byte);
+    const std::string cases[] = {"",
+                                 "<",
+                                 "<a b=\"1\"/>",
+                                 "========",
+                                 "=========<",
+                                 ";>;><<=>\x80\xbc\xbd\xff<",
+                                 all + all + "<=",
+                                 std::string(1000, '<') + std::string(7, 'x')};
+    for (const std::string& text : cases) {
+        const auto expected = static_cast<std::size_t>(
+            std::count_if(text.begin(), text.end(), [](char c) { return c == '<' || c == '='; }));
+        EXPECT_EQ(CZcfReader::CountItemMarks(text), expected) << text.size();
+    }
+}
