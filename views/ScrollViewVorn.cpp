@@ -254,12 +254,25 @@ void CScrollViewVorn::mouseDoubleClickEvent(QMouseEvent* event) {
         emit PropertiesRequested();
 }
 
-// A click selects what it falls on and makes its page the current page; the marks of the
-// page selected before go.
+// A click selects what it falls on and makes its page the current page.
 void CScrollViewVorn::Select(CViewPage& page, int kind, CWidget* widget) {
-    CCeSelection& selection = m_docVorn.GetApp().GetSelection();
-    CViewPage* before =
-        selection.RefersTo(&m_docVorn) ? FindViewPage(selection.GetPage()) : nullptr;
+    MarkSelected(page, widget);
+    m_docVorn.GetApp().GetSelection().Set(kind, &m_docVorn, page.GetFolderPage(), widget);
+    emit SelectionChanged();
+}
+
+void CScrollViewVorn::ShowSelection() {
+    const CCeSelection& selection = m_docVorn.GetApp().GetSelection();
+    if (!selection.RefersTo(&m_docVorn) || !selection.GetPage())
+        return;
+    if (CViewPage* page = OpenPage(selection.GetPage()))
+        MarkSelected(*page, selection.GetWidget());
+}
+
+// The selected widget, or every member of the selected group, carries the selected flag; the
+// marks of the page marked before go.
+void CScrollViewVorn::MarkSelected(CViewPage& page, CWidget* widget) {
+    CViewPage* before = FindViewPage(m_marked);
     if (before && before != &page) {
         before->GetFolderPage()->ResetAllWidgetsToUnSelectedState();
         RedrawPage(before);
@@ -275,8 +288,7 @@ void CScrollViewVorn::Select(CViewPage& page, int kind, CWidget* widget) {
         widget->SetSelection(true);
         widget->SetGrouped(CWidget::GroupSingle);
     }
-    selection.Set(kind, &m_docVorn, model, widget);
+    m_marked = model;
     SetCurrentPage(model);
     RedrawPage(&page);
-    emit SelectionChanged();
 }

@@ -42,6 +42,10 @@ public:
     // The check mark of the direct zoom command for that zoom (0.5, 1, 2, 3 or 4).
     bool IsZoomChecked(float zoom) const;
 
+    // Shows the application's selection when it lies in this document (the tree selected a
+    // page or widget): its page opens and becomes current, the widget or group is marked.
+    void ShowSelection();
+
     // Tab and Shift+Tab: select the next (previous) visible widget or group of the page.
     void OnEditSelectNext() { StepSelection(true); }
     void OnEditSelectPrev() { StepSelection(false); }
@@ -66,6 +70,7 @@ private:
     // The open page a window point falls on and what it hits there, or null.
     CViewPage* PageAt(const QPoint& window, CViewPage::Hit& hit) const;
     void Select(CViewPage& page, int kind, CWidget* widget);
+    void MarkSelected(CViewPage& page, CWidget* widget);
     void ClosePageAt(int index);
     void StepSelection(bool forward);
     void RebuildPage(CFolderPage* page);
@@ -74,4 +79,6 @@ private:
     void OnZoomed();
 
     CDocVorn& m_docVorn;
+    // The page whose widgets carry the selection marks.
+    CFolderPage* m_marked = nullptr;
 };

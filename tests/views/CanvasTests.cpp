@@ -278,3 +278,27 @@ TEST_F(Canvas, SelectNextAndPreviousStepThroughThePage) {
 }
 
 } // namespace
+
+namespace {
+
+// The tree selects; the canvas follows.
+TEST_F(Canvas, ShowSelectionOpensThePageAndMarksTheWidget) {
+    canvas->OpenPage(pages[0]);
+    Click(WindowCentre(canvas->FindViewButton(play)->GetScreenRect()));
+    ASSERT_TRUE(play->IsSelected());
+
+    app.GetSelection().Set(CCeSelection::Group, &doc, pages[1], group);
+    canvas->ShowSelection();
+    ASSERT_NE(canvas->IsPageOpen(pages[1]), nullptr);
+    EXPECT_EQ(canvas->GetCurrentPage(), pages[1]);
+    EXPECT_TRUE(group->GetWidget(0)->IsSelected());
+    EXPECT_TRUE(group->GetWidget(1)->IsSelected());
+    EXPECT_FALSE(play->IsSelected()); // the marks left the other page
+
+    CDocVorn other(app);
+    app.GetSelection().Set(CCeSelection::Page, &other, pages[2]);
+    canvas->ShowSelection(); // another document's selection
+    EXPECT_EQ(canvas->IsPageOpen(pages[2]), nullptr);
+}
+
+} // namespace
