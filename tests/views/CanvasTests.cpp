@@ -302,3 +302,35 @@ TEST_F(Canvas, ShowSelectionOpensThePageAndMarksTheWidget) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Canvas, SystemAndOverviewPagesHaveKindsOfTheirOwn) {
+    struct Case {
+        int folderType;
+        int canvasKind;
+        int clickKind;
+    };
+    const Case cases[] = {
+        {CFolder::TypePage, CViewPage::KindPage, CCeSelection::Page},
+        {CFolder::TypeSystemPage, CViewPage::KindSystem, CCeSelection::SystemPage},
+        {CFolder::TypeSystemPage2, CViewPage::KindDeviceOverview, CCeSelection::DeviceOverviewPage},
+        {CFolder::TypeSystemPage3, CViewPage::KindPageOverview, CCeSelection::PageOverviewPage},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folderType);
+        pages[0]->SetFolderType(c.folderType);
+        canvas->CloseAllPages();
+        CViewPage* page = canvas->OpenPage(pages[0]);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->GetKind(), c.canvasKind);
+        Click(WindowCentre({30, 300, 40, 310}));
+        EXPECT_EQ(app.GetSelection().GetKind(), c.clickKind);
+        // The panel search passes over the system page; the system page search finds it.
+        const bool system = c.canvasKind == CViewPage::KindSystem;
+        EXPECT_EQ(canvas->FindViewPanel(logo) == nullptr, system);
+        EXPECT_EQ(canvas->FindSystemViewPage() == page, system);
+    }
+}
+
+} // namespace
