@@ -193,10 +193,14 @@ void CSimplePagePainter::PaintWidget(QPainter& painter, const CWidget& widget,
         painter.fillRect(rect, ToQColor(released.fill));
     if (widget.GetFontSize() <= 0)
         return;
+    // A label longer than its widget is cut at the widget's edges.
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
     painter.setFont(LabelFont(widget, options.zoom));
     painter.setPen(ToQColor(released.text));
     painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine,
                      QString::fromLatin1(LabelOf(widget)));
+    painter.restore();
 }
 
 // A mark around every selected widget on its own and around every group whose first member

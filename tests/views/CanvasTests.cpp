@@ -13,6 +13,7 @@
 #include "WidgetButton.h"
 #include "WidgetFrame.h"
 
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -331,6 +332,47 @@ TEST_F(Canvas, SystemAndOverviewPagesHaveKindsOfTheirOwn) {
         EXPECT_EQ(canvas->FindViewPanel(logo) == nullptr, system);
         EXPECT_EQ(canvas->FindSystemViewPage() == page, system);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Records the region of every paint event of a widget.
+class PaintRecorder : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    QRegion painted;
+};
+
+TEST_F(Canvas, AChangedPageRepaintsOnlyItsOwnPartOfTheWindow) {
+    for (CFolderPage* page : pages)
+        canvas->OpenPage(page);
+    QTest::qWait(20);
+    PaintRecorder recorder;
+    canvas->viewport()->installEventFilter(&recorder);
+    doc.UpdateAllViews(CViewHint(CViewHint::Change::Changed, play));
+    QTest::qWait(20);
+    const CRect image = canvas->RecalculateRect(canvas->GetFolder(0)->GetImageRect());
+    EXPECT_EQ(recorder.painted.boundingRect(),
+              QRect(image.left, image.top, image.Width(), image.Height()));
+    EXPECT_EQ(Redraws(), (std::vector<int>{2, 1, 1}));
+}
+
+TEST_F(Canvas, ClicksFindPagesScrolledIntoView) {
+    for (CFolderPage* page : pages)
+        canvas->OpenPage(page);
+    ResizeClient(550, 300); // the third page wraps to (20, 410)
+    canvas->verticalScrollBar()->setValue(400);
+    EXPECT_EQ(canvas->RecalculatePoint(30, 20), (CPoint{30, 420}));
+    EXPECT_EQ(canvas->RecalculatePointForClick(30, 420), (CPoint{30, 20}));
+    Click(QPoint(30, 20));
+    EXPECT_EQ(app.GetSelection().GetPage(), pages[2]);
+    EXPECT_EQ(app.GetSelection().GetKind(), CCeSelection::Page);
 }
 
 } // namespace
