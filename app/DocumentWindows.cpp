@@ -43,6 +43,8 @@ CFrameVorn* CDocumentWindows::Show(std::unique_ptr<CDocVorn> document) {
         emit DocumentsChanged();
     });
     connect(shown, &CDocBase::CloseRequested, frame, &CFrameVorn::CloseWithoutAsking);
+    // Undo, redo and zoom change what the commands offer.
+    connect(shown, &CDocBase::CommandStatesChanged, this, &CDocumentWindows::DocumentsChanged);
     connect(frame, &CFrameVorn::Closing, this, &CDocumentWindows::Forget);
     m_open.push_back(Open{std::move(document), frame, window});
     window->showMaximized();

@@ -1,6 +1,7 @@
 #include "FrameVorn.h"
 
 #include "DocVorn.h"
+#include "ScrollViewVorn.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -21,12 +22,13 @@ QWidget* MakeArea(const char* name, QWidget* parent) {
 } // namespace
 
 CFrameVorn::CFrameVorn(CDocVorn& document, QWidget* parent)
-    : QWidget(parent), m_document(document), m_splitter(new QSplitter(this)) {
+    : QWidget(parent), m_document(document), m_splitter(new QSplitter(this)),
+      m_canvas(new CScrollViewVorn(document, m_splitter)) {
     setObjectName("frameVorn");
     setAttribute(Qt::WA_DeleteOnClose);
     m_splitter->setObjectName("frameSplitter");
     m_splitter->addWidget(MakeArea("configurationTree", m_splitter));
-    m_splitter->addWidget(MakeArea("pageCanvas", m_splitter));
+    m_splitter->addWidget(m_canvas);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({220, 580});
     auto* layout = new QHBoxLayout(this);

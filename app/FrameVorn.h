@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class CDocVorn;
+class CScrollViewVorn;
 class QSplitter;
 
 // The window of one configuration inside the main window: the configuration tree beside the
@@ -15,6 +16,7 @@ public:
     explicit CFrameVorn(CDocVorn& document, QWidget* parent = nullptr);
 
     CDocVorn& GetDocument() const { return m_document; }
+    CScrollViewVorn& GetCanvas() const { return *m_canvas; }
     // The window title: the document's title ("ZT4700 - [name]", " *" when modified).
     void UpdateTitle();
     // Closes without asking (the questions were asked, or the document must go).
@@ -30,5 +32,6 @@ protected:
 private:
     CDocVorn& m_document;
     QSplitter* m_splitter;
+    CScrollViewVorn* m_canvas;
     bool m_closeWithoutAsking = false;
 };

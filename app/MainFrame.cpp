@@ -11,6 +11,7 @@
 #include "DocVorn.h"
 #include "DocumentWindows.h"
 #include "FileOpener.h"
+#include "FrameVorn.h"
 #include "HelpLauncher.h"
 #include "ImportedFileList.h"
 #include "MainFrameActions.h"
@@ -18,6 +19,7 @@
 #include "MessageBoxPrompt.h"
 #include "RecentFileList.h"
 #include "RemoteConnection.h"
+#include "ScrollViewVorn.h"
 #include "ViewHint.h"
 #include "WelcomeChoice.h"
 #include "ZazadaZudiApp.h"
@@ -108,6 +110,7 @@ void CMainFrame::ConnectCommands() {
     ConnectFileCommands();
     ConnectViewCommands();
     ConnectDeviceCommands();
+    ConnectZoomCommands();
     connect(m_actions->Get("undo"), &QAction::triggered, this, [this] {
         if (CDocVorn* document = Active())
             document->OnEditUndo();
@@ -279,14 +282,13 @@ void CMainFrame::UpdateCommands() {
         m_actions->Get(name)->setEnabled(open);
     m_actions->Get("undo")->setEnabled(open && document->CanUndo());
     m_actions->Get("redo")->setEnabled(open && document->CanRedo());
-    // Commands whose windows arrive with the canvas, the properties sheet, the gallery, the
+    // Commands whose windows arrive with editing, the properties sheet, the gallery, the
     // emulator and the installer stay off until then.
     for (const char* name :
-         {"cut",          "copy",        "paste",    "delete",       "properties",
-          "gallery",      "zoom50",      "zoom100",  "zoom200",      "zoom300",
-          "zoom400",      "zoomIn",      "zoomOut",  "insertDevice", "insertPage",
-          "insertButton", "insertPanel", "emulator", "makeExe",      "packAndGo"})
+         {"cut", "copy", "paste", "delete", "properties", "gallery", "insertDevice", "insertPage",
+          "insertButton", "insertPanel", "emulator", "makeExe", "packAndGo"})
         m_actions->Get(name)->setEnabled(false);
+    UpdateZoomCommands();
     m_actions->Get("download")->setEnabled(open);
     m_actions->Get("advancedMode")->setChecked(IsAdvancedMode());
     m_actions->Get("showBorder")->setChecked(Registry().GetRegistryValue("Show Border") == 1);
@@ -297,6 +299,43 @@ void CMainFrame::UpdateCommands() {
     for (const char* name : {"cascade", "tile", "nextWindow"})
         m_actions->Get(name)->setEnabled(open);
     m_actions->LoadMainToolBar(open);
+}
+
+CScrollViewVorn* CMainFrame::ActiveCanvas() const {
+    CFrameVorn* frame = m_documents->FindFrame(Active());
+    return frame ? &frame->GetCanvas() : nullptr;
+}
+
+// The direct zoom commands are checked at the active configuration's zoom; zoom in and out
+// are enabled while there is a step left.
+void CMainFrame::UpdateZoomCommands() {
+    const CScrollViewVorn* canvas = ActiveCanvas();
+    static const std::pair<const char*, float> steps[] = {{"zoom50", 0.5f},
+                                                          {"zoom100", 1.0f},
+                                                          {"zoom200", 2.0f},
+                                                          {"zoom300", 3.0f},
+                                                          {"zoom400", 4.0f}};
+    for (const auto& [name, zoom] : steps) {
+        m_actions->Get(name)->setEnabled(canvas != nullptr);
+        m_actions->Get(name)->setChecked(canvas && canvas->IsZoomChecked(zoom));
+    }
+    m_actions->Get("zoomIn")->setEnabled(canvas && canvas->CanZoomIn());
+    m_actions->Get("zoomOut")->setEnabled(canvas && canvas->CanZoomOut());
+}
+
+void CMainFrame::ConnectZoomCommands() {
+    static const std::pair<const char*, void (CScrollViewVorn::*)()> commands[] = {
+        {"zoom50", &CScrollViewVorn::OnViewZoom50},   {"zoom100", &CScrollViewVorn::OnViewZoom100},
+        {"zoom200", &CScrollViewVorn::OnViewZoom200}, {"zoom300", &CScrollViewVorn::OnViewZoom300},
+        {"zoom400", &CScrollViewVorn::OnViewZoom400}, {"zoomIn", &CScrollViewVorn::OnViewZoomIn},
+        {"zoomOut", &CScrollViewVorn::OnViewZoomOut}};
+    for (const auto& [name, command] : commands) {
+        connect(m_actions->Get(name), &QAction::triggered, this, [this, command = command] {
+            if (CScrollViewVorn* canvas = ActiveCanvas())
+                (canvas->*command)();
+            UpdateCommands();
+        });
+    }
 }
 
 void CMainFrame::UpdateTitle() {

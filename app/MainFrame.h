@@ -14,6 +14,7 @@ class CFileOpener;
 class CMainFrameActions;
 class CMainStatusBar;
 class CRegistry;
+class CScrollViewVorn;
 class CZazadaZudiApp;
 class QMdiArea;
 
@@ -73,6 +74,9 @@ private:
     void ConnectDeviceCommands();
     void OnUpload();
     void UpdateRemote();
+    void ConnectZoomCommands();
+    void UpdateZoomCommands();
+    CScrollViewVorn* ActiveCanvas() const;
     void UpdateCommands();
     void UpdateTitle();
     void UpdateRecentFiles();

@@ -174,9 +174,9 @@ void CMainFrameActions::AddToolBars() {
     m_mainToolBar = AddToolBar("mainToolBar", "Main Toolbar", {});
     AddToolBar("objectToolBox", "Object Toolbox",
                {"insertDevice", "insertPage", Separator, "insertButton", "insertPanel"});
-    AddToolBar("layoutToolBox", "Layout Toolbox",
-               {"showBorder", "showGrid", "gridSnap", "gridBorder", Separator, "zoom50", "zoom100",
-                "zoom200"});
+    AddToolBar(
+        "layoutToolBox", "Layout Toolbox",
+        {"showBorder", "showGrid", "gridSnap", "gridBorder", Separator, "zoomIn", "zoomOut"});
     LoadMainToolBar(false);
 }
 

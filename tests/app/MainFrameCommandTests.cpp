@@ -176,3 +176,22 @@ TEST_F(MainFrameCommands, GridAndBorderTogglesFlipTheirSettingsAndTellTheViews) 
         }
     }
 }
+
+// The zoom commands act on the active configuration's canvas, are checked at its zoom, and
+// follow an undo of the zoom.
+TEST_F(MainFrameCommands, ZoomCommandsFollowTheActiveCanvasAndUndo) {
+    const std::string file = WriteConfiguration("den.zcf");
+    ASSERT_EQ(StartEditor({QString::fromStdString(file)}), CZazadaZudiApp::Start::Running);
+    CMainFrameActions& actions = Frame().GetActions();
+    EXPECT_TRUE(actions.Get("zoom100")->isChecked());
+    actions.Get("zoom300")->trigger();
+    EXPECT_TRUE(actions.Get("zoom300")->isChecked());
+    EXPECT_FALSE(actions.Get("zoom100")->isChecked());
+    actions.Get("zoomIn")->trigger();
+    EXPECT_TRUE(actions.Get("zoom400")->isChecked());
+    EXPECT_FALSE(actions.Get("zoomIn")->isEnabled());
+    actions.Get("undo")->trigger();
+    QTest::qWait(10);
+    EXPECT_TRUE(actions.Get("zoom300")->isChecked());
+    EXPECT_TRUE(actions.Get("zoomIn")->isEnabled());
+}

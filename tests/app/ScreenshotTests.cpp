@@ -1,5 +1,10 @@
 #include "EditorFixture.h"
+#include "DocVorn.h"
+#include "DocumentWindows.h"
+#include "FolderPage.h"
+#include "FrameVorn.h"
 #include "MainFrame.h"
+#include "ScrollViewVorn.h"
 
 #include <QDir>
 #include <QTest>
@@ -31,4 +36,13 @@ TEST_F(MainWindowScreenshotTest, MainWindow) {
     const std::string file = WriteConfiguration("living-room.zcf");
     Frame().OnFileRequested(QString::fromStdString(file));
     Grab(Frame(), "main-document");
+    // The first pages of the first two devices of the user, opened on the canvas.
+    CDocVorn* document = Frame().GetDocuments().GetActiveDocument();
+    CScrollViewVorn& canvas = Frame().GetDocuments().FindFrame(document)->GetCanvas();
+    for (int device = 2; device <= 3; ++device) {
+        if (CFolder* folder = document->GetFolder(device))
+            if (auto* page = dynamic_cast<CFolderPage*>(folder->GetFolder(0)))
+                canvas.OpenPage(page);
+    }
+    Grab(Frame(), "main-pages");
 }
