@@ -7,7 +7,7 @@
 
 #include <QTest>
 
-void TreeFixture::SetUp() {
+void CTreeFixture::SetUp() {
     // The tree's requests carry pages; signal spies record them.
     qRegisterMetaType<CFolderPage*>();
     qRegisterMetaType<QList<CFolderPage*>>();
@@ -22,7 +22,7 @@ void TreeFixture::SetUp() {
     Rebuild();
 }
 
-void TreeFixture::Rebuild() {
+void CTreeFixture::Rebuild() {
     m_tree = std::make_unique<CTreeViewVorn>(*m_document);
     m_tree->resize(260, 480);
     m_tree->PopulateTree();
@@ -42,29 +42,29 @@ void AddRows(const QTreeWidgetItem* item, int depth, std::vector<std::string>& r
 
 } // namespace
 
-std::vector<std::string> TreeFixture::Rows() const {
+std::vector<std::string> CTreeFixture::Rows() const {
     std::vector<std::string> rows;
     for (int t = 0; t < m_tree->topLevelItemCount(); ++t)
         AddRows(m_tree->topLevelItem(t), 0, rows);
     return rows;
 }
 
-CTreeItem* TreeFixture::Item(int folder) const {
+CTreeItem* CTreeFixture::Item(int folder) const {
     return m_tree->FindItem(m_document->GetFolder(folder));
 }
 
-CTreeItem* TreeFixture::Item(int folder, int page) const {
+CTreeItem* CTreeFixture::Item(int folder, int page) const {
     return m_tree->FindItem(Page(folder, page));
 }
 
-CFolderDevice* TreeFixture::Device(int folder) const {
+CFolderDevice* CTreeFixture::Device(int folder) const {
     return dynamic_cast<CFolderDevice*>(m_document->GetFolder(folder));
 }
 
-CFolderPage* TreeFixture::Page(int folder, int page) const {
+CFolderPage* CTreeFixture::Page(int folder, int page) const {
     return dynamic_cast<CFolderPage*>(m_document->GetFolder(folder)->GetFolder(page));
 }
 
-int TreeFixture::ImageOf(const CTreeItem* item) {
+int CTreeFixture::ImageOf(const CTreeItem* item) {
     return item ? item->data(0, CTreeViewBase::ImageRole).toInt() : -1;
 }

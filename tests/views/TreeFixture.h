@@ -18,7 +18,7 @@ class CTreeItem;
 // A generated configuration (the System device with its three pages, the Home device with
 // two home pages, a device, a hidden device and a template device of two pages each, the
 // second page hidden) and its tree, populated and shown.
-class TreeFixture : public testing::Test {
+class CTreeFixture : public testing::Test {
 protected:
     void SetUp() override;
 

@@ -60,7 +60,7 @@ TEST(TreeImagesTest, TheHiddenMarkerIsTakenOffOnlyWhereItStands) {
 }
 
 // Pictures to look at: run with --gtest_also_run_disabled_tests.
-class TreeLookTest : public TreeFixture {};
+class TreeLookTest : public CTreeFixture {};
 
 TEST_F(TreeLookTest, DISABLED_WritesTheContactSheetAndTheTree) {
     EXPECT_TRUE(CTreeImages::ContactSheet().save("/tmp/tree-icons.png"));

@@ -23,7 +23,7 @@ constexpr int PlainDevice = 2;
 constexpr int HiddenDevice = 3;
 constexpr int TemplateDevice = 4;
 
-class TreeViewTest : public TreeFixture {
+class TreeViewTest : public CTreeFixture {
 protected:
     QPoint CentreOf(QTreeWidgetItem* item) const {
         m_tree->scrollToItem(item);
