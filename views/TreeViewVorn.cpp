@@ -10,6 +10,7 @@
 #include "ViewHint.h"
 
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
 
 namespace {
 
@@ -56,7 +57,8 @@ void CTreeViewVorn::PopulateTree() {
     for (int f = 0; f < total; ++f) {
         if (CFolder* folder = m_document.GetFolder(f))
             items.append(MakeFolderItem(folder));
-        CProgress::Add(PopulateShare / static_cast<float>(total));
+        // The shared value never passes its end, also after a load that reached it.
+        CProgress::Set(std::min(100.0f, CProgress::Get() + PopulateShare / float(total)));
         emit PopulateProgress(f + 1, total);
     }
     addTopLevelItems(items);

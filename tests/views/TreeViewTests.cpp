@@ -366,6 +366,10 @@ TEST_F(TreeViewTest, PopulatingReportsItsProgressPerFolder) {
     EXPECT_EQ(progress.front(), (QList<QVariant>{1, 5}));
     EXPECT_EQ(progress.back(), (QList<QVariant>{5, 5}));
     EXPECT_NEAR(CProgress::Get(), 10.0, 0.01);
+    // After a load that reached the end, the value stays there.
+    CProgress::Set(95);
+    m_tree->PopulateTree();
+    EXPECT_FLOAT_EQ(CProgress::Get(), 100);
 }
 
 TEST_F(TreeViewTest, RepopulatingKeepsTheSelectedItem) {
