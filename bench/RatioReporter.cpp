@@ -25,7 +25,7 @@ bool CRatioReporter::PrintRatio(const char* label, const std::string& top,
     const double cpu = a->second.cpu / b->second.cpu;
     const double judged = judge == Judge::CpuTime ? cpu : real;
     std::printf("%-26s real %8.1f / %8.1f ms = %5.2f   cpu %8.1f / %8.1f ms = %5.2f   "
-                "(limit %.1f on %s) %s\n",
+                "(limit %g on %s) %s\n",
                 label, a->second.real, b->second.real, real, a->second.cpu, b->second.cpu, cpu,
                 limit, judge == Judge::CpuTime ? "cpu" : "real", judged <= limit ? "ok" : "OVER");
     return judged <= limit;

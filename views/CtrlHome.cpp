@@ -1,0 +1,7 @@
+#include "CtrlHome.h"
+
+#include "Folder.h"
+
+std::string CCtrlHome::GetLabel() const {
+    return GetFolder()->GetFolderName();
+}

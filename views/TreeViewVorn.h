@@ -1,0 +1,83 @@
+#pragma once
+
+#include "FolderPage.h" // the signals carry pages: their meta types need the whole class
+#include "TreeViewBase.h"
+
+#include <QList>
+
+class CDocVorn;
+class CViewHint;
+
+// The configuration tree of one ZT4700 document: the System device with its system pages,
+// the Home device and the user's devices with their " Properties" items and pages, in the
+// document's order. It follows the document's update hints, makes the selected item the
+// application's selection and selects the item of a selection made elsewhere; pages open on
+// the canvas through its requests.
+class CTreeViewVorn : public CTreeViewBase {
+    Q_OBJECT
+
+public:
+    explicit CTreeViewVorn(CDocVorn& document, QWidget* parent = nullptr);
+
+    CDocVorn& GetDocument() const { return m_document; }
+
+    // Builds every item from the document's top-level folders, expanding each device, and
+    // selects the item of the application's selection. PopulateProgress tells how far it is.
+    void PopulateTree();
+
+    // Whether "&Open Page" and "Open &All Pages" have something to open.
+    bool CanOpenPage() const;
+    bool CanOpenAllPages() const;
+    // The pages "Open &All Pages" opens: every page of the selected item's device that a
+    // double click would open, in order. The canvas skips the ones already open.
+    QList<CFolderPage*> GetPagesToOpenAll() const;
+
+public slots:
+    // "&Open Page": asks for the selected page to be opened.
+    void OnViewOpenpage();
+    // "Open &All Pages": asks for every page of the selected device to be opened at once.
+    void OnViewOpenAllpages();
+    // Selects the item of the application's selection (a page for a selection on the canvas)
+    // when it concerns this document; nothing else changes.
+    void SyncToSelection();
+    // Rebuilds or relabels what the hint concerns.
+    void OnViewsUpdate(const CViewHint& hint);
+
+signals:
+    // Populating went through done of total top-level folders.
+    void PopulateProgress(int done, int total);
+    // The user selected an item: the application's selection now names it.
+    void SelectionChanged();
+    // The canvas is to open the page and lay itself out.
+    void PageOpenRequested(CFolderPage* page);
+    // The canvas is to open the pages that are not open yet and lay out once at the end.
+    void PagesOpenRequested(const QList<CFolderPage*>& pages);
+    // The properties sheet is to be opened (a double click on a " Properties" item).
+    void PropertiesRequested();
+
+protected:
+    CCtrlTreeItem::Display GetDisplay() const override;
+
+private:
+    void OnItemSelectionChanged();
+    void OnItemDoubleClicked(QTreeWidgetItem* item);
+    // A top-level folder's item with its " Properties" item and pages.
+    CTreeItem* MakeFolderItem(CFolder* folder);
+    // The item's position among its parent's children that matches the folder's place in
+    // the model; the parent item is null for a top-level folder.
+    int ItemIndexOf(CFolder* folder, QTreeWidgetItem* parent) const;
+    // Places an item for a folder that entered the tree (or puts back a moved one); false
+    // when the folder's device has no item, and the item was deleted.
+    bool PlaceFolderItem(CFolder* folder, CTreeItem* item);
+    void OnAdded(CFolder* folder);
+    void OnRemoved(const CFolder* folder);
+    void OnChanged(CFolder* folder);
+    void OnMoved(CFolder* folder);
+    // Every item's label and image again (a mode or the protection changed).
+    void RefreshAll();
+    void UpdateTitle();
+
+    CDocVorn& m_document;
+    // Set while the tree changes its own selection: that is no choice of the user.
+    bool m_syncing = false;
+};
