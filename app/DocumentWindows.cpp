@@ -3,6 +3,8 @@
 #include "AppContext.h"
 #include "DocVorn.h"
 #include "FrameVorn.h"
+#include "ScrollViewVorn.h"
+#include "TreeViewVorn.h"
 
 #include <QFileInfo>
 #include <QMdiArea>
@@ -46,9 +48,16 @@ CFrameVorn* CDocumentWindows::Show(std::unique_ptr<CDocVorn> document) {
     // Undo, redo and zoom change what the commands offer.
     connect(shown, &CDocBase::CommandStatesChanged, this, &CDocumentWindows::DocumentsChanged);
     connect(frame, &CFrameVorn::Closing, this, &CDocumentWindows::Forget);
+    connect(frame, &CFrameVorn::PopulateProgress, this, &CDocumentWindows::PopulateProgress);
+    // A selection in the tree or on the canvas changes what the commands offer.
+    connect(&frame->GetTree(), &CTreeViewVorn::SelectionChanged, this,
+            &CDocumentWindows::DocumentsChanged);
+    connect(&frame->GetCanvas(), &CScrollViewVorn::SelectionChanged, this,
+            &CDocumentWindows::DocumentsChanged);
     m_open.push_back(Open{std::move(document), frame, window});
     window->showMaximized();
     m_area.setActiveSubWindow(window);
+    frame->Populate();
     emit DocumentsChanged();
     return frame;
 }

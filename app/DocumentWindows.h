@@ -44,6 +44,8 @@ public:
 signals:
     // The active document changed, a document opened or closed, or a title changed.
     void DocumentsChanged();
+    // A new window's tree is being filled: done of total top-level folders.
+    void PopulateProgress(int done, int total);
 
 private:
     struct Open {

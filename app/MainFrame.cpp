@@ -20,6 +20,7 @@
 #include "RecentFileList.h"
 #include "RemoteConnection.h"
 #include "ScrollViewVorn.h"
+#include "TreeViewVorn.h"
 #include "ViewHint.h"
 #include "WelcomeChoice.h"
 #include "ZazadaZudiApp.h"
@@ -111,6 +112,7 @@ void CMainFrame::ConnectCommands() {
     ConnectViewCommands();
     ConnectDeviceCommands();
     ConnectZoomCommands();
+    ConnectTreeCommands();
     connect(m_actions->Get("undo"), &QAction::triggered, this, [this] {
         if (CDocVorn* document = Active())
             document->OnEditUndo();
@@ -289,6 +291,7 @@ void CMainFrame::UpdateCommands() {
           "insertButton", "insertPanel", "emulator", "makeExe", "packAndGo"})
         m_actions->Get(name)->setEnabled(false);
     UpdateZoomCommands();
+    UpdateTreeCommands();
     m_actions->Get("download")->setEnabled(open);
     m_actions->Get("advancedMode")->setChecked(IsAdvancedMode());
     m_actions->Get("showBorder")->setChecked(Registry().GetRegistryValue("Show Border") == 1);
@@ -321,6 +324,40 @@ void CMainFrame::UpdateZoomCommands() {
     }
     m_actions->Get("zoomIn")->setEnabled(canvas && canvas->CanZoomIn());
     m_actions->Get("zoomOut")->setEnabled(canvas && canvas->CanZoomOut());
+}
+
+// The tree's commands of the View menu act on the active configuration's window.
+void CMainFrame::ConnectTreeCommands() {
+    static const std::pair<const char*, void (CTreeViewVorn::*)()> commands[] = {
+        {"expandAll", &CTreeViewVorn::OnViewExpandAll},
+        {"collapseAll", &CTreeViewVorn::OnViewCollapseAll},
+        {"openPage", &CTreeViewVorn::OnViewOpenpage},
+        {"openAllPages", &CTreeViewVorn::OnViewOpenAllpages}};
+    for (const auto& [name, command] : commands) {
+        connect(m_actions->Get(name), &QAction::triggered, this, [this, command = command] {
+            if (CFrameVorn* frame = m_documents->FindFrame(Active()))
+                (frame->GetTree().*command)();
+            UpdateCommands();
+        });
+    }
+    connect(m_actions->Get("closeAllPages"), &QAction::triggered, this, [this] {
+        if (CScrollViewVorn* canvas = ActiveCanvas())
+            canvas->CloseAllPages();
+    });
+    connect(m_documents.get(), &CDocumentWindows::PopulateProgress, this,
+            [this](int done, int total) {
+                m_statusBar->SetProgress(
+                    done < total ? QString("Filling the tree: %1 of %2").arg(done).arg(total)
+                                 : QString());
+            });
+}
+
+void CMainFrame::UpdateTreeCommands() {
+    CFrameVorn* frame = m_documents->FindFrame(Active());
+    for (const char* name : {"expandAll", "collapseAll", "closeAllPages"})
+        m_actions->Get(name)->setEnabled(frame != nullptr);
+    m_actions->Get("openPage")->setEnabled(frame && frame->GetTree().CanOpenPage());
+    m_actions->Get("openAllPages")->setEnabled(frame && frame->GetTree().CanOpenAllPages());
 }
 
 void CMainFrame::ConnectZoomCommands() {

@@ -75,6 +75,8 @@ private:
     void OnUpload();
     void UpdateRemote();
     void ConnectZoomCommands();
+    void ConnectTreeCommands();
+    void UpdateTreeCommands();
     void UpdateZoomCommands();
     CScrollViewVorn* ActiveCanvas() const;
     void UpdateCommands();

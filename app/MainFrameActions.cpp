@@ -49,6 +49,11 @@ const Command Commands[] = {
     {"zoom200", "&200%", "Zoom to 200%", "Ctrl+2"},
     {"zoom300", "&300%", "Zoom to 300%", "Ctrl+3"},
     {"zoom400", "&400%", "Zoom to 400%", "Ctrl+4"},
+    {"expandAll", "&Expand All", "Expand every item of the configuration tree", ""},
+    {"collapseAll", "Co&llapse All", "Collapse every item of the configuration tree", ""},
+    {"openPage", "&Open Page", "Open the selected page on the canvas", ""},
+    {"openAllPages", "Open &All Pages", "Open every page of the selected device", ""},
+    {"closeAllPages", "&Close All Pages", "Close every page on the canvas", ""},
     {"zoomIn", "Zoom &In", "Show the pages larger", "Ctrl++"},
     {"zoomOut", "Zoom &Out", "Show the pages smaller", "Ctrl+-"},
     {"insertDevice", "&Device", "Insert a new device", ""},
@@ -135,6 +140,10 @@ void CMainFrameActions::AddMenus() {
     QMenu* view = AddMenu("menuView", "&View",
                           {"properties", "gallery", Separator, "gridBorder", "showBorder",
                            "showGrid", "gridSnap", Separator});
+    for (const char* name :
+         {"expandAll", "collapseAll", "openPage", "openAllPages", "closeAllPages"})
+        view->addAction(Get(name));
+    view->addSeparator();
     QMenu* zoom = view->addMenu("&Zoom");
     zoom->setObjectName("menuZoom");
     for (const char* name : {"zoomIn", "zoomOut"})
