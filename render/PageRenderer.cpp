@@ -20,8 +20,8 @@ struct CPageRenderer::Pass {
 };
 
 CPageRenderer::CPageRenderer(const CDocBase& document)
-    : m_document(document),
-      m_painter(std::make_unique<CWidgetPainter>(document, document.GetPalette(), m_cache)) {}
+    : m_document(document), m_painter(std::make_unique<CWidgetPainter>(
+                                document, document.GetPalette(), m_pictures, m_texts, m_images)) {}
 
 CPageRenderer::~CPageRenderer() = default;
 
@@ -121,18 +121,8 @@ void CPageRenderer::PaintOne(Pass& pass, const CWidget& widget, bool ownMark) co
     const QRect rect = pass.geometry.WidgetRect(widget);
     if (ownMark && !pass.options.dragging && IsIn(pass.options.selection, &widget))
         CSelectionMark::Paint(pass.painter, rect, pass.markArea);
-    if (IsIn(pass.options.hidden, &widget) || !rect.intersects(pass.area))
-        return;
-    // A widget within the page needs no further cut: its picture and label keep to its
-    // rectangle.
-    const bool inside = pass.area.contains(rect);
-    if (!inside) {
-        pass.painter.save();
-        pass.painter.setClipRect(pass.area, Qt::IntersectClip);
-    }
-    m_painter->Paint(pass.painter, widget, rect, pass.options.zoom);
-    if (!inside)
-        pass.painter.restore();
+    if (!IsIn(pass.options.hidden, &widget))
+        m_painter->PaintVisible(pass.painter, widget, rect, pass.area, pass.options.zoom);
 }
 
 bool CPageRenderer::RenderInto(QImage& image, const CFolderPage& page,

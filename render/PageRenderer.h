@@ -3,6 +3,8 @@
 #include "PageGeometry.h"
 #include "RenderBitmapCache.h"
 #include "RenderOptions.h"
+#include "RenderTextCache.h"
+#include "WidgetImageCache.h"
 
 #include <QImage>
 #include <QPoint>
@@ -21,8 +23,10 @@ class QPainter;
 
 // Paints one page of a configuration, as the remote shows it, onto any QPainter: the canvas's
 // cached page images, the command-line tool's render command, the emulator and the gallery's
-// previews all use it. It reads the model only and keeps nothing but converted pictures, so
-// one renderer serves every page of its document; it belongs to the GUI thread.
+// previews all use it. It reads the model only and keeps nothing but converted pictures,
+// laid-out labels and painted widgets (each under everything that decides its pixels, so a
+// change to the model shows at the next painting), so one renderer serves every page of its
+// document; it belongs to the GUI thread.
 //
 // A painting, in order: the caption and close box (options.frame), the page area in white,
 // the grid when it lies under the widgets, the background picture (not on the system page),
@@ -63,8 +67,13 @@ public:
     // widget's outline); nothing for a group or a widget of no size.
     void PaintWidget(QPainter& painter, const CWidget& widget, double zoom, QPoint topLeft);
 
-    // Forgets the converted pictures (after the document's pool was replaced wholesale).
-    void ClearCache() { m_cache.Clear(); }
+    // Forgets the converted pictures, laid-out labels and painted widgets (after the
+    // document's pool was replaced wholesale).
+    void ClearCache() {
+        m_pictures.Clear();
+        m_texts.Clear();
+        m_images.Clear();
+    }
 
 private:
     struct Pass; // one painting's page, geometry, options and painter
@@ -77,6 +86,8 @@ private:
     static bool IsIn(const std::unordered_set<const CWidget*>* set, const CWidget* widget);
 
     const CDocBase& m_document;
-    CRenderBitmapCache m_cache;
+    CRenderBitmapCache m_pictures;
+    CRenderTextCache m_texts;
+    CWidgetImageCache m_images;
     std::unique_ptr<CWidgetPainter> m_painter;
 };

@@ -20,9 +20,10 @@ const QImage& CRenderBitmapCache::Get(const QImage& picture, std::optional<QRgb>
 }
 
 QImage CRenderBitmapCache::Convert(const QImage& picture, std::optional<QRgb> transparent) {
-    QImage converted = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // An opaque picture is copied, not blended: the painter takes the faster road for it.
     if (!transparent)
-        return converted;
+        return picture.convertToFormat(QImage::Format_RGB32);
+    QImage converted = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QRgb key = *transparent | 0xFF000000u;
     for (int y = 0; y < converted.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(converted.scanLine(y));

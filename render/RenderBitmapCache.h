@@ -7,9 +7,10 @@
 #include <optional>
 #include <utility>
 
-// Pictures of the bitmap pool in the form painting wants: premultiplied ARGB, with the pixels
-// of a transparent colour made fully transparent. Each form is made once and kept while the
-// pool's image stays the same (an image's cache key changes whenever its pixels do).
+// Pictures of the bitmap pool in the form painting wants: opaque 32-bit RGB, or with a
+// transparent colour premultiplied ARGB with that colour's pixels fully transparent. Each form is
+// made once and kept while the pool's image stays the same (an image's cache key changes whenever
+// its pixels do).
 class CRenderBitmapCache {
 public:
     // Beyond this many forms the cache starts over, so a long session does not grow it
