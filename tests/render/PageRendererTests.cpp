@@ -435,3 +435,36 @@ TEST_F(PageRenderer, PainterStateIsKept) {
 }
 
 } // namespace
+
+namespace {
+
+// The renderer keeps painted widgets; every change of the model shows at the next painting.
+TEST_F(PageRenderer, ChangesShowAtTheNextPainting) {
+    CWidgetButton* button = AddButton(10, 20, 50, 30, Grey);
+    EXPECT_EQ(Pixel(RenderAt(1), 12, 22), Grey);
+    button->SetColor(0, MakeColor(0, 0, 0));
+    EXPECT_EQ(Pixel(RenderAt(1), 12, 22), Black);
+    button->SetLabel("W");
+    button->SetFontSize(20);
+    button->SetColorText(0, MakeColor(255, 255, 255));
+    EXPECT_LT(CountOf(RenderAt(1), Black, QRect(10, 20, 50, 30)), 50 * 30);
+    button->SetColorText(0, MakeColor(0, 0, 0));
+    EXPECT_EQ(CountOf(RenderAt(1), Black, QRect(10, 20, 50, 30)), 50 * 30);
+    button->SetPosition(100, 100);
+    EXPECT_EQ(BoundsOfOther(RenderAt(1), White), QRect(100, 100, 50, 30));
+    QImage first(50, 30, QImage::Format_RGB32);
+    first.fill(qRgb(0x11, 0x11, 0x11));
+    const int index = AddPicture(first);
+    button->SetBitmap(0, index, CDimension(30, 50));
+    button->SetFontSize(0);
+    EXPECT_EQ(Pixel(RenderAt(1), 120, 110), qRgb(0x11, 0x11, 0x11));
+    document.RemoveBitmap(index);
+    QImage second(50, 30, QImage::Format_RGB32);
+    second.fill(qRgb(0x22, 0x22, 0x22));
+    button->SetBitmap(0, AddPicture(second), CDimension(30, 50));
+    EXPECT_EQ(Pixel(RenderAt(1), 120, 110), qRgb(0x22, 0x22, 0x22));
+    button->SetTransparentColorIndex(2);
+    EXPECT_EQ(Pixel(RenderAt(1), 120, 110), White);
+}
+
+} // namespace
