@@ -1,8 +1,8 @@
 #include "RenderFonts.h"
 
 #include <QFontInfo>
-#include <iterator>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
