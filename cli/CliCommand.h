@@ -18,6 +18,9 @@ public:
     // One line on what the command does.
     virtual std::string Summary() const = 0;
     virtual int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) = 0;
+    // Whether the command paints text and so needs a graphical application object (made on
+    // the offscreen platform); the others run under a plain one.
+    virtual bool NeedsGraphics() const { return false; }
 
 protected:
     // Checks the number of arguments; on a mismatch writes the command's usage and answers

@@ -9,6 +9,7 @@
 #include "InfoCommand.h"
 #include "IrCommand.h"
 #include "PortsCommand.h"
+#include "RenderCommand.h"
 #include "RevertCommand.h"
 #include "TranslateCommand.h"
 #include "UntranslateCommand.h"
@@ -24,6 +25,7 @@ CCliDispatcher::CCliDispatcher() {
     m_commands.push_back(std::make_unique<CCheckCommand>());
     m_commands.push_back(std::make_unique<CTranslateCommand>());
     m_commands.push_back(std::make_unique<CUntranslateCommand>());
+    m_commands.push_back(std::make_unique<CRenderCommand>());
     m_commands.push_back(std::make_unique<CImportCcfCommand>());
     m_commands.push_back(std::make_unique<CIrCommand>());
     m_commands.push_back(std::make_unique<CPortsCommand>());
@@ -55,6 +57,11 @@ int CCliDispatcher::Run(const std::vector<std::string>& args, std::ostream& out,
         return CCliCommand::UsageError;
     }
     return command->Run({args.begin() + 1, args.end()}, out, err);
+}
+
+bool CCliDispatcher::NeedsGraphics(const std::vector<std::string>& args) const {
+    const CCliCommand* command = args.empty() ? nullptr : Find(args.front());
+    return command && command->NeedsGraphics();
 }
 
 void CCliDispatcher::PrintUsage(std::ostream& stream) const {

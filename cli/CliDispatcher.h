@@ -15,6 +15,8 @@ public:
 
     // args are the arguments after the program name.
     int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+    // Whether the command the arguments name needs a graphical application object.
+    bool NeedsGraphics(const std::vector<std::string>& args) const;
 
 private:
     void PrintUsage(std::ostream& stream) const;

@@ -16,6 +16,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # running windows headless (screenshots, GUI tests)
   xvfb xauth
+  # the face of labels and captions, built into the rendering library
+  fonts-dejavu-core
 )
 
 missing=()
