@@ -4,7 +4,7 @@
 #include "CanvasZoom.h"
 #include "DocBase.h"
 #include "FolderPage.h"
-#include "SimplePagePainter.h"
+#include "RenderedPagePainter.h"
 #include "ViewButton.h"
 #include "ViewFrame.h"
 #include "ViewPage.h"
@@ -49,7 +49,7 @@ View* FindOnPages(const std::vector<std::unique_ptr<CViewPage>>& pages, const Mo
 CScrollViewBase::CScrollViewBase(CDocBase& document, QWidget* parent)
     : QAbstractScrollArea(parent), m_document(document),
       m_settings(CCanvasSettings::Read(document.GetApp().GetRegistry())),
-      m_painter(std::make_unique<CSimplePagePainter>()) {
+      m_painter(std::make_unique<CRenderedPagePainter>(document)) {
     setObjectName("pageCanvas");
     viewport()->setObjectName("pageCanvasViewport");
     setFrameShape(QFrame::NoFrame);

@@ -1,6 +1,6 @@
-#include "EditorFixture.h"
 #include "DocVorn.h"
 #include "DocumentWindows.h"
+#include "EditorFixture.h"
 #include "FolderPage.h"
 #include "FrameVorn.h"
 #include "MainFrame.h"
@@ -33,16 +33,20 @@ TEST_F(MainWindowScreenshotTest, MainWindow) {
     ASSERT_EQ(StartEditor(), CZazadaZudiApp::Start::Running);
     Frame().resize(1100, 750);
     Grab(Frame(), "main-empty");
-    const std::string file = WriteConfiguration("living-room.zcf");
+    // The factory configuration the build makes: a configuration as a user's would look.
+    const std::string file = TESSARO_SAMPLE_CONFIGURATION;
     Frame().OnFileRequested(QString::fromStdString(file));
     Grab(Frame(), "main-document");
     // The first pages of the first two devices of the user, opened on the canvas.
     CDocVorn* document = Frame().GetDocuments().GetActiveDocument();
     CScrollViewVorn& canvas = Frame().GetDocuments().FindFrame(document)->GetCanvas();
-    for (int device = 2; device <= 3; ++device) {
+    const std::pair<int, int> pages[] = {{0, 2}, {1, 0}, {2, 0}};
+    for (const auto& [device, index] : pages) {
         if (CFolder* folder = document->GetFolder(device))
-            if (auto* page = dynamic_cast<CFolderPage*>(folder->GetFolder(0)))
+            if (auto* page = dynamic_cast<CFolderPage*>(folder->GetFolder(index)))
                 canvas.OpenPage(page);
     }
     Grab(Frame(), "main-pages");
+    canvas.OnViewZoom200();
+    Grab(Frame(), "main-pages-zoom2");
 }
