@@ -6,9 +6,14 @@
 #include "DocumentWindows.h"
 #include "DownloadSequence.h"
 #include "EditorFixture.h"
+#include "FolderPage.h"
+#include "FrameVorn.h"
 #include "ImportedFileList.h"
 #include "MainFrame.h"
 #include "MainFrameActions.h"
+#include "ScrollViewVorn.h"
+#include "TreeItem.h"
+#include "TreeViewVorn.h"
 #include "ViewHint.h"
 #include "VirtualRemoteProcess.h"
 
@@ -194,4 +199,27 @@ TEST_F(MainFrameCommands, ZoomCommandsFollowTheActiveCanvasAndUndo) {
     QTest::qWait(10);
     EXPECT_TRUE(actions.Get("zoom300")->isChecked());
     EXPECT_TRUE(actions.Get("zoomIn")->isEnabled());
+}
+
+// A double click on a page in the configuration tree opens it on the canvas beside it, and
+// Close All Pages closes it again.
+TEST_F(MainFrameCommands, APageDoubleClickedInTheTreeOpensOnTheCanvas) {
+    const std::string file = WriteConfiguration("den.zcf");
+    ASSERT_EQ(StartEditor({QString::fromStdString(file)}), CZazadaZudiApp::Start::Running);
+    CDocVorn* document = Frame().GetDocuments().GetActiveDocument();
+    CFrameVorn* window = Frame().GetDocuments().FindFrame(document);
+    ASSERT_NE(window, nullptr);
+    auto* page = dynamic_cast<CFolderPage*>(document->GetFolder(2)->GetFolder(0));
+    ASSERT_NE(page, nullptr);
+    CTreeViewVorn& tree = window->GetTree();
+    QTreeWidgetItem* item = tree.FindItem(page);
+    ASSERT_NE(item, nullptr);
+    tree.scrollToItem(item);
+    const QPoint centre = tree.visualItemRect(item).center();
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, centre);
+    EXPECT_NE(window->GetCanvas().IsPageOpen(page), nullptr);
+    EXPECT_TRUE(Frame().GetActions().Get("openPage")->isEnabled());
+    Frame().GetActions().Get("closeAllPages")->trigger();
+    EXPECT_EQ(window->GetCanvas().IsPageOpen(page), nullptr);
 }
