@@ -230,7 +230,10 @@ std::string CCompression::SafeEntryName(const std::string& name) {
         if (c == '\\')
             c = '/';
     }
-    if (path.empty() || path.front() == '/' || (path.size() > 1 && path[1] == ':'))
+    // A name beginning with ':' is a resource path to Qt, hence absolute: joined with the
+    // folder it stays itself and would be written into the current folder.
+    if (path.empty() || path.front() == '/' || path.front() == ':' ||
+        (path.size() > 1 && path[1] == ':'))
         return {};
     std::size_t start = 0;
     while (start <= path.size()) {

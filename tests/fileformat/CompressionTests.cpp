@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -141,7 +142,7 @@ TEST_F(Container, EntriesWhoseBytesDoNotMatchTheirChecksumAreRefused) {
 
 TEST_F(Container, EntriesLeavingTheFolderRefuseTheWholeArchive) {
     for (const std::string name : {"../evil.txt", "/etc/evil.txt", "Bitmaps/../../evil.txt",
-                                   "..\\evil.txt", "C:\\evil.txt", ".."}) {
+                                   "..\\evil.txt", "C:\\evil.txt", "..", ":evil.txt"}) {
         const std::string archive = ForeignArchive({{"ZazadaZudi.xml", "x"}, {name, "evil"}});
         std::vector<CCompression::File> files;
         EXPECT_FALSE(CCompression::Read(archive, files)) << name;
@@ -150,6 +151,7 @@ TEST_F(Container, EntriesLeavingTheFolderRefuseTheWholeArchive) {
         EXPECT_FALSE(QFile::exists(dir.filePath("box/out/ZazadaZudi.xml"))) << name;
         EXPECT_FALSE(QFile::exists(dir.filePath("box/evil.txt"))) << name;
         EXPECT_FALSE(QFile::exists(dir.filePath("evil.txt"))) << name;
+        EXPECT_FALSE(std::filesystem::exists(":evil.txt")) << name; // the current folder
     }
 }
 
