@@ -1,5 +1,6 @@
 #include "AppDeviceFixture.h"
 
+#include "TemporaryConfigHome.h"
 #include "WorkerThread.h"
 
 #include <QDir>
@@ -11,17 +12,6 @@
 
 namespace {
 
-// The settings store lives in one temporary folder per test program, set before the first
-// settings are read; each test then uses a group of its own.
-void UseTemporarySettings() {
-    static QTemporaryDir config;
-    static const bool set = [] {
-        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-        return true;
-    }();
-    (void)set;
-}
-
 std::atomic<int> groupCounter{0};
 
 } // namespace
@@ -32,7 +22,7 @@ bool CListedPortSource::Exists(const std::string& devicePath) const {
 
 void CAppDeviceFixture::SetUp() {
     ASSERT_TRUE(dir.isValid());
-    UseTemporarySettings();
+    CTemporaryConfigHome::Use();
     QDir(dir.path()).mkpath("home");
     qputenv("TESSARO_HOME", dir.filePath("home").toLocal8Bit());
     registry = std::make_unique<CRegistry>("app-device-test-" + std::to_string(++groupCounter));

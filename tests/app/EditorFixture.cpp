@@ -4,7 +4,7 @@
 #include "DocVorn.h"
 #include "MainFrame.h"
 #include "MainStatusBar.h"
-#include "NoFileDocumentIO.h"
+#include "TemporaryConfigHome.h"
 #include "ZcfDocumentIO.h"
 
 #include <QCoreApplication>
@@ -13,24 +13,13 @@
 
 namespace {
 
-// The settings store lives in one temporary folder per test program, set before the first
-// settings are read; each test then uses a group of its own.
-void UseConfigHome() {
-    static QTemporaryDir config;
-    static const bool set = [] {
-        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-        return true;
-    }();
-    (void)set;
-}
-
 std::atomic<int> groupCounter{0};
 
 } // namespace
 
 void CEditorFixture::SetUp() {
     ASSERT_TRUE(home.isValid());
-    UseConfigHome();
+    CTemporaryConfigHome::Use();
     qputenv("TESSARO_HOME", home.filePath("app").toLocal8Bit());
     qputenv("ODBCINI", home.filePath("odbc.ini").toLocal8Bit());
     settingsVersion = "editor-test-" + std::to_string(++groupCounter);

@@ -1,5 +1,7 @@
 #include "TempSettingsFixture.h"
 
+#include "TemporaryConfigHome.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,22 +9,13 @@
 
 namespace {
 
-void UseTemporaryConfigHome() {
-    static QTemporaryDir config;
-    static const bool set = [] {
-        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-        return true;
-    }();
-    (void)set;
-}
-
 std::atomic<int> groupCounter{0};
 
 } // namespace
 
 void CTempSettingsFixture::SetUp() {
     ASSERT_TRUE(home.isValid());
-    UseTemporaryConfigHome();
+    CTemporaryConfigHome::Use();
     qputenv("TESSARO_HOME", home.path().toLocal8Bit());
     version = "app-test-" + std::to_string(++groupCounter);
     registry = std::make_unique<CRegistry>(version);
