@@ -66,8 +66,8 @@ bool CWidgetMover::IsPositionAllowed(const CFolderPage& page, const std::vector<
     const CDimension pageSize = page.GetDimension();
     const std::int32_t width = pageSize.GetWidth() >= 0 ? pageSize.GetWidth() : ScreenWidth;
     const std::int32_t height = pageSize.GetHeight() >= 0 ? pageSize.GetHeight() : ScreenHeight;
-    // Enough that one of them still shows on the page.
-    return std::any_of(widgets.begin(), widgets.end(), [&](const CWidget* widget) {
+    // Each may stick out of the page, but none may lie wholly outside it.
+    return std::all_of(widgets.begin(), widgets.end(), [&](const CWidget* widget) {
         const CPoint at = widget->GetPosition();
         const CDimension size = widget->GetDimension();
         const std::int32_t left = at.x + offset.x;

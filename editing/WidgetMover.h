@@ -28,8 +28,8 @@ public:
     explicit CWidgetMover(CDocVorn& source) : m_source(source) {}
 
     // Moves the selection (one widget, a group or several objects) by model pixels as one
-    // undo step (107, 155, 108, 405 or 407). Refused when the moved selection would lie
-    // wholly outside its page.
+    // undo step (107, 155, 108, 405 or 407). Refused when a moved widget would lie wholly
+    // outside its page.
     bool MoveBy(int dx, int dy);
     // The same, to put the top-left of the selection's bounding box at a model position.
     bool MoveTo(CPoint modelTopLeft);

@@ -104,13 +104,15 @@ TEST_F(WidgetMover, MovingNowhereOrOffThePageChangesNothing) {
     const std::string before = ArrangeModelDump(*doc);
     EXPECT_FALSE(mover.MoveBy(0, 0));
     EXPECT_FALSE(mover.MoveTo({10, 10}));
-    // Wholly outside: refused; sticking out: allowed.
+    // Wholly outside, for all or for one of them (A, 30 wide at x 10): refused; sticking
+    // out: allowed.
     EXPECT_FALSE(mover.MoveBy(-100, 0));
     EXPECT_FALSE(mover.MoveBy(0, 400));
+    EXPECT_FALSE(mover.MoveBy(-40, 0));
     EXPECT_EQ(ArrangeModelDump(*doc), before);
     EXPECT_EQ(UndoCount(*doc), 0);
-    EXPECT_TRUE(mover.MoveBy(-45, 0));
-    EXPECT_EQ(a->GetPosition(), (CPoint{-35, 10}));
+    EXPECT_TRUE(mover.MoveBy(-39, 0));
+    EXPECT_EQ(a->GetPosition(), (CPoint{-29, 10}));
 
     selector.Click(*pages.first, nullptr, Extend::None);
     EXPECT_FALSE(mover.MoveBy(1, 1));
