@@ -267,9 +267,10 @@ CUndoApplier::Outcome CUndoApplier::Apply(Element& element, Element& opposite) {
         // The protection option lives outside the model; the record only refreshes views.
         return Outcome::Applied;
     case 401:
-        return done(m_placement.Regroup(element));
+        return done(m_placement.Regroup(element) && RestoreWidgetOrder(element, opposite));
     case 402:
-        return done(m_placement.Ungroup(element, opposite));
+        return done(m_placement.Ungroup(element, opposite) &&
+                    RestoreWidgetOrder(element, opposite));
     case 403:
         return m_placement.RemoveGroup(element, opposite);
     case 404:
@@ -297,6 +298,14 @@ CUndoApplier::Outcome CUndoApplier::Apply(Element& element, Element& opposite) {
     default:
         return Outcome::Failed;
     }
+}
+
+// Grouping brings its members together in the stacking order; its element keeps the order
+// of before, so that undoing it puts back both the members and their places.
+bool CUndoApplier::RestoreWidgetOrder(Element& element, Element& opposite) {
+    if (element.GetWidgetOrder().GetNrOfWidgets() == 0)
+        return true;
+    return m_zoomOrder.ApplyWidgetOrder(element, opposite);
 }
 
 // ---- The Edit menu's commands ----

@@ -43,6 +43,17 @@ void RestoreTransparency(const CUndoRedoElement& element, CWidget& widget) {
     widget.SetTransparentColorIndex(element.GetTransparentIndex());
 }
 
+// A resize from a handle on the top or left edge moves the widget too: its size element
+// (109, 156) then keeps the old position as its one object position.
+void RestoreResizedPosition(const CUndoRedoElement& element, CUndoRedoElement& opposite,
+                            CWidget& widget) {
+    const std::vector<CPoint>& positions = element.GetObjectPositions();
+    if (positions.size() != 1)
+        return;
+    opposite.SetObjectPositions({widget.GetPosition()});
+    widget.SetPosition(positions.front().x, positions.front().y);
+}
+
 } // namespace
 
 void CUndoPropertyApplier::MoveWidget(CWidget& widget, const CPoint& position) {
@@ -79,6 +90,7 @@ bool CUndoPropertyApplier::ApplyButtonValue(int type, Element& element, Element&
         if (!IsSet(element.GetButtonDimension()))
             return false;
         opposite.SetButtonDimension(button->GetDimension());
+        RestoreResizedPosition(element, opposite, *button);
         button->SetDimension(element.GetButtonDimension());
         RecalculateFrameOf(*button);
         return true;
@@ -157,6 +169,7 @@ bool CUndoPropertyApplier::ApplyPanelValue(int type, Element& element, Element& 
         if (!IsSet(element.GetPanelDimension()))
             return false;
         opposite.SetPanelDimension(panel->GetDimension());
+        RestoreResizedPosition(element, opposite, *panel);
         panel->SetDimension(element.GetPanelDimension());
         RecalculateFrameOf(*panel);
         return true;
