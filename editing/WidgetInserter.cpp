@@ -62,7 +62,8 @@ std::vector<CRect> CWidgetInserter::WidgetRects(const CFolderPage& page) {
 
 CWidgetButton* CWidgetInserter::InsertButton(CFolderPage& page) {
     m_document.Trace("CScrollViewVorn::OnInsertButton");
-    if (!CPageRules::HasRoom(page, 1, m_document.GetApp().GetPrompt()))
+    if (page.GetDocument() != &m_document ||
+        !CPageRules::HasRoom(page, 1, m_document.GetApp().GetPrompt()))
         return nullptr;
     CWidgetButton* button = NewButton(page);
     if (CPageRules::IsOverviewPage(page))
@@ -74,7 +75,8 @@ CWidgetButton* CWidgetInserter::InsertButton(CFolderPage& page) {
 
 CWidgetPanel* CWidgetInserter::InsertPanel(CFolderPage& page) {
     m_document.Trace("CScrollViewVorn::OnInsertPanel");
-    if (!CPageRules::HasRoom(page, 1, m_document.GetApp().GetPrompt()))
+    if (page.GetDocument() != &m_document ||
+        !CPageRules::HasRoom(page, 1, m_document.GetApp().GetPrompt()))
         return nullptr;
     CWidgetPanel* panel = NewPanel();
     if (CPageRules::IsOverviewPage(page))

@@ -26,7 +26,8 @@ public:
     // this document is selected and names its page (the current page).
     bool CanInsert() const;
 
-    // Each answers the new widget, or null when the page is full (the user is told).
+    // Each answers the new widget, or null when the page is full (the user is told) or not
+    // one of this document's.
     CWidgetButton* InsertButton(CFolderPage& page);
     CWidgetPanel* InsertPanel(CFolderPage& page);
 
