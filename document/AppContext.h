@@ -11,6 +11,7 @@ class CDocumentIO;
 class CRegistry;
 class CPrompt;
 class CTraceLog;
+class CWidgetButton;
 
 // The application-wide services and state a document works with, handed to every document
 // when it is created: the prompt, the trace log, the file interface, the table of remote
@@ -39,6 +40,11 @@ public:
     // The settings store; may be null (settings then read as 0 or empty).
     CRegistry* GetRegistry() const { return m_registry; }
     void SetRegistry(CRegistry* registry) { m_registry = registry; }
+
+    // The gallery's default button, the model of every newly inserted button; may be null
+    // (new buttons then get the built-in look). Not owned.
+    const CWidgetButton* GetDefaultButton() const { return m_defaultButton; }
+    void SetDefaultButton(const CWidgetButton* button) { m_defaultButton = button; }
 
     // The hidden document loaded from the system page template; may be null.
     CDocVorn* GetTemplateDocument() const { return m_template; }
@@ -69,6 +75,7 @@ private:
     CClipboard* m_clipboard = nullptr;
     CRegistry* m_registry = nullptr;
     CDocVorn* m_template = nullptr;
+    const CWidgetButton* m_defaultButton = nullptr;
     std::string m_documentName = "ZT4700";
     int m_untitledCounter = 0;
     bool m_newRequested = false;

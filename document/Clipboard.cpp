@@ -32,7 +32,7 @@ CClipboard::CClipboard()
       m_page(std::make_unique<CFolderPage>()), m_button(std::make_unique<CWidgetButton>()),
       m_statusField(std::make_unique<CWidgetStatusField>()),
       m_panel(std::make_unique<CWidgetPanel>()), m_frame(std::make_unique<CWidgetFrame>()),
-      m_hardkeys(std::make_unique<CHardkeySet>()) {}
+      m_hardkeys(std::make_unique<CHardkeySet>()), m_several(std::make_unique<CFolderPage>()) {}
 
 // The held copies go before the private document whose pool they use (member order).
 CClipboard::~CClipboard() = default;
@@ -86,6 +86,9 @@ void CClipboard::DropHeld(Kind kind) {
         break;
     case KindHardkeys:
         m_hardkeys = std::make_unique<CHardkeySet>();
+        break;
+    case KindSeveral:
+        m_several = std::make_unique<CFolderPage>();
         break;
     case NrOfKinds:
         return;
@@ -215,6 +218,19 @@ void CClipboard::CopyHardkeys(const CFolder* folder) {
     TakeHardkeys(folder);
 }
 
+void CClipboard::SetSeveralObjects(const std::vector<const CWidget*>& widgets) {
+    const CWidget* first = widgets.empty() ? nullptr : widgets.front();
+    const CFolderPage* page = first ? first->GetParentFolder() : nullptr;
+    if (!page)
+        return;
+    CModelDocument* document = page->GetDocument();
+    Trace(document, "CClipboard::SetSeveralObjects");
+    BeginCopy(document, KindSeveral);
+    const CClipboardCopyContext context =
+        CClipboardCopyContext::CopyIn(document, *m_store, m_irIdentities, m_bContainsLinks);
+    m_several.reset(CClipboardFolderCopier::CopyObjects(*page, widgets, context));
+}
+
 // The keys come with a device as well as on their own; either way they are the held keys now.
 void CClipboard::TakeHardkeys(const CFolder* folder) {
     DropHeld(KindHardkeys);
@@ -270,6 +286,21 @@ CFolderDevice* CClipboard::GetFolderDevice(CDocBase* target) {
     target->Trace("CClipboard::GetFolderDevice");
     CClipboardPasteScope scope(*m_store, target, nullptr, KeepsAliases(KindDevice, target));
     return CClipboardFolderCopier::CopyDevice(*m_device, scope.context);
+}
+
+CFolderPage* CClipboard::GetSeveralObjects(CDocBase* target, const CFolderDevice* targetDevice) {
+    if (!target || !Holds(KindSeveral))
+        return nullptr;
+    target->Trace("CClipboard::GetSeveralObjects");
+    CClipboardPasteScope scope(*m_store, target, targetDevice, KeepsAliases(KindSeveral, target));
+    std::vector<const CWidget*> widgets;
+    for (int w = 0; w < m_several->GetNrOfWidgets(); ++w)
+        widgets.push_back(m_several->GetWidget(w));
+    return CClipboardFolderCopier::CopyObjects(*m_several, widgets, scope.context);
+}
+
+bool CClipboard::SeveralObjectsHoldGroups() const {
+    return Holds(KindSeveral) && m_several->GetNrOfWidgetFrames() > 0;
 }
 
 void CClipboard::PasteHardkeys(CFolder* folder, CDocBase* target) {

@@ -30,8 +30,8 @@ class CWidgetStatusField;
 // survive only when the copy lands in the document it came from.
 //
 // It holds one copy of each kind (device, page, button, status field, panel, group, hard
-// keys); a copy replaces only the held copy of its own kind, whichever document it comes from.
-// Each held copy remembers its own source document.
+// keys, several objects); a copy replaces only the held copy of its own kind, whichever document it
+// comes from. Each held copy remembers its own source document.
 //
 // The held copies live in a private document of the clipboard: their bitmap indices refer to
 // its pool, which holds copies of the pictures, so a held copy needs nothing of its source
@@ -83,6 +83,10 @@ public:
     void SetFolderPage(const CFolderPage* page);
     void SetFolderDevice(const CFolderDevice* device);
     void CopyHardkeys(const CFolder* folder);
+    // Several objects of one page (a multiple selection): the widgets given that stand on
+    // the page of the first, held in the page's order, with the page's groups whose members
+    // are all among them.
+    void SetSeveralObjects(const std::vector<const CWidget*>& widgets);
 
     // Pasting out: each answers a new deep copy made for the target document (and, where
     // IR codes are concerned, the target device); the caller owns it and adds it.
@@ -94,6 +98,12 @@ public:
     CWidgetFrame* GetWidgetFrame(CDocBase* target, const CFolderDevice* targetDevice);
     CFolderPage* GetFolderPage(CDocBase* target, const CFolderDevice* targetDevice);
     CFolderDevice* GetFolderDevice(CDocBase* target);
+    // A new page-shaped container (a holder, no page of any tree) with new copies of the held
+    // several objects in their order and new frames over the copies of grouped ones; the
+    // caller moves widgets and frames onto a page and destroys the emptied container.
+    CFolderPage* GetSeveralObjects(CDocBase* target, const CFolderDevice* targetDevice);
+    // Whether the held several objects include a group.
+    bool SeveralObjectsHoldGroups() const;
     // Copies the held keys' labels, GIDs, function ids and actions onto the folder's keys of
     // the same ids; their earlier actions are replaced.
     void PasteHardkeys(CFolder* folder, CDocBase* target);
@@ -128,6 +138,7 @@ private:
         KindPage,
         KindDevice,
         KindHardkeys,
+        KindSeveral,
         NrOfKinds
     };
     // Whether a kind is held, and the document its copy came from: tracked for liveness
@@ -166,6 +177,8 @@ private:
     std::unique_ptr<CWidgetPanel> m_panel;
     std::unique_ptr<CWidgetFrame> m_frame;
     std::unique_ptr<CHardkeySet> m_hardkeys;
+    // Several objects, held as a page-shaped container of widgets and frames.
+    std::unique_ptr<CFolderPage> m_several;
     std::array<Holding, NrOfKinds> m_holdings;
     // The widget kind copied last: the one the canvas drags.
     Kind m_lastWidget = NrOfKinds;

@@ -7,6 +7,8 @@
 #include "FolderPage.h"
 #include "WidgetFrame.h"
 
+#include <algorithm>
+#include <functional>
 #include <unordered_map>
 
 namespace {
@@ -19,6 +21,40 @@ void CopyFolderFields(const CFolder& source, CFolder& copy, const CClipboardCopy
     copy.SetDimension(source.GetDimension());
 }
 
+// Copies the chosen widgets of the source onto copy, in the source's order, and rebuilds over
+// the copies the frames whose members were all chosen.
+void CopyWidgets(const CFolderPage& source, const std::function<bool(const CWidget*)>& chosen,
+                 CFolderPage& copy, const CClipboardCopyContext& context) {
+    std::unordered_map<const CWidget*, CWidget*> copies;
+    for (int w = 0; w < source.GetNrOfWidgets(); ++w) {
+        const CWidget* widget = source.GetWidget(w);
+        CWidget* widgetCopy = widget && chosen(widget)
+                                  ? CClipboardWidgetCopier::CopyWidget(*widget, context)
+                                  : nullptr;
+        if (!widgetCopy)
+            continue;
+        copies[widget] = widgetCopy;
+        copy.AddWidget(widgetCopy);
+    }
+    for (int f = 0; f < source.GetNrOfWidgetFrames(); ++f) {
+        const CWidgetFrame* frame = source.GetWidgetFrame(f);
+        std::vector<CWidget*> members;
+        for (int m = 0; m < frame->GetNrOfWidgets(); ++m) {
+            auto found = copies.find(frame->GetWidget(m));
+            if (found != copies.end())
+                members.push_back(found->second);
+        }
+        if (members.empty())
+            continue;
+        if (static_cast<int>(members.size()) == frame->GetNrOfWidgets()) {
+            copy.AddWidgetFrame(CClipboardWidgetCopier::NewFrame(*frame, members, context));
+            continue;
+        }
+        for (CWidget* member : members)
+            member->SetGrouped(CWidget::GroupSingle);
+    }
+}
+
 } // namespace
 
 CFolderPage* CClipboardFolderCopier::CopyPage(const CFolderPage& source,
@@ -28,27 +64,22 @@ CFolderPage* CClipboardFolderCopier::CopyPage(const CFolderPage& source,
     copy->SetMaxSizeKB(source.GetMaxSizeKB());
     copy->SetMaxNrOfWidgets(source.GetMaxNrOfWidgets());
     copy->SetHidden(source.IsHidden());
-    std::unordered_map<const CWidget*, CWidget*> copies;
-    for (int w = 0; w < source.GetNrOfWidgets(); ++w) {
-        const CWidget* widget = source.GetWidget(w);
-        CWidget* widgetCopy =
-            widget ? CClipboardWidgetCopier::CopyWidget(*widget, context) : nullptr;
-        if (!widgetCopy)
-            continue;
-        copies[widget] = widgetCopy;
-        copy->AddWidget(widgetCopy);
-    }
-    // The frames are rebuilt over the copies of their members.
-    for (int f = 0; f < source.GetNrOfWidgetFrames(); ++f) {
-        const CWidgetFrame* frame = source.GetWidgetFrame(f);
-        std::vector<CWidget*> members;
-        for (int m = 0; m < frame->GetNrOfWidgets(); ++m) {
-            auto found = copies.find(frame->GetWidget(m));
-            if (found != copies.end())
-                members.push_back(found->second);
-        }
-        copy->AddWidgetFrame(CClipboardWidgetCopier::NewFrame(*frame, members, context));
-    }
+    CopyWidgets(
+        source, [](const CWidget*) { return true; }, *copy, context);
+    return copy;
+}
+
+CFolderPage* CClipboardFolderCopier::CopyObjects(const CFolderPage& source,
+                                                 const std::vector<const CWidget*>& widgets,
+                                                 const CClipboardCopyContext& context) {
+    auto* copy = new CFolderPage;
+    copy->SetDocument(context.to);
+    CopyWidgets(
+        source,
+        [&widgets](const CWidget* widget) {
+            return std::find(widgets.begin(), widgets.end(), widget) != widgets.end();
+        },
+        *copy, context);
     return copy;
 }
 

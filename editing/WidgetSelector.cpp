@@ -4,7 +4,9 @@
 #include "DocBase.h"
 #include "FolderPage.h"
 #include "SelectedWidgets.h"
+#include "WidgetButton.h"
 #include "WidgetFrame.h"
+#include "WidgetPanel.h"
 
 void CWidgetSelector::Click(CFolderPage& page, CWidget* widget, Extend extend) {
     if (widget && page.GetWidget(widget) < 0)
@@ -92,4 +94,19 @@ void CWidgetSelector::Publish(CFolderPage& page) {
     else if (kind != CCeSelection::Several && !widgets.empty())
         named = widgets.front();
     m_document.GetApp().GetSelection().Set(kind, &m_document, &page, named);
+}
+
+void CWidgetSelector::SelectGroup(CFolderPage& page, CWidgetFrame* frame) {
+    std::vector<CWidget*> members;
+    for (int m = 0; frame && m < frame->GetNrOfWidgets(); ++m)
+        members.push_back(frame->GetWidget(m));
+    SelectOnly(page, members);
+}
+
+int CWidgetSelector::KindOf(const CWidget& widget) {
+    if (dynamic_cast<const CWidgetPanel*>(&widget))
+        return CCeSelection::Panel;
+    if (dynamic_cast<const CWidgetButton*>(&widget))
+        return CCeSelection::Button;
+    return CCeSelection::StatusField;
 }

@@ -5,6 +5,7 @@
 class CDocBase;
 class CFolderPage;
 class CWidget;
+class CWidgetFrame;
 
 // Selecting on the page canvas: what a click on a widget or on a page's free area selects,
 // kept in the widgets' selected flags and group states and published in the application's
@@ -34,6 +35,17 @@ public:
     void SelectOnly(CFolderPage& page, const std::vector<CWidget*>& widgets);
     // Every widget of the page.
     void SelectAll(CFolderPage& page);
+    // What a command put on a page becomes the selection: one widget (kind 2, 3 or 4), one
+    // whole group (10), several objects (11, or what they amount to), or the page itself.
+    void SelectWidget(CFolderPage& page, CWidget* widget) { SelectOnly(page, {widget}); }
+    void SelectGroup(CFolderPage& page, CWidgetFrame* frame);
+    void SelectSeveral(CFolderPage& page, const std::vector<CWidget*>& widgets) {
+        SelectOnly(page, widgets);
+    }
+    void SelectPage(CFolderPage& page) { SelectOnly(page, {}); }
+    // The selection kind of a single widget: 2 a button, 3 a panel, 4 a status field.
+    static int KindOf(const CWidget& widget);
+
     // The selected widgets of the page, in stacking order.
     std::vector<CWidget*> SelectedWidgets(const CFolderPage& page) const;
 

@@ -80,6 +80,12 @@ public:
     void SetBoundingRect(const CRect& rect) { m_boundingRect = rect; }
     void ResetBoundingRect() { m_boundingRect = CRect{}; }
 
+    // Where the last button was inserted, (0, 0, right, top of the new button): the next
+    // insert's search for a free place starts from there. A paste resets it to
+    // (0, 0, -1, -1). Not saved.
+    const CRect& GetLastInsertRect() const { return m_lastInsertRect; }
+    void SetLastInsertRect(const CRect& rect) { m_lastInsertRect = rect; }
+
     // Removes every button link to this page's buttons and every jump to this page (on the
     // given device) from the document's action lists, stopping once the page is no longer
     // linked.
@@ -102,4 +108,5 @@ private:
     std::int32_t m_nMaxNrOfWidgets = 0;
     bool m_bHidden = false;
     CRect m_boundingRect;
+    CRect m_lastInsertRect;
 };

@@ -783,6 +783,56 @@ TEST_F(ClipboardPages, GroupPasteMakesNewMembersInOrder) {
     EXPECT_EQ(config.guide->IsLinked(), guideLinks + 1);
 }
 
+// A multiple selection travels as a page-shaped holder: the widgets in their page's order,
+// a group only when all its members come along.
+TEST_F(ClipboardPages, SeveralObjectsArriveInPageOrderWithWholeGroupsOnly) {
+    auto from = std::make_unique<LinkedConfiguration>(app);
+    Fill(*from);
+    const CFolderPage* page = from->menu;
+    // The group's panel without the group's button.
+    clipboard.SetSeveralObjects({page->GetWidget(4), page->GetWidget(0), page->GetWidget(2)});
+    EXPECT_FALSE(clipboard.SeveralObjectsHoldGroups());
+    from.reset();
+
+    LinkedConfiguration to(app);
+    std::unique_ptr<CFolderPage> held(clipboard.GetSeveralObjects(&to.document, to.tv));
+    ASSERT_NE(held, nullptr);
+    ASSERT_EQ(held->GetNrOfWidgets(), 3);
+    EXPECT_EQ(held->GetNrOfWidgetFrames(), 0);
+    std::vector<std::string> kinds;
+    for (int w = 0; w < held->GetNrOfWidgets(); ++w) {
+        kinds.push_back(held->GetWidget(w)->GetClassName());
+        EXPECT_EQ(held->GetWidget(w)->GetDocument(), &to.document);
+    }
+    EXPECT_EQ(kinds,
+              (std::vector<std::string>{"CWidgetButton", "CWidgetStatusField", "CWidgetPanel"}));
+    auto* button = static_cast<CWidgetButton*>(held->GetWidget(0));
+    EXPECT_EQ(to.document.GetBitmapDimension(button->GetBitmap(0)), CDimension(2, 3));
+    EXPECT_EQ(held->GetWidget(2)->IsGrouped(), CWidget::GroupSingle);
+}
+
+TEST_F(ClipboardPages, SeveralObjectsKeepTheirGroupsAndLinksInTheirDocument) {
+    LinkedConfiguration config(app);
+    Fill(config);
+    const CFolderPage* page = config.menu;
+    clipboard.SetSeveralObjects({page->GetWidget(0), page->GetWidget(3), page->GetWidget(4)});
+    EXPECT_TRUE(clipboard.SeveralObjectsHoldGroups());
+    const int guideLinks = config.guide->IsLinked();
+
+    std::unique_ptr<CFolderPage> held(clipboard.GetSeveralObjects(&config.document, config.tv));
+    ASSERT_EQ(held->GetNrOfWidgets(), 3);
+    ASSERT_EQ(held->GetNrOfWidgetFrames(), 1);
+    const CWidgetFrame* frame = held->GetWidgetFrame(0);
+    ASSERT_EQ(frame->GetNrOfWidgets(), 2);
+    EXPECT_EQ(frame->GetWidget(0), held->GetWidget(2));
+    EXPECT_EQ(frame->GetWidget(1), held->GetWidget(1));
+    EXPECT_EQ(held->GetWidget(1)->IsGrouped(), CWidget::GroupMember);
+    // The grouped button's jump counts while its copy exists.
+    EXPECT_EQ(config.guide->IsLinked(), guideLinks + 1);
+    held.reset();
+    EXPECT_EQ(config.guide->IsLinked(), guideLinks);
+}
+
 // The new-configuration path copies the template's System device with its keys.
 TEST_F(ClipboardPages, NewConfigurationTakesTheTemplatesSystemDevice) {
     CDocVorn templateDocument(app);
