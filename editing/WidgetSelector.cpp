@@ -90,7 +90,7 @@ void CWidgetSelector::Publish(CFolderPage& page) {
     const int kind = CSelectedWidgets::KindOf(page, widgets);
     CWidget* named = nullptr;
     if (kind == CCeSelection::Group)
-        named = page.FindIndex(widgets.front())->GetWidget(0);
+        named = page.FindIndex(widgets.front());
     else if (kind != CCeSelection::Several && !widgets.empty())
         named = widgets.front();
     m_document.GetApp().GetSelection().Set(kind, &m_document, &page, named);

@@ -10,7 +10,7 @@ class CWidgetFrame;
 // Selecting on the page canvas: what a click on a widget or on a page's free area selects,
 // kept in the widgets' selected flags and group states and published in the application's
 // selection record (its kind, the document, the page and, for one widget or one group, the
-// widget: a group is named by its first member).
+// widget: a group is named by its frame).
 //
 // A click on a grouped widget selects its whole group. A selection lives on one page: a
 // click on another page, or a plain click, starts afresh, and the page left behind keeps no

@@ -260,9 +260,9 @@ TEST_F(WidgetArranger, GroupingGathersTheMembersAtTheAnchor) {
             EXPECT_EQ(frame->GetWidget(m)->IsGrouped(), CWidget::GroupMember);
         }
         EXPECT_FALSE(frame->GetFrameRect().IsEmpty());
-        // The new group is the selection, named by its first member.
+        // The new group is the selection, named by its frame.
         EXPECT_EQ(app.GetSelection().GetKind(), 10);
-        EXPECT_EQ(app.GetSelection().GetWidget(), frame->GetWidget(0));
+        EXPECT_EQ(app.GetSelection().GetWidget(), frame);
         // One step undoes the group and puts the members back in their places.
         ExpectUndoRedo(*doc, 1, before, ArrangeModelDump(*doc));
         UndoAndForget(*doc);

@@ -263,7 +263,7 @@ TEST_F(WidgetMover, ACopyWithinThePageAddsAtTheFront) {
     EXPECT_EQ(Order(*pages.first), "A B C D P 12:00pm C D");
     EXPECT_EQ(pages.first->GetNrOfWidgetFrames(), 2);
     EXPECT_EQ(app.GetSelection().GetKind(), 10);
-    EXPECT_EQ(app.GetSelection().GetWidget(), pages.first->GetWidget(6));
+    EXPECT_EQ(app.GetSelection().GetWidget(), pages.first->FindIndex(pages.first->GetWidget(6)));
     EXPECT_FALSE(c->IsSelected());
 }
 

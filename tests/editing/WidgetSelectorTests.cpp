@@ -65,7 +65,7 @@ TEST_F(WidgetSelector, ClicksGiveTheSelectionKindsOfThePage) {
         {"panel", {{"P", Extend::None}}, 3, "P", "P"},
         {"status field", {{"field", Extend::None}}, 4, "field", "field"},
         {"group member selects its group", {{"C", Extend::None}}, 10, "C D", "C"},
-        {"second member names the first", {{"D", Extend::None}}, 10, "C D", "C"},
+        {"second member names the group", {{"D", Extend::None}}, 10, "C D", "C"},
         {"shift adds", {{"A", Extend::None}, {"B", Extend::Add}}, 11, "A B", ""},
         {"ctrl adds", {{"A", Extend::None}, {"B", Extend::Toggle}}, 11, "A B", ""},
         {"ctrl takes out again",
@@ -116,7 +116,11 @@ TEST_F(WidgetSelector, ClicksGiveTheSelectionKindsOfThePage) {
         EXPECT_EQ(selection.GetDocument(), doc.get());
         EXPECT_EQ(selection.GetPage(), pages.first);
         EXPECT_EQ(Selected(*pages.first), c.selected);
-        EXPECT_EQ(selection.GetWidget(), c.recorded.empty() ? nullptr : named[c.recorded]);
+        // A group is named by its frame.
+        CWidget* recorded = c.recorded.empty() ? nullptr : named[c.recorded];
+        if (c.kind == CCeSelection::Group)
+            recorded = pages.first->FindIndex(recorded);
+        EXPECT_EQ(selection.GetWidget(), recorded);
         // Selected free widgets are handled on their own, the others are free; members stay.
         for (const auto& [label, widget] : named) {
             const bool member = pages.first->FindIndex(widget) != nullptr;
