@@ -48,6 +48,7 @@ private:
     using Element = CUndoRedoElement;
 
     Outcome Apply(Element& element, Element& opposite);
+    bool ApplyProtection(Element& element, Element& opposite);
     void Store(Direction direction, Element* opposite);
     void Notify(const Element& element);
     void TraceFailure(Direction direction, int type) const;
