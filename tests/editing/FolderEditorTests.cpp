@@ -143,6 +143,21 @@ TEST_F(FolderEditorTest, DeletingADeviceReleasesTheLinksToItAndFromIt) {
     EXPECT_EQ(m_tv->IsLinked(), 1);
 }
 
+// A link between two buttons of the same page leaves and comes back with the page.
+TEST_F(FolderEditorTest, DeletingAPageKeepsTheLinksAmongItsOwnButtons) {
+    auto* eject = static_cast<CWidgetButton*>(m_disc->GetWidget(0));
+    CWidgetButton* menu = CModelBuilder(*m_document).AddButton(m_disc, "Menu");
+    menu->AddAction(CModelBuilder::ButtonLink(m_dvd, m_disc, eject));
+    const std::string before = Dump();
+    m_prompt.Reply(Answer::Yes);
+    ASSERT_TRUE(m_editor->Delete(m_disc, false));
+    EXPECT_EQ(menu->GetNrOfActions(), 1);
+    EXPECT_EQ(eject->IsLinked(), 0); // not counted while the page is away
+    m_document->OnEditUndo();
+    EXPECT_EQ(Dump(), before);
+    EXPECT_EQ(eject->IsLinked(), 1);
+}
+
 TEST_F(FolderEditorTest, SystemAndHomeFoldersAreNeitherDeletedNorCopied) {
     for (CFolder* folder : std::vector<CFolder*>{m_system, m_setup, m_home, nullptr}) {
         EXPECT_FALSE(m_editor->CanDelete(folder));
