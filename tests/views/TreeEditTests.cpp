@@ -38,16 +38,11 @@ protected:
     }
 
     CTreeEditCommands& Commands() const { return m_tree->GetEditCommands(); }
-    // A right click on the item; answers the pop-up it opened.
+    // A right click on the item, through the tree's window as a user's click arrives (the
+    // window turns it into the context menu event); answers the pop-up it opened.
     QMenu* RightClick(QTreeWidgetItem* item) {
-        const QPoint at = CentreOf(item);
-        QTest::mouseClick(m_tree->viewport(), Qt::RightButton, {}, at);
-        if (!qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            // Where the platform makes no context menu event of the click, send it.
-            QContextMenuEvent event(QContextMenuEvent::Mouse, at,
-                                    m_tree->viewport()->mapToGlobal(at));
-            QApplication::sendEvent(m_tree->viewport(), &event);
-        }
+        const QPoint at = m_tree->viewport()->mapTo(m_tree->window(), CentreOf(item));
+        QTest::mouseClick(m_tree->window()->windowHandle(), Qt::RightButton, {}, at);
         return qobject_cast<QMenu*>(QApplication::activePopupWidget());
     }
     static void CloseMenus() {
