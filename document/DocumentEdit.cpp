@@ -100,11 +100,13 @@ void CDocumentEdit::TakeOut(CFolder& parent, CFolder* folder) {
     const int index = parent.GetFolderSet().GetFolderIndex(folder);
     if (index < 0)
         return;
+    m_document.ForgetReferencesTo(folder);
+    // Out of the tree first: the links among the folder's own buttons are no links from
+    // outside, and come back with it.
+    parent.RemoveFolder(index);
     auto* page = dynamic_cast<CFolderPage*>(folder);
     if (page && page->IsLinked() > 0)
         page->ClearLinks(dynamic_cast<CFolderDevice*>(&parent));
-    m_document.ForgetReferencesTo(folder);
-    parent.RemoveFolder(index);
     CCarriedLinks::Suspend(folder);
 }
 
@@ -112,9 +114,10 @@ void CDocumentEdit::TakeOutTopLevel(CFolder* folder) {
     const int index = m_document.GetFolderSet().GetFolderIndex(folder);
     if (index < 0)
         return;
+    m_document.ForgetReferencesTo(folder);
+    // As for a sub-folder: the links within the device stay with it.
+    m_document.RemoveFolder(index, RemoveMode::Detach);
     if (auto* device = dynamic_cast<CFolderDevice*>(folder))
         device->ClearLinks();
-    m_document.ForgetReferencesTo(folder);
-    m_document.RemoveFolder(index, RemoveMode::Detach);
     CCarriedLinks::Suspend(folder);
 }

@@ -1,5 +1,6 @@
 #include "UndoApplier.h"
 
+#include "DocVorn.h"
 #include "FolderPage.h"
 #include "TraceLog.h"
 #include "UndoRedo.h"
@@ -264,8 +265,7 @@ CUndoApplier::Outcome CUndoApplier::Apply(Element& element, Element& opposite) {
     case 305:
         return done(m_folders.ApplySystemValue(type, element, opposite));
     case 308:
-        // The protection option lives outside the model; the record only refreshes views.
-        return Outcome::Applied;
+        return done(ApplyProtection(element, opposite));
     case 401:
         return done(m_placement.Regroup(element) && RestoreWidgetOrder(element, opposite));
     case 402:
@@ -306,6 +306,18 @@ bool CUndoApplier::RestoreWidgetOrder(Element& element, Element& opposite) {
     if (element.GetWidgetOrder().GetNrOfWidgets() == 0)
         return true;
     return m_zoomOrder.ApplyWidgetOrder(element, opposite);
+}
+
+// The protection is the document's flag, not a model value. A record that carries the
+// earlier flag puts it back; one without it only refreshes the views.
+bool CUndoApplier::ApplyProtection(Element& element, Element& opposite) {
+    auto* document = dynamic_cast<CDocVorn*>(&m_doc);
+    const std::optional<bool> earlier = element.GetConfigurationProtected();
+    if (!document || !earlier)
+        return true;
+    opposite.SetConfigurationProtected(document->IsProtected());
+    document->SetProtected(*earlier);
+    return true;
 }
 
 // ---- The Edit menu's commands ----

@@ -50,6 +50,7 @@ private:
     Outcome Apply(Element& element, Element& opposite);
     // A group formed or dissolved (401, 402) whose element keeps a widget order.
     bool RestoreWidgetOrder(Element& element, Element& opposite);
+    bool ApplyProtection(Element& element, Element& opposite);
     void Store(Direction direction, Element* opposite);
     void Notify(const Element& element);
     void TraceFailure(Direction direction, int type) const;

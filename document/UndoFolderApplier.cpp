@@ -25,11 +25,9 @@ UndoOutcome CUndoFolderApplier::RemovePage(Element& element, Element& opposite) 
     const int index = device ? device->GetFolderSet().GetFolderIndex(page) : -1;
     if (index < 0)
         return UndoOutcome::Failed;
-    if (page->IsLinked() > 0) {
-        if (!m_links.ConfirmLinkRemoval("page"))
-            return UndoOutcome::Declined;
-        page->ClearLinks(device);
-    }
+    // Taking the page out removes the links to it.
+    if (page->IsLinked() > 0 && !m_links.ConfirmLinkRemoval("page"))
+        return UndoOutcome::Declined;
     opposite.SetFolderDevice(device);
     opposite.SetFolderIndex(index);
     CDocumentEdit(m_doc).TakeOut(*device, page);
@@ -67,11 +65,8 @@ UndoOutcome CUndoFolderApplier::RemoveDevice(Element& element, Element& opposite
     const int index = m_doc.GetFolderSet().GetFolderIndex(device);
     if (index < 0)
         return UndoOutcome::Failed;
-    if (device->IsLinked() > 0) {
-        if (!m_links.ConfirmLinkRemoval("device"))
-            return UndoOutcome::Declined;
-        device->ClearLinks();
-    }
+    if (device->IsLinked() > 0 && !m_links.ConfirmLinkRemoval("device"))
+        return UndoOutcome::Declined;
     opposite.SetFolderIndex(index);
     CDocumentEdit(m_doc).TakeOutTopLevel(device);
     return UndoOutcome::Applied;

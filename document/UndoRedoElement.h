@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,11 @@ public:
     void SetCFSettingLCDBacklightTimeout(std::int32_t timeOut) {
         m_settings.SetBackLightTimeOut(timeOut);
     }
+    // The configuration's protection before a change (308); unset in the records that only
+    // refresh the views.
+    std::optional<bool> GetConfigurationProtected() const { return m_protected; }
+    void SetConfigurationProtected(bool isProtected) { m_protected = isProtected; }
+
     // 0 while unset, which no document accepts.
     float GetZoomFactor() const { return m_fZoomFactor; }
     void SetZoomFactor(float factor) { m_fZoomFactor = factor; }
@@ -223,6 +229,7 @@ private:
     int m_nPanelBitmap = -1;
     bool m_bPressed = false;
     float m_fZoomFactor = 0.0f;
+    std::optional<bool> m_protected;
 
     CWidgetSet m_widgetOrder;
     std::unique_ptr<CFolderPage> m_container;

@@ -4,11 +4,17 @@
 #include "CtrlProperties.h"
 #include "DocVorn.h"
 #include "FolderPage.h"
+#include "FolderRules.h"
 #include "Progress.h"
+#include "TreeContextMenu.h"
+#include "TreeDragData.h"
+#include "TreeEditCommands.h"
 #include "TreeItem.h"
 #include "TreeLineage.h"
 #include "ViewHint.h"
 
+#include <QDrag>
+#include <QDropEvent>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
 
@@ -33,8 +39,15 @@ constexpr float PopulateShare = 10.0f;
 } // namespace
 
 CTreeViewVorn::CTreeViewVorn(CDocVorn& document, QWidget* parent)
-    : CTreeViewBase(parent), m_document(document) {
+    : CTreeViewBase(parent), m_document(document), m_commands(new CTreeEditCommands(*this)),
+      m_menus(new CTreeContextMenu(*this, *m_commands)) {
     setObjectName("configurationTree");
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDropIndicatorShown(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, m_menus, &CTreeContextMenu::ShowAt);
     connect(this, &QTreeWidget::itemSelectionChanged, this, &CTreeViewVorn::OnItemSelectionChanged);
     connect(this, &QTreeWidget::itemDoubleClicked, this, &CTreeViewVorn::OnItemDoubleClicked);
     connect(&document, &CDocBase::ViewsUpdate, this, &CTreeViewVorn::OnViewsUpdate);
@@ -277,4 +290,69 @@ void CTreeViewVorn::RefreshAll() {
 
 void CTreeViewVorn::UpdateTitle() {
     setWindowTitle(QString::fromLatin1(m_document.GetTitle()));
+}
+
+void CTreeViewVorn::ToggleExpanded(QTreeWidgetItem* item) {
+    if (item)
+        item->setExpanded(!item->isExpanded());
+}
+
+QStringList CTreeViewVorn::mimeTypes() const {
+    return {CTreeDragData::MimeType};
+}
+
+Qt::DropActions CTreeViewVorn::supportedDropActions() const {
+    return Qt::MoveAction | Qt::CopyAction;
+}
+
+// Only devices and pages that can be edited are dragged; the model moves them, never the
+// view, so the items are not taken out here.
+void CTreeViewVorn::startDrag(Qt::DropActions) {
+    const CTreeItem* item = GetSelectedItem();
+    CFolder* folder =
+        item && !item->Record().IsPropertiesItem() ? item->Record().GetFolder() : nullptr;
+    if (!CFolderRules::IsEditable(folder))
+        return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(new CTreeDragData(this, folder));
+    drag->setPixmap(item->icon(0).pixmap(iconSize()));
+    drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
+}
+
+void CTreeViewVorn::dragEnterEvent(QDragEnterEvent* event) {
+    if (!CTreeDragData::From(event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    CTreeViewBase::dragEnterEvent(event);
+    event->accept();
+}
+
+void CTreeViewVorn::dragMoveEvent(QDragMoveEvent* event) {
+    CTreeViewBase::dragMoveEvent(event);
+    const Qt::DropAction action =
+        m_commands->GetDropAction(event->mimeData(), itemAt(event->position().toPoint()));
+    if (action == Qt::IgnoreAction) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(action);
+    event->accept();
+}
+
+void CTreeViewVorn::dropEvent(QDropEvent* event) {
+    QTreeWidgetItem* target = itemAt(event->position().toPoint());
+    const Qt::DropAction action = m_commands->GetDropAction(event->mimeData(), target);
+    if (action != Qt::IgnoreAction && m_commands->Drop(event->mimeData(), target)) {
+        event->setDropAction(action);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+    ClearDropHighlight();
+}
+
+void CTreeViewVorn::ClearDropHighlight() {
+    QDragLeaveEvent leave;
+    CTreeViewBase::dragLeaveEvent(&leave);
 }

@@ -6,6 +6,8 @@
 #include <QList>
 
 class CDocVorn;
+class CTreeContextMenu;
+class CTreeEditCommands;
 class CViewHint;
 
 // The configuration tree of one ZT4700 document: the System device with its system pages,
@@ -20,6 +22,12 @@ public:
     explicit CTreeViewVorn(CDocVorn& document, QWidget* parent = nullptr);
 
     CDocVorn& GetDocument() const { return m_document; }
+    // The Edit and Insert commands on the selected item, with their enabling and texts.
+    CTreeEditCommands& GetEditCommands() const { return *m_commands; }
+    // The pop-up menus, with the requests the main window answers.
+    CTreeContextMenu& GetContextMenu() const { return *m_menus; }
+    // The pop-up entry "Expand"/"Collapse".
+    void ToggleExpanded(QTreeWidgetItem* item);
 
     // Builds every item from the document's top-level folders, expanding each device, and
     // selects the item of the application's selection. PopulateProgress tells how far it is.
@@ -58,6 +66,15 @@ signals:
 protected:
     CCtrlTreeItem::Display GetDisplay() const override;
 
+    // Dragging devices and pages: the data names the folder and this tree; the drop is
+    // carried out through the model, which tells every tree what changed.
+    QStringList mimeTypes() const override;
+    Qt::DropActions supportedDropActions() const override;
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
     void OnItemSelectionChanged();
     void OnItemDoubleClicked(QTreeWidgetItem* item);
@@ -77,7 +94,12 @@ private:
     void RefreshAll();
     void UpdateTitle();
 
+    // The drop indicator goes at the end of every drag over the tree.
+    void ClearDropHighlight();
+
     CDocVorn& m_document;
+    CTreeEditCommands* m_commands; // a child
+    CTreeContextMenu* m_menus;     // a child
     // Set while the tree changes its own selection: that is no choice of the user.
     bool m_syncing = false;
 };

@@ -68,3 +68,12 @@ CFolderPage* CTreeFixture::Page(int folder, int page) const {
 int CTreeFixture::ImageOf(const CTreeItem* item) {
     return item ? item->data(0, CTreeViewBase::ImageRole).toInt() : -1;
 }
+
+QPoint CTreeFixture::CentreOf(QTreeWidgetItem* item) const {
+    m_tree->scrollToItem(item);
+    return m_tree->visualItemRect(item).center();
+}
+
+void CTreeFixture::Click(QTreeWidgetItem* item) {
+    QTest::mouseClick(m_tree->viewport(), Qt::LeftButton, {}, CentreOf(item));
+}

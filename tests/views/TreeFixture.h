@@ -14,12 +14,20 @@
 
 class CFolderDevice;
 class CTreeItem;
+class QTreeWidgetItem;
 
 // A generated configuration (the System device with its three pages, the Home device with
 // two home pages, a device, a hidden device and a template device of two pages each, the
 // second page hidden) and its tree, populated and shown.
 class CTreeFixture : public testing::Test {
 protected:
+    // The generated configuration's top-level folders.
+    static constexpr int SystemFolder = 0;
+    static constexpr int HomeFolder = 1;
+    static constexpr int PlainDevice = 2;
+    static constexpr int HiddenDevice = 3;
+    static constexpr int TemplateDevice = 4;
+
     void SetUp() override;
 
     // The tree made anew (after the mode or the protection changed).
@@ -33,6 +41,9 @@ protected:
     CFolderPage* Page(int folder, int page) const;
 
     static int ImageOf(const CTreeItem* item);
+    // The middle of the item, scrolled into view, in the viewport's coordinates.
+    QPoint CentreOf(QTreeWidgetItem* item) const;
+    void Click(QTreeWidgetItem* item);
 
     QTemporaryDir m_pictures;
     CScriptedPrompt m_prompt;

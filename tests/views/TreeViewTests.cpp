@@ -17,21 +17,8 @@ namespace {
 using Change = CViewHint::Change;
 using testing::ElementsAre;
 
-constexpr int SystemFolder = 0;
-constexpr int HomeFolder = 1;
-constexpr int PlainDevice = 2;
-constexpr int HiddenDevice = 3;
-constexpr int TemplateDevice = 4;
-
 class TreeViewTest : public CTreeFixture {
 protected:
-    QPoint CentreOf(QTreeWidgetItem* item) const {
-        m_tree->scrollToItem(item);
-        return m_tree->visualItemRect(item).center();
-    }
-    void Click(QTreeWidgetItem* item) {
-        QTest::mouseClick(m_tree->viewport(), Qt::LeftButton, {}, CentreOf(item));
-    }
     // The first click of a double click arrives as a click of its own.
     void DoubleClick(QTreeWidgetItem* item) {
         QTest::mouseClick(m_tree->viewport(), Qt::LeftButton, {}, CentreOf(item));
