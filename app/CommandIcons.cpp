@@ -1,6 +1,8 @@
 #include "CommandIcons.h"
 
 #include "DrawnIconEngine.h"
+#include "IconStyle.h"
+#include "LayoutIcons.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -10,35 +12,7 @@
 
 namespace {
 
-const QColor Outline(0x3b, 0x40, 0x46);
-const QColor Mid(0x8c, 0x92, 0x99);
-const QColor Light(0xe3, 0xe6, 0xea);
-const QColor Paper(0xfb, 0xfb, 0xfc);
-const QColor Accent(0x1c, 0x74, 0xd4);
-
-QPen Stroke(const QColor& colour = Outline, qreal width = 2) {
-    QPen pen(colour, width);
-    pen.setJoinStyle(Qt::RoundJoin);
-    pen.setCapStyle(Qt::RoundCap);
-    return pen;
-}
-
-void Fill(QPainter& p, const QPainterPath& path, const QColor& fill, const QColor& line = Outline) {
-    p.setPen(Stroke(line));
-    p.setBrush(fill);
-    p.drawPath(path);
-}
-
-void Line(QPainter& p, QPointF a, QPointF b, const QColor& colour = Outline, qreal width = 2) {
-    p.setPen(Stroke(colour, width));
-    p.drawLine(a, b);
-}
-
-QPainterPath Rounded(const QRectF& r, qreal radius) {
-    QPainterPath path;
-    path.addRoundedRect(r, radius, radius);
-    return path;
-}
+using namespace IconStyle;
 
 // A sheet of paper, its top right corner folded when asked.
 void Page(QPainter& p, const QRectF& r, bool fold = true, const QColor& fill = Paper) {
@@ -95,19 +69,6 @@ void Badge(QPainter& p, Mark mark, QPointF c = {23.5, 23.5}, qreal r = 8) {
                        QPointF(c.x() + a * std::cos(angle), c.y() + a * std::sin(angle)));
         }
         break;
-    }
-}
-
-// A straight arrow with an open head.
-void Arrow(QPainter& p, QPointF from, QPointF to, const QColor& colour = Accent, qreal head = 5,
-           qreal width = 2.5) {
-    p.setPen(Stroke(colour, width));
-    p.setBrush(Qt::NoBrush);
-    p.drawLine(from, to);
-    const qreal angle = std::atan2(to.y() - from.y(), to.x() - from.x());
-    for (const qreal side : {-1.0, 1.0}) {
-        const qreal a = angle + M_PI + side * M_PI / 4;
-        p.drawLine(to, QPointF(to.x() + head * std::cos(a), to.y() + head * std::sin(a)));
     }
 }
 
@@ -278,15 +239,6 @@ void Grid(QPainter& p, const QRectF& r, int cells, const QColor& colour) {
     }
 }
 
-void DashedRect(QPainter& p, const QRectF& r, const QColor& colour) {
-    QPen pen = Stroke(colour, 2);
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setDashPattern({1.5, 1.5});
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(r);
-}
-
 void Magnet(QPainter& p) {
     QPainterPath u;
     u.moveTo(14, 17);
@@ -373,8 +325,8 @@ void ScreenPage(QPainter& p, const QRectF& r) {
 
 using Painter = std::function<void(QPainter&)>;
 
-const std::map<QString, Painter>& Painters() {
-    static const std::map<QString, Painter> painters = {
+std::map<QString, Painter> OwnPainters() {
+    return {
         {"new",
          [](QPainter& p) {
              Page(p, QRectF(6, 3, 18, 24));
@@ -568,19 +520,66 @@ const std::map<QString, Painter>& Painters() {
                  p.drawEllipse(QPointF(12.5 + i * 3.5, 24), 1.2, 1.2);
          }},
     };
+}
+
+const std::map<QString, Painter>& Painters() {
+    static const std::map<QString, Painter> painters = [] {
+        std::map<QString, Painter> all = OwnPainters();
+        for (auto& [name, painter] : CLayoutIcons::Painters())
+            all.emplace(name, painter);
+        return all;
+    }();
     return painters;
 }
 
 } // namespace
 
 QStringList CCommandIcons::Names() {
-    static const QStringList names = {
-        "new",          "open",        "save",         "saveAs",       "close",    "importCcf",
-        "merge",        "cut",         "copy",         "paste",        "delete",   "undo",
-        "redo",         "properties",  "gallery",      "gridBorder",   "showGrid", "showBorder",
-        "gridSnap",     "zoomIn",      "zoomOut",      "connection",   "identify", "download",
-        "upload",       "revert",      "emulator",     "advancedMode", "help",     "about",
-        "insertButton", "insertPanel", "insertDevice", "insertPage",   "tessaro"};
+    static const QStringList names = {"new",
+                                      "open",
+                                      "save",
+                                      "saveAs",
+                                      "close",
+                                      "importCcf",
+                                      "merge",
+                                      "cut",
+                                      "copy",
+                                      "paste",
+                                      "delete",
+                                      "undo",
+                                      "redo",
+                                      "properties",
+                                      "gallery",
+                                      "gridBorder",
+                                      "showGrid",
+                                      "showBorder",
+                                      "gridSnap",
+                                      "zoomIn",
+                                      "zoomOut",
+                                      "connection",
+                                      "identify",
+                                      "download",
+                                      "upload",
+                                      "revert",
+                                      "emulator",
+                                      "advancedMode",
+                                      "help",
+                                      "about",
+                                      "insertButton",
+                                      "insertPanel",
+                                      "insertDevice",
+                                      "insertPage",
+                                      "bringToFront",
+                                      "bringForward",
+                                      "sendBackward",
+                                      "sendToBack",
+                                      "group",
+                                      "ungroup",
+                                      "centerVertically",
+                                      "centerHorizontally",
+                                      "moveUp",
+                                      "moveDown",
+                                      "tessaro"};
     return names;
 }
 

@@ -54,6 +54,10 @@ CFrameVorn* CDocumentWindows::Show(std::unique_ptr<CDocVorn> document) {
             &CDocumentWindows::DocumentsChanged);
     connect(&frame->GetCanvas(), &CScrollViewVorn::SelectionChanged, this,
             &CDocumentWindows::DocumentsChanged);
+    // Every edit may change what the commands offer.
+    connect(shown, &CDocBase::ViewsUpdate, this, &CDocumentWindows::DocumentsChanged);
+    connect(&frame->GetCanvas(), &CScrollViewVorn::ContextMenuRequested, this,
+            &CDocumentWindows::ContextMenuRequested);
     m_open.push_back(Open{std::move(document), frame, window});
     window->showMaximized();
     m_area.setActiveSubWindow(window);

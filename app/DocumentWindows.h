@@ -46,6 +46,8 @@ signals:
     void DocumentsChanged();
     // A new window's tree is being filled: done of total top-level folders.
     void PopulateProgress(int done, int total);
+    // A right click on a canvas asks for its pop-up menu at a screen point.
+    void ContextMenuRequested(const QString& name, const QPoint& global);
 
 private:
     struct Open {

@@ -2,6 +2,8 @@
 
 #include "AdvancedModeSwitch.h"
 #include "AppContext.h"
+#include "CanvasContextMenu.h"
+#include "CanvasEditCommands.h"
 #include "CommandIcons.h"
 #include "ConnectedRemote.h"
 #include "DeviceCommands.h"
@@ -20,6 +22,7 @@
 #include "RecentFileList.h"
 #include "RemoteConnection.h"
 #include "ScrollViewVorn.h"
+#include "TreeCommandActions.h"
 #include "TreeViewVorn.h"
 #include "ViewHint.h"
 #include "WelcomeChoice.h"
@@ -113,16 +116,7 @@ void CMainFrame::ConnectCommands() {
     ConnectDeviceCommands();
     ConnectZoomCommands();
     ConnectTreeCommands();
-    connect(m_actions->Get("undo"), &QAction::triggered, this, [this] {
-        if (CDocVorn* document = Active())
-            document->OnEditUndo();
-        UpdateCommands();
-    });
-    connect(m_actions->Get("redo"), &QAction::triggered, this, [this] {
-        if (CDocVorn* document = Active())
-            document->OnEditRedo();
-        UpdateCommands();
-    });
+    ConnectEditCommands();
     connect(m_actions->Get("cascade"), &QAction::triggered, m_area, &QMdiArea::cascadeSubWindows);
     connect(m_actions->Get("tile"), &QAction::triggered, m_area, &QMdiArea::tileSubWindows);
     connect(m_actions->Get("nextWindow"), &QAction::triggered, m_area,
@@ -277,6 +271,33 @@ void CMainFrame::OnViewGridBorder() {
     UpdateCommands();
 }
 
+void CMainFrame::ConnectEditCommands() {
+    for (const char* name : {"undo", "redo"}) {
+        const bool undo = QByteArray(name) == "undo";
+        connect(m_actions->Get(name), &QAction::triggered, this, [this, undo] {
+            if (CDocVorn* document = Active()) {
+                undo ? document->OnEditUndo() : document->OnEditRedo();
+                if (CScrollViewVorn* canvas = ActiveCanvas())
+                    canvas->FollowSelection();
+            }
+            UpdateCommands();
+        });
+    }
+    m_canvasCommands = new CCanvasEditCommands(
+        *m_actions, [this] { return m_documents->FindFrame(Active()); }, this);
+    connect(m_canvasCommands, &CCanvasEditCommands::Done, this, &CMainFrame::UpdateCommands);
+    m_treeCommands = new CTreeCommandActions(
+        *m_actions, [this] { return m_documents->FindFrame(Active()); }, this);
+    connect(m_treeCommands, &CTreeCommandActions::Done, this, &CMainFrame::UpdateCommands);
+    connect(m_documents.get(), &CDocumentWindows::ContextMenuRequested, this,
+            [this](const QString& name, const QPoint& global) {
+                UpdateCommands();
+                QMenu* menu = CCanvasContextMenu::Build(name, *m_actions, this);
+                menu->setAttribute(Qt::WA_DeleteOnClose);
+                menu->popup(global);
+            });
+}
+
 void CMainFrame::UpdateCommands() {
     CDocVorn* document = Active();
     const bool open = document != nullptr;
@@ -286,10 +307,11 @@ void CMainFrame::UpdateCommands() {
     m_actions->Get("redo")->setEnabled(open && document->CanRedo());
     // Commands whose windows arrive with editing, the properties sheet, the gallery, the
     // emulator and the installer stay off until then.
-    for (const char* name :
-         {"cut", "copy", "paste", "delete", "properties", "gallery", "insertDevice", "insertPage",
-          "insertButton", "insertPanel", "emulator", "makeExe", "packAndGo"})
+    for (const char* name : {"properties", "gallery", "insertDevice", "insertPage", "emulator",
+                             "makeExe", "packAndGo"})
         m_actions->Get(name)->setEnabled(false);
+    if (m_canvasCommands)
+        m_canvasCommands->Update();
     UpdateZoomCommands();
     UpdateTreeCommands();
     m_actions->Get("download")->setEnabled(open);

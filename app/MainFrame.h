@@ -5,6 +5,8 @@
 #include <string>
 
 class CAppContext;
+class CCanvasEditCommands;
+class CTreeCommandActions;
 class CDeviceCommands;
 class CDlgGridBorder;
 class CRecentFileList;
@@ -76,6 +78,7 @@ private:
     void UpdateRemote();
     void ConnectZoomCommands();
     void ConnectTreeCommands();
+    void ConnectEditCommands();
     void UpdateTreeCommands();
     void UpdateZoomCommands();
     CScrollViewVorn* ActiveCanvas() const;
@@ -100,5 +103,7 @@ private:
     std::unique_ptr<CRecentFileList> m_recent;
     std::unique_ptr<CDeviceCommands> m_device;
     CDlgGridBorder* m_gridBorder = nullptr;
+    CCanvasEditCommands* m_canvasCommands = nullptr;
+    CTreeCommandActions* m_treeCommands = nullptr;
     bool m_showWelcome = true;
 };

@@ -38,6 +38,27 @@ const Command Commands[] = {
     {"copy", "&Copy", "Copy the selection to the clipboard", "Ctrl+C"},
     {"paste", "&Paste", "Paste the clipboard", "Ctrl+V"},
     {"delete", "&Delete", "Delete the selection", "Del"},
+    // Tab belongs to the canvas (it steps through the page there); the menu only shows it.
+    {"selectNext", "Select Ne&xt Item\tTab", "Select the next object of the page", ""},
+    {"selectPrev", "Select Previous &Item\tShift+Tab", "Select the previous object of the page",
+     ""},
+    {"moveUp", "&Move Up in List", "Move the device or page up in the tree", "Ctrl+Up"},
+    {"moveDown", "Move Do&wn in List", "Move the device or page down in the tree", "Ctrl+Down"},
+    {"hideShowDevice", "Hide De&vice", "Hide or show the selected device", ""},
+    {"hideShowPage", "Hide Pa&ge", "Hide or show the selected page", ""},
+    {"deviceTemplate", "T&emplate", "Make the selected device a template", ""},
+    {"protected", "Pr&otected", "Protect the configuration", ""},
+    {"bringToFront", "&Bring to Front", "Put the selection in front of every object", "Shift+PgUp"},
+    {"bringForward", "Bring &Forward", "Put the selection one step further to the front",
+     "Shift+Up"},
+    {"sendBackward", "Send Back&ward", "Put the selection one step further to the back",
+     "Shift+Down"},
+    {"sendToBack", "&Send to Back", "Put the selection behind every object", "Shift+PgDown"},
+    {"group", "&Group", "Join the selected objects into a group", "Ctrl+G"},
+    {"ungroup", "&Ungroup", "Dissolve the selected group", "Ctrl+U"},
+    {"centerVertically", "Center &Vertically", "Center the selection between top and bottom", ""},
+    {"centerHorizontally", "Center &Horizontally", "Center the selection between left and right",
+     ""},
     {"properties", "&Properties", "Show or hide the properties window", "Alt+Return"},
     {"gallery", "&Gallery", "Show or hide the gallery", ""},
     {"gridBorder", "Grid and &Border Settings...", "Set the grid and the border of the pages", ""},
@@ -90,7 +111,7 @@ QAction* CMainFrameActions::Add(const QString& name, const QString& text, const 
     auto* action = new QAction(text, &m_window);
     action->setObjectName("action" + name.left(1).toUpper() + name.mid(1));
     action->setStatusTip(tip);
-    action->setToolTip(QString(text).remove('&').remove("...") +
+    action->setToolTip(text.section('\t', 0, 0).remove('&').remove("...") +
                        (shortcut.isEmpty() ? QString() : " (" + shortcut + ")"));
     if (!shortcut.isEmpty())
         action->setShortcut(QKeySequence(shortcut));
@@ -103,8 +124,9 @@ QAction* CMainFrameActions::Add(const QString& name, const QString& text, const 
 void CMainFrameActions::AddCommands() {
     for (const Command& command : Commands)
         Add(command.name, command.text, command.tip, command.shortcut);
-    for (const char* name : {"advancedMode", "showBorder", "showGrid", "gridSnap", "properties",
-                             "gallery", "zoom50", "zoom100", "zoom200", "zoom300", "zoom400"})
+    for (const char* name :
+         {"advancedMode", "showBorder", "showGrid", "gridSnap", "properties", "gallery", "zoom50",
+          "zoom100", "zoom200", "zoom300", "zoom400", "deviceTemplate", "protected"})
         Get(name)->setCheckable(true);
     for (int i = 1; i <= RecentFileCount; ++i) {
         QAction* recent = Add(QString("recent%1").arg(i), QString(), "Open this configuration");
@@ -136,7 +158,10 @@ void CMainFrameActions::AddMenus() {
         file->addAction(Get(QString("recent%1").arg(i)));
     file->addSeparator();
     file->addAction(Get("exit"));
-    AddMenu("menuEdit", "&Edit", {"undo", "redo", Separator, "cut", "copy", "paste", "delete"});
+    AddMenu("menuEdit", "&Edit",
+            {"undo", "redo", Separator, "cut", "copy", "paste", "delete", Separator, "selectNext",
+             "selectPrev", Separator, "moveUp", "moveDown", Separator, "hideShowDevice",
+             "hideShowPage", "deviceTemplate", "protected"});
     QMenu* view = AddMenu("menuView", "&View",
                           {"properties", "gallery", Separator, "gridBorder", "showBorder",
                            "showGrid", "gridSnap", Separator});
@@ -156,6 +181,10 @@ void CMainFrameActions::AddMenus() {
     toolbars->setObjectName("menuToolbars");
     AddMenu("menuInsert", "&Insert",
             {"insertDevice", "insertPage", Separator, "insertButton", "insertPanel"});
+    AddMenu("menuLayout", "&Layout",
+            {"bringToFront", "bringForward", "sendBackward", "sendToBack", Separator, "group",
+             "ungroup", Separator, "centerVertically", "centerHorizontally", Separator,
+             "gridSnap"});
     AddMenu("menuTools", "&Tools",
             {"connection", "identify", Separator, "download", "upload", "revert", Separator,
              "emulator"});
@@ -183,9 +212,10 @@ void CMainFrameActions::AddToolBars() {
     m_mainToolBar = AddToolBar("mainToolBar", "Main Toolbar", {});
     AddToolBar("objectToolBox", "Object Toolbox",
                {"insertDevice", "insertPage", Separator, "insertButton", "insertPanel"});
-    AddToolBar(
-        "layoutToolBox", "Layout Toolbox",
-        {"showBorder", "showGrid", "gridSnap", "gridBorder", Separator, "zoomIn", "zoomOut"});
+    AddToolBar("layoutToolBox", "Layout Toolbox",
+               {"showBorder", "showGrid", "gridSnap", "gridBorder", Separator, "zoomIn", "zoomOut",
+                Separator, "bringToFront", "bringForward", "sendBackward", "sendToBack", Separator,
+                "group", "ungroup", Separator, "centerVertically", "centerHorizontally"});
     LoadMainToolBar(false);
 }
 

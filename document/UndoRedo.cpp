@@ -73,13 +73,16 @@ void CUndoRedo::DropOldest(int list) {
     delete oldest;
 }
 
-// Redo elements may hold objects that are back in the tree after other steps, so they go
-// without destroying any model object.
+// A new edit makes the redo steps unreachable: what only they hold (objects an undone edit
+// had put into the tree) goes with them. An object that is back in the tree, or that another
+// element still holds, stays.
 void CUndoRedo::DiscardRedoList() {
-    std::vector<CUndoRedoElement*> discarded;
-    discarded.swap(m_lists[RedoList]);
-    for (CUndoRedoElement* element : discarded) {
-        element->SetKeepObjects(true);
+    std::vector<CUndoRedoElement*>& elements = m_lists[RedoList];
+    while (!elements.empty()) {
+        CUndoRedoElement* element = elements.front();
+        elements.erase(elements.begin());
+        SpareSharedObjects(*element);
+        element->MarkDropped();
         delete element;
     }
 }

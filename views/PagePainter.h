@@ -4,7 +4,10 @@
 #include "Dimension.h"
 #include "Rect.h"
 
+#include <unordered_set>
+
 class CFolderPage;
+class CWidget;
 class QPainter;
 
 // How the canvas asks for a page to be painted into its cached image.
@@ -18,6 +21,8 @@ struct CPagePaintOptions {
     bool current = false;
     // While widgets are dragged their selection marks are left out.
     bool dragging = false;
+    // Widgets being moved by a drag: drawn as nothing until the drop.
+    std::unordered_set<const CWidget*> hidden;
     CCanvasSettings settings;
 };
 

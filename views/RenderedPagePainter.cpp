@@ -32,6 +32,7 @@ void CRenderedPagePainter::Paint(QPainter& painter, const CFolderPage& page,
     }
     CRenderOptions render = ToRenderOptions(options);
     render.selection = &selected;
+    render.hidden = &options.hidden;
     const QPoint origin = CPageGeometry(page, render.zoom).PageOrigin(true);
     painter.save();
     painter.translate(-origin);

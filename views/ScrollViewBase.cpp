@@ -255,6 +255,14 @@ void CScrollViewBase::paintEvent(QPaintEvent* event) {
     painter.fillRect(event->rect(), palette().color(QPalette::Dark));
     for (const auto& page : m_pages)
         PaintPage(painter, *page, event->rect());
+    PaintOverlay(painter, event->rect());
+}
+
+void CScrollViewBase::PaintOverlay(QPainter&, const QRect&) {}
+
+void CScrollViewBase::UpdateCanvasRect(const CRect& rect) {
+    if (!rect.IsEmpty())
+        viewport()->update(ToQRect(RecalculateRect(rect)));
 }
 
 // Pages outside the repainted part keep their flag until they come into sight.
@@ -286,6 +294,11 @@ CPagePaintOptions CScrollViewBase::OptionsFor(const CViewPage& page) const {
     options.captionHeight = page.GetCaptionHeight();
     options.current = page.GetFolderPage() == m_current;
     options.settings = m_settings;
+    options.dragging = m_dragging;
+    for (int w = 0; w < page.GetNrOfWidgets(); ++w) {
+        if (const CViewWidget* widget = page.GetWidget(w); widget->IsHidden())
+            options.hidden.insert(widget->GetWidget());
+    }
     return options;
 }
 

@@ -94,6 +94,14 @@ public:
     // Marks the page to be painted again and repaints the part of the window it covers.
     void RedrawPage(CViewPage* page);
     void RedrawAllPages();
+    // While widgets are dragged no page marks its own widgets as selected.
+    void SetDragging(bool dragging) { m_dragging = dragging; }
+    bool IsDragging() const { return m_dragging; }
+
+    // Repaints the part of the window a canvas rectangle covers (without painting a page
+    // again): for what is drawn over the pages.
+    void UpdateCanvasRect(const CRect& rect);
+
     // The grid points of an open page in canvas pixels.
     std::vector<CPoint> GetGridPoints(const CViewPage& page) const;
 
@@ -103,6 +111,9 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
     CPagePaintOptions OptionsFor(const CViewPage& page) const;
+    // What the canvas draws over the pages (outlines of a drag, the tracker), in window
+    // coordinates; nothing here.
+    virtual void PaintOverlay(QPainter& painter, const QRect& dirty);
     // The zoomed size of a model page; the remote's screen at the zoom for a page without a
     // sane size of its own.
     CDimension DisplaySizeOf(const CFolderPage* page) const;
@@ -122,4 +133,5 @@ private:
     CCanvasSettings m_settings;
     std::unique_ptr<CPagePainter> m_painter;
     bool m_inLayout = false;
+    bool m_dragging = false;
 };

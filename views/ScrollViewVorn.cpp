@@ -1,6 +1,7 @@
 #include "ScrollViewVorn.h"
 
 #include "AppContext.h"
+#include "CanvasDragData.h"
 #include "CanvasZoom.h"
 #include "DocVorn.h"
 #include "DocumentEdit.h"
@@ -11,8 +12,13 @@
 #include "ViewHint.h"
 #include "ViewWidget.h"
 #include "WidgetFrame.h"
+#include "WidgetMover.h"
 
+#include <QContextMenuEvent>
+#include <QDrag>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace {
 
@@ -21,7 +27,9 @@ constexpr int ZoomElement = 450;
 } // namespace
 
 CScrollViewVorn::CScrollViewVorn(CDocVorn& document, QWidget* parent)
-    : CScrollViewBase(document, parent), m_docVorn(document) {
+    : CScrollViewBase(document, parent), m_docVorn(document), m_selector(document) {
+    viewport()->setAcceptDrops(true);
+    setFocusPolicy(Qt::StrongFocus);
     SetTopMargin(40);
     SetLeftMargin(20);
     SetHorzInterSpacing(20);
@@ -232,20 +240,246 @@ CViewPage* CScrollViewVorn::PageAt(const QPoint& window, CViewPage::Hit& hit) co
 
 void CScrollViewVorn::mousePressEvent(QMouseEvent* event) {
     CViewPage::Hit hit;
-    CViewPage* page =
-        event->button() == Qt::LeftButton ? PageAt(event->position().toPoint(), hit) : nullptr;
+    const QPoint window = event->position().toPoint();
+    CViewPage* page = event->button() == Qt::LeftButton ? PageAt(window, hit) : nullptr;
+    m_pressedSelected = nullptr;
     if (!page) {
         CScrollViewBase::mousePressEvent(event);
         return;
     }
-    Select(*page, hit.kind, hit.widget);
+    setFocus(Qt::MouseFocusReason);
+    if (m_resize.Press(RecalculatePoint(window.x(), window.y())))
+        return;
+    if (hit.widget) {
+        CWidget* widget = hit.widget;
+        if (auto* frame = dynamic_cast<CWidgetFrame*>(widget); frame && frame->GetNrOfWidgets())
+            widget = frame->GetWidget(0);
+        const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier));
+        if (plain && widget->IsSelected() && GetCurrentPage() == page->GetFolderPage())
+            m_pressedSelected = widget;
+        else
+            ClickWidget(*page, widget, event->modifiers());
+        if (widget->IsSelected())
+            m_dragSource.Arm(window);
+        return;
+    }
+    Select(*page, hit.kind, nullptr);
     if (hit.kind == CViewPage::CloseBoxKind)
         ClosePage(page->GetFolderPage());
 }
 
-// The press did the work (dragging widgets arrives with editing).
+void CScrollViewVorn::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint window = event->position().toPoint();
+    if (m_resize.IsActive()) {
+        m_resize.Move(RecalculatePoint(window.x(), window.y()));
+        return;
+    }
+    if ((event->buttons() & Qt::LeftButton) && m_dragSource.ShouldStart(window)) {
+        m_pressedSelected = nullptr;
+        RunDrag(event->modifiers());
+        return;
+    }
+    CScrollViewBase::mouseMoveEvent(event);
+}
+
 void CScrollViewVorn::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
+    m_dragSource.Disarm();
+    if (m_resize.IsActive()) {
+        m_resize.Release();
+        emit SelectionChanged();
+        return;
+    }
+    // A click on one of several selected objects, without a drag, keeps only that one.
+    if (CWidget* widget = m_pressedSelected) {
+        m_pressedSelected = nullptr;
+        if (CViewPage* page = FindViewPage(GetCurrentPage()); page && widget->IsSelected())
+            ClickWidget(*page, widget, Qt::NoModifier);
+    }
+}
+
+void CScrollViewVorn::RunDrag(Qt::KeyboardModifiers modifiers) {
+    std::unique_ptr<CCanvasDragData> data =
+        m_dragSource.Begin(CCanvasDragTarget::IsCopy(modifiers));
+    if (!data)
+        return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data.release());
+    drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
+    m_dragSource.End();
+    FollowSelection();
+}
+
+Qt::DropAction CScrollViewVorn::DragOver(const CCanvasDragData& data, const QPoint& window,
+                                         Qt::KeyboardModifiers modifiers) {
+    return m_dragTarget.Over(data, window, modifiers);
+}
+
+void CScrollViewVorn::DragLeave() {
+    m_dragTarget.Leave();
+}
+
+bool CScrollViewVorn::DropAt(const CCanvasDragData& data, Qt::KeyboardModifiers modifiers) {
+    const CCanvasDragTarget::Drop drop = m_dragTarget.Finish(data, modifiers);
+    CDocVorn* source = data.GetDocument();
+    if (!drop.page || !source)
+        return false;
+    CWidgetMover mover(*source);
+    bool done = false;
+    if (source == &m_docVorn && drop.page == data.GetPage() && !drop.copy)
+        done = mover.MoveTo(drop.position);
+    else
+        done =
+            mover.DropOnPage(m_docVorn, *drop.page, drop.position, drop.copy, drop.withoutQuestion);
+    FollowSelection();
+    emit SelectionChanged();
+    return done;
+}
+
+void CScrollViewVorn::dragEnterEvent(QDragEnterEvent* event) {
+    const CCanvasDragData* data = CCanvasDragData::From(event->mimeData());
+    if (!data) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    DragOver(*data, event->position().toPoint(), event->modifiers());
+}
+
+void CScrollViewVorn::dragMoveEvent(QDragMoveEvent* event) {
+    const CCanvasDragData* data = CCanvasDragData::From(event->mimeData());
+    const Qt::DropAction action =
+        data ? DragOver(*data, event->position().toPoint(), event->modifiers()) : Qt::IgnoreAction;
+    if (action == Qt::IgnoreAction) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(action);
+    event->accept();
+}
+
+void CScrollViewVorn::dragLeaveEvent(QDragLeaveEvent* event) {
+    DragLeave();
+    event->accept();
+}
+
+void CScrollViewVorn::dropEvent(QDropEvent* event) {
+    const CCanvasDragData* data = CCanvasDragData::From(event->mimeData());
+    if (!data || !m_dragTarget.IsAllowed()) {
+        DragLeave();
+        event->ignore();
+        return;
+    }
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    event->setDropAction(CCanvasDragTarget::IsCopy(modifiers) ? Qt::CopyAction : Qt::MoveAction);
+    event->accept();
+    DropAt(*data, modifiers);
+}
+
+void CScrollViewVorn::PaintOverlay(QPainter& painter, const QRect&) {
+    m_resize.Paint(painter);
+    m_dragTarget.Paint(painter);
+}
+
+CPoint CScrollViewVorn::GridStep() const {
+    const CCanvasSettings& settings = GetSettings();
+    const CDimension& size = GetPageSize();
+    const int x = settings.gridColumns > 0 ? size.GetWidth() / (settings.gridColumns + 1) : 10;
+    const int y = settings.gridRows > 0 ? size.GetHeight() / (settings.gridRows + 1) : 10;
+    return {std::max(1, x), std::max(1, y)};
+}
+
+bool CScrollViewVorn::MoveSelection(int dx, int dy) {
+    const CCeSelection& selection = m_docVorn.GetApp().GetSelection();
+    if (!selection.RefersTo(&m_docVorn) || !FindViewPage(selection.GetPage()))
+        return false;
+    const bool moved = CWidgetMover(m_docVorn).MoveBy(dx, dy);
+    FollowSelection();
+    return moved;
+}
+
+void CScrollViewVorn::keyPressEvent(QKeyEvent* event) {
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    const CPoint step = shift ? GridStep() : CPoint{1, 1};
+    switch (event->key()) {
+    case Qt::Key_Left:
+        MoveSelection(-step.x, 0);
+        break;
+    case Qt::Key_Right:
+        MoveSelection(step.x, 0);
+        break;
+    case Qt::Key_Up:
+        MoveSelection(0, -step.y);
+        break;
+    case Qt::Key_Down:
+        MoveSelection(0, step.y);
+        break;
+    case Qt::Key_Escape:
+        if (m_resize.IsActive())
+            m_resize.Cancel();
+        break;
+    default:
+        CScrollViewBase::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+// Tab and Shift+Tab step through the widgets of the page instead of leaving the canvas.
+bool CScrollViewVorn::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool backtab = key->key() == Qt::Key_Backtab ||
+                             (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+        if ((key->key() == Qt::Key_Tab || backtab) && CanSelectNext()) {
+            StepSelection(!backtab);
+            return true;
+        }
+    }
+    return CScrollViewBase::event(event);
+}
+
+QString CScrollViewVorn::ContextMenuName() const {
+    const CCeSelection& selection = m_docVorn.GetApp().GetSelection();
+    if (!selection.RefersTo(&m_docVorn))
+        return {};
+    switch (selection.GetKind()) {
+    case CCeSelection::Button:
+    case CCeSelection::Panel:
+    case CCeSelection::StatusField:
+    case CCeSelection::Group:
+        return QStringLiteral("Contextmenu Object");
+    case CCeSelection::Several:
+        return QStringLiteral("Contextmenu Multiple Objects");
+    case CCeSelection::SystemPage:
+        return QStringLiteral("Contextmenu View System Page");
+    case CCeSelection::Page:
+    case CCeSelection::Caption:
+    case CCeSelection::DeviceOverviewPage:
+    case CCeSelection::PageOverviewPage:
+        return QStringLiteral("Contextmenu View Page");
+    default:
+        return {};
+    }
+}
+
+// A right click selects as a left click would, but a multiple selection under the cursor
+// stays.
+void CScrollViewVorn::contextMenuEvent(QContextMenuEvent* event) {
+    CViewPage::Hit hit;
+    CViewPage* page = PageAt(event->pos(), hit);
+    if (!page || hit.kind == CViewPage::CloseBoxKind)
+        return;
+    CWidget* widget = hit.widget;
+    if (auto* frame = dynamic_cast<CWidgetFrame*>(widget); frame && frame->GetNrOfWidgets())
+        widget = frame->GetWidget(0);
+    if (widget && !(widget->IsSelected() && GetCurrentPage() == page->GetFolderPage()))
+        ClickWidget(*page, widget, Qt::NoModifier);
+    else if (!widget)
+        Select(*page, hit.kind, nullptr);
+    const QString name = ContextMenuName();
+    if (!name.isEmpty())
+        emit ContextMenuRequested(name, event->globalPos());
 }
 
 void CScrollViewVorn::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -254,11 +488,41 @@ void CScrollViewVorn::mouseDoubleClickEvent(QMouseEvent* event) {
         emit PropertiesRequested();
 }
 
-// A click selects what it falls on and makes its page the current page.
+// A click on a page, its caption or its close box selects it and makes it the current page.
 void CScrollViewVorn::Select(CViewPage& page, int kind, CWidget* widget) {
-    MarkSelected(page, widget);
-    m_docVorn.GetApp().GetSelection().Set(kind, &m_docVorn, page.GetFolderPage(), widget);
+    if (kind == CCeSelection::Caption || kind == CViewPage::CloseBoxKind || widget) {
+        MarkSelected(page, widget);
+        m_docVorn.GetApp().GetSelection().Set(kind, &m_docVorn, page.GetFolderPage(), widget);
+    } else {
+        m_selector.Click(*page.GetFolderPage(), nullptr, CWidgetSelector::Extend::None);
+        Remark(page);
+    }
+    m_resize.Follow();
     emit SelectionChanged();
+}
+
+void CScrollViewVorn::ClickWidget(CViewPage& page, CWidget* widget,
+                                  Qt::KeyboardModifiers modifiers) {
+    CWidgetSelector::Extend extend = CWidgetSelector::Extend::None;
+    if (modifiers & Qt::ControlModifier)
+        extend = CWidgetSelector::Extend::Toggle;
+    else if (modifiers & Qt::ShiftModifier)
+        extend = CWidgetSelector::Extend::Add;
+    m_selector.Click(*page.GetFolderPage(), widget, extend);
+    Remark(page);
+    m_resize.Follow();
+    emit SelectionChanged();
+}
+
+void CScrollViewVorn::Remark(CViewPage& page) {
+    CViewPage* before = FindViewPage(m_marked);
+    if (before && before != &page) {
+        before->GetFolderPage()->ResetAllWidgetsToUnSelectedState();
+        RedrawPage(before);
+    }
+    m_marked = page.GetFolderPage();
+    SetCurrentPage(m_marked);
+    RedrawPage(&page);
 }
 
 void CScrollViewVorn::ShowSelection() {
@@ -267,19 +531,29 @@ void CScrollViewVorn::ShowSelection() {
         return;
     if (CViewPage* page = OpenPage(selection.GetPage()))
         MarkSelected(*page, selection.GetWidget());
+    m_resize.Follow();
+}
+
+// The commands set the widgets' flags themselves; the canvas only paints them.
+void CScrollViewVorn::FollowSelection() {
+    const CCeSelection& selection = m_docVorn.GetApp().GetSelection();
+    if (selection.RefersTo(&m_docVorn) && selection.GetPage()) {
+        if (CViewPage* page = FindViewPage(selection.GetPage()))
+            Remark(*page);
+    }
+    m_resize.Follow();
 }
 
 // The selected widget, or every member of the selected group, carries the selected flag; the
 // marks of the page marked before go.
 void CScrollViewVorn::MarkSelected(CViewPage& page, CWidget* widget) {
-    CViewPage* before = FindViewPage(m_marked);
-    if (before && before != &page) {
-        before->GetFolderPage()->ResetAllWidgetsToUnSelectedState();
-        RedrawPage(before);
-    }
     CFolderPage* model = page.GetFolderPage();
     model->ResetAllWidgetsToUnSelectedState();
-    if (auto* frame = dynamic_cast<CWidgetFrame*>(widget)) {
+    // A group is named by its frame or by one of its members.
+    auto* frame = dynamic_cast<CWidgetFrame*>(widget);
+    if (!frame && widget && widget->IsGrouped() == CWidget::GroupMember)
+        frame = model->FindIndex(widget);
+    if (frame) {
         for (int m = 0; m < frame->GetNrOfWidgets(); ++m) {
             if (CWidget* member = frame->GetWidget(m))
                 member->SetSelection(true);
@@ -288,7 +562,5 @@ void CScrollViewVorn::MarkSelected(CViewPage& page, CWidget* widget) {
         widget->SetSelection(true);
         widget->SetGrouped(CWidget::GroupSingle);
     }
-    m_marked = model;
-    SetCurrentPage(model);
-    RedrawPage(&page);
+    Remark(page);
 }

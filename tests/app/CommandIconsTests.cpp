@@ -20,7 +20,7 @@ double Coverage(const QImage& image) {
 // square, and no two commands share a picture.
 TEST(CommandIconsTest, EveryCommandHasItsOwnDrawnIcon) {
     const QStringList names = CCommandIcons::Names();
-    EXPECT_EQ(names.size(), 35);
+    EXPECT_EQ(names.size(), 45);
     std::map<QByteArray, QString> seen;
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());

@@ -1389,7 +1389,9 @@ TEST_F(Undo, AMovedButtonIsDestroyedOnceWhenTheDocumentCloses) {
     }
 }
 
-TEST_F(Undo, DiscardedRedoStepsDestroyNoObject) {
+// An undone insert followed by a new edit: nothing can bring the button back, so it goes
+// with the discarded redo step; a button that is back in the tree stays.
+TEST_F(Undo, DiscardedRedoStepsDestroyOnlyWhatNothingElseHolds) {
     CDocVorn doc(app);
     Scene scene(doc, images);
     CDocumentEdit recorder(doc);
@@ -1397,15 +1399,18 @@ TEST_F(Undo, DiscardedRedoStepsDestroyNoObject) {
     auto* fresh = new CCountedButton(destroyed, "Fresh");
     RecordInsert(recorder, scene.main, fresh);
     doc.OnEditUndo();
-    // The redo element holds the button; here it is held elsewhere as well.
-    std::unique_ptr<CWidgetButton> keeper(fresh);
-
     RecordLabel(recorder, scene.play, "Start");
     EXPECT_FALSE(doc.CanRedo());
-    EXPECT_EQ(destroyed, 0);
-    EXPECT_EQ(keeper->GetLabel(), "Fresh");
-    keeper.reset();
     EXPECT_EQ(destroyed, 1);
+
+    int kept = 0;
+    auto* back = new CCountedButton(kept, "Back");
+    RecordInsert(recorder, scene.main, back);
+    doc.OnEditUndo();
+    doc.OnEditRedo(); // in the tree again; the redo list is empty
+    RecordLabel(recorder, scene.play, "Stop");
+    EXPECT_EQ(kept, 0);
+    EXPECT_EQ(scene.main->GetWidget(back), scene.main->GetNrOfWidgets() - 1);
 }
 
 // ---- Failures ----
