@@ -1,9 +1,9 @@
 #include "ArrangeFixture.h"
 
-#include "ArrangeModelDump.h"
 #include "FolderDevice.h"
 #include "FolderPage.h"
 #include "ModelBuilder.h"
+#include "ModelDump.h"
 #include "UndoRedo.h"
 #include "UndoRedoElement.h"
 #include "UndoZoomOrderApplier.h"
@@ -113,7 +113,7 @@ void CArrangeFixture::ExpectUndoRedo(const std::vector<Step>& steps,
     auto dumps = [&] {
         std::vector<std::string> now;
         for (const Step& step : steps)
-            now.push_back(ArrangeModelDump(*step.document));
+            now.push_back(CModelDump::Of(*step.document));
         return now;
     };
     for (int round = 0; round < 2; ++round) {

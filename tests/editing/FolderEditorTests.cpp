@@ -1,8 +1,8 @@
 #include "FolderEditor.h"
 #include "FolderRules.h"
 #include "FolderScene.h"
+#include "ModelDump.h"
 #include "Selection.h"
-#include "TreeModelDump.h"
 
 #include <functional>
 #include <string>
@@ -236,7 +236,7 @@ TEST_F(FolderEditorTest, PastesCopiesWithinAndAcrossDocuments) {
         m_editor->Copy(c.copied(*this));
         CFolder* selected = c.selected(*this);
         ASSERT_TRUE(editor.CanPaste(selected));
-        const std::string before = CTreeModelDump::Dump(target);
+        const std::string before = CModelDump::Of(target);
         CFolder* copy = editor.Paste(selected);
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(CFolderRules::IndexOf(copy), c.index);
@@ -249,12 +249,12 @@ TEST_F(FolderEditorTest, PastesCopiesWithinAndAcrossDocuments) {
         }
         EXPECT_EQ(static_cast<CWidgetButton*>(extraCopy->GetWidget(0))->GetNrOfActions(),
                   c.linkActions);
-        const std::string after = CTreeModelDump::Dump(target);
+        const std::string after = CModelDump::Of(target);
         target.OnEditUndo();
-        EXPECT_EQ(CTreeModelDump::Dump(target), before);
+        EXPECT_EQ(CModelDump::Of(target), before);
         EXPECT_EQ(m_play->IsLinked(), 1);
         target.OnEditRedo();
-        EXPECT_EQ(CTreeModelDump::Dump(target), after);
+        EXPECT_EQ(CModelDump::Of(target), after);
     }
 }
 

@@ -1,8 +1,8 @@
 #include "FolderEditor.h"
 #include "FolderRules.h"
 #include "FolderScene.h"
+#include "ModelDump.h"
 #include "Selection.h"
-#include "TreeModelDump.h"
 #include "UndoRedo.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "FolderScene.h"
 
-#include "TreeModelDump.h"
+#include "ModelDump.h"
 #include "UndoRedo.h"
 #include "UndoRedoElement.h"
 
@@ -51,11 +51,11 @@ void CFolderScene::TearDown() {
 }
 
 std::string CFolderScene::Dump() const {
-    return CTreeModelDump::Dump(*m_document);
+    return CModelDump::Of(*m_document);
 }
 
 std::string CFolderScene::DumpOther() const {
-    return CTreeModelDump::Dump(*m_other);
+    return CModelDump::Of(*m_other);
 }
 
 int CFolderScene::NewestUndoType() {

@@ -1,6 +1,6 @@
 #include "ArrangeFixture.h"
-#include "ArrangeModelDump.h"
 #include "FolderPage.h"
+#include "ModelDump.h"
 #include "WidgetArranger.h"
 #include "WidgetButton.h"
 #include "WidgetFrame.h"
@@ -61,7 +61,7 @@ TEST_F(WidgetArranger, CentringUsesZoomedSizesAndGivesModelPositions) {
         CWidgetButton* button = AddButton(pages.first, "B", 5, 7, c.width, c.height);
         selector.Click(*pages.first, button, Extend::None);
         ASSERT_TRUE(arranger.CanCenter());
-        const std::string before = ArrangeModelDump(*doc);
+        const std::string before = CModelDump::Of(*doc);
         const int count = UndoCount(*doc);
         ASSERT_TRUE(c.vertically ? arranger.CenterVertically() : arranger.CenterHorizontally());
         EXPECT_EQ(button->GetPosition(), c.expected);
@@ -69,7 +69,7 @@ TEST_F(WidgetArranger, CentringUsesZoomedSizesAndGivesModelPositions) {
         // Centred already: nothing changes, nothing is recorded.
         EXPECT_FALSE(c.vertically ? arranger.CenterVertically() : arranger.CenterHorizontally());
         EXPECT_EQ(UndoCount(*doc), count + 1);
-        ExpectUndoRedo(*doc, 1, before, ArrangeModelDump(*doc));
+        ExpectUndoRedo(*doc, 1, before, CModelDump::Of(*doc));
         EXPECT_EQ(app.GetSelection().GetKind(), 2);
     }
 }
@@ -118,11 +118,11 @@ TEST_F(WidgetArranger, CentringRecordsTheMoveOfWhatIsSelected) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.select();
-        const std::string before = ArrangeModelDump(*doc);
+        const std::string before = CModelDump::Of(*doc);
         ASSERT_TRUE(arranger.CenterVertically());
         EXPECT_EQ(NewestUndoType(*doc), c.type);
         c.check();
-        ExpectUndoRedo(*doc, 1, before, ArrangeModelDump(*doc));
+        ExpectUndoRedo(*doc, 1, before, CModelDump::Of(*doc));
         UndoAndForget(*doc);
     }
 }
@@ -183,7 +183,7 @@ TEST_F(WidgetArranger, StackingMovesWidgetsGroupsAndSeveralObjects) {
         ASSERT_EQ(Order(*pages.first), start);
         Select(c.selected);
         const int kind = app.GetSelection().GetKind();
-        const std::string before = ArrangeModelDump(*doc);
+        const std::string before = CModelDump::Of(*doc);
         const int count = UndoCount(*doc);
         const bool forward = c.command == Command::ToFront || c.command == Command::Forward;
         EXPECT_EQ(forward ? arranger.CanBringForward() : arranger.CanSendBackward(),
@@ -207,12 +207,12 @@ TEST_F(WidgetArranger, StackingMovesWidgetsGroupsAndSeveralObjects) {
         EXPECT_EQ(app.GetSelection().GetKind(), kind);
         if (c.order.empty()) {
             EXPECT_EQ(UndoCount(*doc), count);
-            EXPECT_EQ(ArrangeModelDump(*doc), before);
+            EXPECT_EQ(CModelDump::Of(*doc), before);
             continue;
         }
         EXPECT_EQ(Order(*pages.first), c.order);
         EXPECT_EQ(NewestUndoType(*doc), 500);
-        ExpectUndoRedo(*doc, 1, before, ArrangeModelDump(*doc));
+        ExpectUndoRedo(*doc, 1, before, CModelDump::Of(*doc));
         UndoAndForget(*doc);
     }
 }
@@ -247,7 +247,7 @@ TEST_F(WidgetArranger, GroupingGathersTheMembersAtTheAnchor) {
         Select(c.clicked);
         ASSERT_EQ(app.GetSelection().GetKind(), 11);
         ASSERT_TRUE(arranger.CanGroup());
-        const std::string before = ArrangeModelDump(*doc);
+        const std::string before = CModelDump::Of(*doc);
         ASSERT_TRUE(arranger.Group(selector));
         EXPECT_EQ(Order(*pages.first), c.order);
         EXPECT_EQ(NewestUndoType(*doc), 402);
@@ -264,7 +264,7 @@ TEST_F(WidgetArranger, GroupingGathersTheMembersAtTheAnchor) {
         EXPECT_EQ(app.GetSelection().GetKind(), 10);
         EXPECT_EQ(app.GetSelection().GetWidget(), frame);
         // One step undoes the group and puts the members back in their places.
-        ExpectUndoRedo(*doc, 1, before, ArrangeModelDump(*doc));
+        ExpectUndoRedo(*doc, 1, before, CModelDump::Of(*doc));
         UndoAndForget(*doc);
         EXPECT_EQ(pages.first->GetNrOfWidgetFrames(), 0);
     }
@@ -304,7 +304,7 @@ TEST_F(WidgetArranger, UngroupingLeavesTheMembersSelectedInPlace) {
     EXPECT_FALSE(arranger.Ungroup());
     Select({2});
     ASSERT_TRUE(arranger.CanUngroup());
-    const std::string before = ArrangeModelDump(*doc);
+    const std::string before = CModelDump::Of(*doc);
     ASSERT_TRUE(arranger.Ungroup());
     EXPECT_EQ(NewestUndoType(*doc), 401);
     EXPECT_EQ(pages.first->GetNrOfWidgetFrames(), 0);
@@ -314,14 +314,14 @@ TEST_F(WidgetArranger, UngroupingLeavesTheMembersSelectedInPlace) {
         EXPECT_TRUE(row[index]->IsSelected());
         EXPECT_EQ(row[index]->IsGrouped(), CWidget::GroupSingle);
     }
-    ExpectUndoRedo(*doc, 1, before, ArrangeModelDump(*doc));
+    ExpectUndoRedo(*doc, 1, before, CModelDump::Of(*doc));
 
     // Grouped again and undone twice: the page as it started.
     ASSERT_TRUE(arranger.Group(nullptr));
     EXPECT_EQ(pages.first->GetNrOfWidgetFrames(), 1);
     doc->OnEditUndo();
     doc->OnEditUndo();
-    EXPECT_EQ(ArrangeModelDump(*doc), before);
+    EXPECT_EQ(CModelDump::Of(*doc), before);
 }
 
 } // namespace

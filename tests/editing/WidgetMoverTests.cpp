@@ -1,10 +1,10 @@
 #include "ActionAlias.h"
 #include "ActionBeep.h"
 #include "ArrangeFixture.h"
-#include "ArrangeModelDump.h"
 #include "FolderDevice.h"
 #include "FolderPage.h"
 #include "ModelBuilder.h"
+#include "ModelDump.h"
 #include "WidgetButton.h"
 #include "WidgetFrame.h"
 #include "WidgetMover.h"
@@ -87,21 +87,21 @@ TEST_F(WidgetMover, MovingBySeveralPixelsIsOneStepForAnySelection) {
         std::vector<CPoint> expected;
         for (const CWidget* widget : moved)
             expected.push_back({widget->GetPosition().x + 3, widget->GetPosition().y - 2});
-        const std::string before = ArrangeModelDump(*doc);
+        const std::string before = CModelDump::Of(*doc);
         ASSERT_TRUE(mover.MoveBy(3, -2));
         for (std::size_t w = 0; w < moved.size(); ++w)
             EXPECT_EQ(moved[w]->GetPosition(), expected[w]);
         EXPECT_EQ(NewestUndoType(*doc), cs.type);
         EXPECT_EQ(app.GetSelection().GetKind(), cs.kind);
         EXPECT_EQ(group->GetFrameRect(), c->GetDisplayRect().United(d->GetDisplayRect()));
-        ExpectUndoRedo(*doc, 1, before, ArrangeModelDump(*doc));
+        ExpectUndoRedo(*doc, 1, before, CModelDump::Of(*doc));
         UndoAndForget(*doc);
     }
 }
 
 TEST_F(WidgetMover, MovingNowhereOrOffThePageChangesNothing) {
     Select({a, b});
-    const std::string before = ArrangeModelDump(*doc);
+    const std::string before = CModelDump::Of(*doc);
     EXPECT_FALSE(mover.MoveBy(0, 0));
     EXPECT_FALSE(mover.MoveTo({10, 10}));
     // Wholly outside, for all or for one of them (A, 30 wide at x 10): refused; sticking
@@ -109,7 +109,7 @@ TEST_F(WidgetMover, MovingNowhereOrOffThePageChangesNothing) {
     EXPECT_FALSE(mover.MoveBy(-100, 0));
     EXPECT_FALSE(mover.MoveBy(0, 400));
     EXPECT_FALSE(mover.MoveBy(-40, 0));
-    EXPECT_EQ(ArrangeModelDump(*doc), before);
+    EXPECT_EQ(CModelDump::Of(*doc), before);
     EXPECT_EQ(UndoCount(*doc), 0);
     EXPECT_TRUE(mover.MoveBy(-39, 0));
     EXPECT_EQ(a->GetPosition(), (CPoint{-29, 10}));
@@ -148,11 +148,11 @@ TEST_F(WidgetMover, ResizingFromAHandleIsOneStep) {
     };
     for (const Case& cs : cases) {
         SCOPED_TRACE(cs.name);
-        const std::string before = ArrangeModelDump(*doc);
+        const std::string before = CModelDump::Of(*doc);
         const int count = UndoCount(*doc);
         ASSERT_EQ(mover.Resize(cs.widget, cs.rect), cs.changes);
         if (!cs.changes) {
-            EXPECT_EQ(ArrangeModelDump(*doc), before);
+            EXPECT_EQ(CModelDump::Of(*doc), before);
             EXPECT_EQ(UndoCount(*doc), count);
             continue;
         }
@@ -160,7 +160,7 @@ TEST_F(WidgetMover, ResizingFromAHandleIsOneStep) {
         EXPECT_EQ(cs.widget->GetDimension(), CDimension(cs.rect.Height(), cs.rect.Width()));
         EXPECT_EQ(NewestUndoType(*doc), cs.type);
         EXPECT_EQ(group->GetFrameRect(), c->GetDisplayRect().United(d->GetDisplayRect()));
-        ExpectUndoRedo(*doc, 1, before, ArrangeModelDump(*doc));
+        ExpectUndoRedo(*doc, 1, before, CModelDump::Of(*doc));
         UndoAndForget(*doc);
         EXPECT_FALSE(doc->CanUndo());
     }
@@ -168,24 +168,24 @@ TEST_F(WidgetMover, ResizingFromAHandleIsOneStep) {
 
 TEST_F(WidgetMover, ResizingAtZoomTwoKeepsModelAndDisplayInStep) {
     Zoom(*doc, 2.0f);
-    const std::string before = ArrangeModelDump(*doc);
+    const std::string before = CModelDump::Of(*doc);
     ASSERT_TRUE(mover.Resize(a, {4, 6, 44, 36}));
     EXPECT_EQ(a->GetPosition(true), (CPoint{8, 12}));
     EXPECT_EQ(a->GetDimension(true), CDimension(60, 80));
-    ExpectUndoRedo(*doc, 1, before, ArrangeModelDump(*doc));
+    ExpectUndoRedo(*doc, 1, before, CModelDump::Of(*doc));
 }
 
 // ---- Drops ----
 
 TEST_F(WidgetMover, ADropWithinThePageMovesOnly) {
     Select({a});
-    const std::string before = ArrangeModelDump(*doc);
+    const std::string before = CModelDump::Of(*doc);
     ASSERT_TRUE(mover.DropOnPage(*doc, *pages.first, {120, 150}, false, false));
     EXPECT_EQ(a->GetPosition(), (CPoint{120, 150}));
     EXPECT_EQ(UndoCount(*doc), 1);
     EXPECT_EQ(NewestUndoType(*doc), 107);
     EXPECT_EQ(app.GetSelection().GetWidget(), a);
-    ExpectUndoRedo(*doc, 1, before, ArrangeModelDump(*doc));
+    ExpectUndoRedo(*doc, 1, before, CModelDump::Of(*doc));
 }
 
 struct DropCase {
@@ -212,7 +212,7 @@ TEST_F(WidgetMover, ADropOnAnotherPageMovesOrCopies) {
         SCOPED_TRACE(cs.name);
         Select(cs.selected);
         const std::vector<CWidget*> originals = selector.SelectedWidgets(*pages.first);
-        const std::string before = ArrangeModelDump(*doc);
+        const std::string before = CModelDump::Of(*doc);
         const std::string sourceOrder = Order(*pages.first);
         ASSERT_TRUE(mover.DropOnPage(*doc, *pages.second, {100, 200}, cs.copy, false));
 
@@ -249,11 +249,11 @@ TEST_F(WidgetMover, ADropOnAnotherPageMovesOrCopies) {
 
         ASSERT_EQ(UndoCount(*doc), static_cast<int>(cs.types.size()));
         EXPECT_EQ(NewestUndoType(*doc), cs.types.back());
-        ExpectUndoRedo(*doc, static_cast<int>(cs.types.size()), before, ArrangeModelDump(*doc));
+        ExpectUndoRedo(*doc, static_cast<int>(cs.types.size()), before, CModelDump::Of(*doc));
         for (std::size_t e = 1; e < cs.types.size(); ++e)
             doc->OnEditUndo();
         UndoAndForget(*doc);
-        EXPECT_EQ(ArrangeModelDump(*doc), before);
+        EXPECT_EQ(CModelDump::Of(*doc), before);
     }
 }
 
@@ -280,7 +280,7 @@ protected:
     }
 
     std::vector<std::string> Dumps() const {
-        return {ArrangeModelDump(*doc), ArrangeModelDump(*other)};
+        return {CModelDump::Of(*doc), CModelDump::Of(*other)};
     }
 };
 
@@ -365,14 +365,14 @@ TEST_F(WidgetMover, MovingAButtonOthersLinkToAsksFirst) {
     CWidgetButton* linking = AddButton(pages.second, "Link", 0, 0);
     linking->AddAction(CModelBuilder::ButtonLink(pages.device, pages.first, a));
     Select({a});
-    const std::string before = ArrangeModelDump(*doc);
+    const std::string before = CModelDump::Of(*doc);
     prompt.Reply(CPrompt::Answer::No);
     EXPECT_FALSE(mover.DropOnPage(*doc, *pages.second, {50, 50}, false, false));
     ASSERT_EQ(prompt.GetShown().size(), 1u);
     EXPECT_EQ(prompt.GetShown()[0].text,
               "There are one or more buttons linked to this button!\nThese links will be removed "
               "if you remove this button!\nDo you want to continue?");
-    EXPECT_EQ(ArrangeModelDump(*doc), before);
+    EXPECT_EQ(CModelDump::Of(*doc), before);
     EXPECT_EQ(UndoCount(*doc), 0);
 
     // A copy takes nothing away and asks nothing.
@@ -387,11 +387,11 @@ TEST_F(WidgetMover, MovingAButtonOthersLinkToAsksFirst) {
 TEST_F(WidgetMover, AFullPageTakesNoDropsButItsOwnWidgetsStillMove) {
     Fill(pages.second);
     Select({a});
-    const std::vector<std::string> before = {ArrangeModelDump(*doc)};
+    const std::vector<std::string> before = {CModelDump::Of(*doc)};
     EXPECT_FALSE(mover.DropOnPage(*doc, *pages.second, {0, 0}, false, false));
     ASSERT_EQ(prompt.GetShown().size(), 1u);
     EXPECT_EQ(prompt.GetShown()[0].text, "Maximum Number of Widgets in a Page can only be 255");
-    EXPECT_EQ(std::vector<std::string>{ArrangeModelDump(*doc)}, before);
+    EXPECT_EQ(std::vector<std::string>{CModelDump::Of(*doc)}, before);
     EXPECT_EQ(UndoCount(*doc), 0);
 
     // Several objects need room for all of them.
@@ -444,11 +444,11 @@ TEST_F(WidgetMover, DropsThatAreRefused) {
         Zoom(*doc, 1.0f);
         cs.prepare();
         Select(cs.selected);
-        const std::string before = ArrangeModelDump(*doc);
+        const std::string before = CModelDump::Of(*doc);
         CDocVorn& target = std::string(cs.name) == "other zoom" ? *other : *doc;
         CFolderPage& page = &target == doc.get() ? *pages.second : *otherPages.first;
         EXPECT_FALSE(mover.DropOnPage(target, page, {0, 0}, cs.copy, false));
-        EXPECT_EQ(ArrangeModelDump(*doc), before);
+        EXPECT_EQ(CModelDump::Of(*doc), before);
         EXPECT_EQ(UndoCount(*doc), 0);
         EXPECT_TRUE(prompt.GetShown().empty());
     }
