@@ -68,6 +68,12 @@ Qt::DropAction CCanvasDragTarget::Over(const CCanvasDragData& data, const QPoint
                               outline.right + dragged.left, outline.bottom + dragged.top});
     m_union = dragged;
     m_verdict = CDropRules::IsDropAllowed(RuleSource(data, copy), m_pages, dragged);
+    // Every dragged object must still touch the target page where it lands.
+    if (m_verdict.allowed) {
+        const CRect& page = m_pages[static_cast<std::size_t>(m_verdict.target)].screen;
+        for (const CRect& outline : m_outlines)
+            m_verdict.allowed = m_verdict.allowed && CDropRules::IsPositionAllowed(outline, page);
+    }
     m_canvas.UpdateCanvasRect(
         m_union.United({m_union.left - 1, m_union.top - 1, m_union.right + 1, m_union.bottom + 1}));
     if (!m_verdict.allowed)

@@ -265,7 +265,10 @@ TEST_F(CanvasEditing, ScreenshotsOfADrag) {
     canvas->DragOver(*data, start + QPoint(60, 90), Qt::NoModifier);
     grab("2-start");
     canvas->DragOver(*data, start + QPoint(200, 140), Qt::NoModifier);
-    grab("3-middle");
+    grab("3-straddling");
+    EXPECT_FALSE(canvas->GetDragTarget().IsAllowed()); // Stop would lie outside the page
+    canvas->DragOver(*data, start + QPoint(300, 60), Qt::NoModifier);
+    grab("3-over-tuner");
     canvas->DropAt(*data, Qt::NoModifier);
     EndDrag();
     grab("4-dropped");
