@@ -212,6 +212,8 @@ void CMainFrameActions::AddToolBars() {
     m_mainToolBar = AddToolBar("mainToolBar", "Main Toolbar", {});
     AddToolBar("objectToolBox", "Object Toolbox",
                {"insertDevice", "insertPage", Separator, "insertButton", "insertPanel"});
+    // The layout toolbox starts on a row of its own: the three do not fit one row.
+    m_window.addToolBarBreak();
     AddToolBar("layoutToolBox", "Layout Toolbox",
                {"showBorder", "showGrid", "gridSnap", "gridBorder", Separator, "zoomIn", "zoomOut",
                 Separator, "bringToFront", "bringForward", "sendBackward", "sendToBack", Separator,

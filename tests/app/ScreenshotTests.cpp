@@ -5,8 +5,13 @@
 #include "FrameVorn.h"
 #include "MainFrame.h"
 #include "ScrollViewVorn.h"
+#include "ViewPage.h"
+#include "ViewWidget.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QMenu>
 #include <QTest>
 #include <QWidget>
 
@@ -49,4 +54,41 @@ TEST_F(MainWindowScreenshotTest, MainWindow) {
     Grab(Frame(), "main-pages");
     canvas.OnViewZoom200();
     Grab(Frame(), "main-pages-zoom2");
+}
+
+// Editing: a button selected with its tracker, its pop-up menu, and the Edit and Layout menus.
+TEST_F(MainWindowScreenshotTest, EditingMenus) {
+    ASSERT_EQ(StartEditor(), CZazadaZudiApp::Start::Running);
+    Frame().resize(1100, 750);
+    Frame().OnFileRequested(QString::fromStdString(TESSARO_SAMPLE_CONFIGURATION));
+    CDocVorn* document = Frame().GetDocuments().GetActiveDocument();
+    ASSERT_NE(document, nullptr);
+    CScrollViewVorn& canvas = Frame().GetDocuments().FindFrame(document)->GetCanvas();
+    auto* page = dynamic_cast<CFolderPage*>(document->GetFolder(2)->GetFolder(0));
+    ASSERT_NE(page, nullptr);
+    CViewPage* view = canvas.OpenPage(page);
+    ASSERT_GT(view->GetNrOfWidgets(), 0);
+    const CRect button = canvas.RecalculateRect(view->GetWidget(0)->GetScreenRect());
+    const QPoint centre((button.left + button.right) / 2, (button.top + button.bottom) / 2);
+    QTest::mouseClick(canvas.viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    Grab(Frame(), "edit-selected");
+    const QPoint global = canvas.viewport()->mapToGlobal(centre);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, centre, global);
+    QApplication::sendEvent(canvas.viewport(), &event);
+    QTest::qWait(50);
+    QMenu* popup = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* menu = qobject_cast<QMenu*>(top); menu && menu->isVisible())
+            popup = menu;
+    }
+    ASSERT_NE(popup, nullptr);
+    Grab(*popup, "edit-popup-object");
+    popup->close();
+    for (const char* name : {"menuEdit", "menuLayout", "menuInsert"}) {
+        QMenu* menu = Frame().findChild<QMenu*>(name);
+        ASSERT_NE(menu, nullptr);
+        menu->popup(Frame().mapToGlobal(QPoint(100, 30)));
+        Grab(*menu, QString("edit-") + name);
+        menu->close();
+    }
 }
