@@ -305,13 +305,14 @@ void CMainFrame::UpdateCommands() {
         m_actions->Get(name)->setEnabled(open);
     m_actions->Get("undo")->setEnabled(open && document->CanUndo());
     m_actions->Get("redo")->setEnabled(open && document->CanRedo());
-    // Commands whose windows arrive with editing, the properties sheet, the gallery, the
-    // emulator and the installer stay off until then.
-    for (const char* name : {"properties", "gallery", "insertDevice", "insertPage", "emulator",
-                             "makeExe", "packAndGo"})
+    // Commands whose windows arrive with the properties sheet, the gallery, the emulator and
+    // the installer stay off until then.
+    for (const char* name : {"properties", "gallery", "emulator", "makeExe", "packAndGo"})
         m_actions->Get(name)->setEnabled(false);
     if (m_canvasCommands)
         m_canvasCommands->Update();
+    if (m_treeCommands)
+        m_treeCommands->Update();
     UpdateZoomCommands();
     UpdateTreeCommands();
     m_actions->Get("download")->setEnabled(open);

@@ -1,0 +1,197 @@
+#include "Compression.h"
+#include "DocVorn.h"
+#include "DocumentWindows.h"
+#include "EditorFixture.h"
+#include "FolderPage.h"
+#include "FrameVorn.h"
+#include "MainFrame.h"
+#include "MainFrameActions.h"
+#include "ScrollViewVorn.h"
+#include "TreeViewVorn.h"
+#include "UndoRedo.h"
+#include "ViewPage.h"
+#include "ViewWidget.h"
+#include "ZcfDocumentIO.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QMenu>
+#include <QTest>
+#include <QTreeWidget>
+#include <functional>
+
+namespace {
+
+// The editing commands as a user gives them: clicks on the canvas and the tree, then the
+// main window's command. Each recorded edit undoes to the saved file of before, byte for
+// byte, and redoes to the saved file of after.
+class EditingCommands : public CEditorFixture {
+public: // the case table reaches the fixture through lambdas
+    void SetUp() override {
+        CEditorFixture::SetUp();
+        ASSERT_EQ(StartEditor(), CZazadaZudiApp::Start::Running);
+        Frame().resize(1100, 750);
+        // A copy: closing the editor at the end saves the changed configuration.
+        const std::string copy = Path("sample.zcf");
+        ASSERT_TRUE(QFile::copy(TESSARO_SAMPLE_CONFIGURATION, QString::fromStdString(copy)));
+        QFile::setPermissions(QString::fromStdString(copy),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        Frame().OnFileRequested(QString::fromStdString(copy));
+        document = Frame().GetDocuments().GetActiveDocument();
+        ASSERT_NE(document, nullptr);
+        frame = Frame().GetDocuments().FindFrame(document);
+        tv = dynamic_cast<CFolderPage*>(document->GetFolder(2)->GetFolder(0));
+        ASSERT_NE(tv, nullptr);
+        Canvas().OpenPage(tv);
+        // The window settles (its size, the canvas's layout) before anything is clicked.
+        QTest::qWait(50);
+    }
+
+    CScrollViewVorn& Canvas() const { return frame->GetCanvas(); }
+    CTreeViewVorn& Tree() const { return frame->GetTree(); }
+    QAction* Action(const char* name) const { return Frame().GetActions().Get(name); }
+
+    // The saved configuration: every file of the saved archive, name and bytes (the
+    // container's own time stamps left out).
+    std::string Saved() {
+        const std::string path = Path("saved-" + std::to_string(++saves) + ".zcf");
+        // The file records whether the configuration had unsaved changes; the comparisons
+        // are about the configuration, which undo marks modified.
+        const bool modified = document->GetModified();
+        document->SetModified(false);
+        CZcfDocumentIO io;
+        EXPECT_TRUE(io.Save(*document, path));
+        document->SetModified(modified);
+        std::vector<CCompression::File> files;
+        EXPECT_TRUE(CCompression::Read(path, files));
+        std::string all;
+        for (const CCompression::File& file : files)
+            all += "== " + file.name + "\n" + file.bytes + "\n";
+        return all;
+    }
+
+    QPoint CentreOfWidget(int index) const {
+        const CViewPage* page = Canvas().FindViewPage(tv);
+        const CRect r = Canvas().RecalculateRect(page->GetWidget(index)->GetScreenRect());
+        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+    void ClickWidget(int index, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::mouseClick(Canvas().viewport(), Qt::LeftButton, modifiers, CentreOfWidget(index));
+    }
+    void ClickPageBackground() {
+        const CRect r = Canvas().RecalculateRect(Canvas().FindViewPage(tv)->GetScreenRect());
+        QTest::mouseClick(Canvas().viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(r.left + 5, r.bottom - 5));
+    }
+    void ClickTreeItem(const QString& text) {
+        const QList<QTreeWidgetItem*> found =
+            Tree().findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(found.isEmpty()) << text.toStdString();
+        Tree().scrollToItem(found.front());
+        const QRect rect = Tree().visualItemRect(found.front());
+        QTest::mouseClick(Tree().viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    }
+
+    CDocVorn* document = nullptr;
+    CFrameVorn* frame = nullptr;
+    CFolderPage* tv = nullptr;
+    int saves = 0;
+};
+
+struct EditCase {
+    const char* name;
+    std::function<void(EditingCommands&)> select;
+    const char* action; // empty: the selection step is the edit itself
+};
+
+class EditingCommandCases : public EditingCommands, public testing::WithParamInterface<EditCase> {};
+
+TEST_P(EditingCommandCases, UndoAndRedoGiveTheSavedFilesBack) {
+    const EditCase& c = GetParam();
+    const std::string before = Saved();
+    const int steps = document->GetUndoRedo().GetNrOfElements(0);
+    c.select(*this);
+    if (*c.action) {
+        ASSERT_TRUE(Action(c.action)->isEnabled()) << c.action;
+        Action(c.action)->trigger();
+    }
+    ASSERT_GT(document->GetUndoRedo().GetNrOfElements(0), steps) << "nothing was recorded";
+    const std::string after = Saved();
+    ASSERT_NE(after, before);
+    while (document->GetUndoRedo().GetNrOfElements(0) > steps) {
+        ASSERT_TRUE(Action("undo")->isEnabled());
+        Action("undo")->trigger();
+    }
+    EXPECT_EQ(Saved(), before);
+    while (Action("redo")->isEnabled())
+        Action("redo")->trigger();
+    EXPECT_EQ(Saved(), after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, EditingCommandCases,
+    testing::Values(
+        EditCase{"InsertButton", [](EditingCommands& t) { t.ClickPageBackground(); },
+                 "insertButton"},
+        EditCase{"InsertPanel", [](EditingCommands& t) { t.ClickPageBackground(); }, "insertPanel"},
+        EditCase{"DeleteButton", [](EditingCommands& t) { t.ClickWidget(1); }, "delete"},
+        EditCase{"CutButton", [](EditingCommands& t) { t.ClickWidget(2); }, "cut"},
+        EditCase{"PasteCopy",
+                 [](EditingCommands& t) {
+                     t.ClickWidget(0);
+                     t.Action("copy")->trigger();
+                     t.ClickPageBackground();
+                 },
+                 "paste"},
+        EditCase{"BringToFront", [](EditingCommands& t) { t.ClickWidget(0); }, "bringToFront"},
+        EditCase{"CenterVertically", [](EditingCommands& t) { t.ClickWidget(3); },
+                 "centerVertically"},
+        EditCase{"Group",
+                 [](EditingCommands& t) {
+                     t.ClickWidget(0);
+                     t.ClickWidget(1, Qt::ControlModifier);
+                 },
+                 "group"},
+        EditCase{"DeleteSeveral",
+                 [](EditingCommands& t) {
+                     t.ClickWidget(4);
+                     t.ClickWidget(5, Qt::ShiftModifier);
+                 },
+                 "delete"},
+        EditCase{"ArrowKey",
+                 [](EditingCommands& t) {
+                     t.ClickWidget(2);
+                     QTest::keyClick(&t.Canvas(), Qt::Key_Right);
+                 },
+                 ""},
+        EditCase{"InsertDevice", [](EditingCommands& t) { t.ClickTreeItem("TV"); }, "insertDevice"},
+        EditCase{"InsertPage", [](EditingCommands& t) { t.ClickTreeItem("TV"); }, "insertPage"},
+        EditCase{"HideDevice", [](EditingCommands& t) { t.ClickTreeItem("TV"); }, "hideShowDevice"},
+        EditCase{"DeleteDevice", [](EditingCommands& t) { t.ClickTreeItem("TV"); }, "delete"}),
+    [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+
+// The pop-up menu's entries run the main window's commands.
+TEST_F(EditingCommands, APopUpEntryRunsTheCommand) {
+    ClickWidget(0);
+    const int widgets = tv->GetNrOfWidgets();
+    QMenu* popup = nullptr;
+    const QPoint at = CentreOfWidget(0);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, Canvas().viewport()->mapToGlobal(at));
+    QApplication::sendEvent(Canvas().viewport(), &event);
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* menu = qobject_cast<QMenu*>(top); menu && menu->isVisible())
+            popup = menu;
+    }
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->objectName(), "ContextmenuObject");
+    QAction* remove = popup->findChild<QAction*>("popupDelete");
+    ASSERT_NE(remove, nullptr);
+    ASSERT_TRUE(remove->isEnabled());
+    remove->trigger();
+    popup->close();
+    EXPECT_EQ(tv->GetNrOfWidgets(), widgets - 1);
+}
+
+} // namespace
