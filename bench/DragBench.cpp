@@ -32,19 +32,21 @@ constexpr float Zoom = 4.0f;
 constexpr int Widgets = 255;
 constexpr int Columns = 15;
 
+// Made by main after the application object and gone before it: it holds a window.
+class CDragBenchData;
+CDragBenchData* g_data = nullptr;
+
+// A page of 255 buttons with pictures and labels, open on a canvas at zoom 4.
 class CDragBenchData {
 public:
-    static CDragBenchData& Get() {
-        static CDragBenchData data;
-        return data;
-    }
+    static CDragBenchData& Get() { return *g_data; }
 
     CDocVorn& Document() { return m_document; }
     CFolderPage& Page() { return *m_page; }
     CScrollViewVorn& Canvas() { return *m_canvas; }
     const CCanvasDragData& Drag() const { return *m_drag; }
 
-private:
+    // The page, and the canvas showing it at the zoom with a drag's data.
     CDragBenchData() {
         CModelBuilder build(m_document);
         m_page = build.AddPage(build.AddDevice("Bench"), "Full page");
@@ -72,6 +74,7 @@ private:
             &m_document, m_page, std::vector<CRect>{{0, 0, 64, 72}}, CPoint{10, 10}, Zoom);
     }
 
+private:
     CScriptedPrompt m_prompt;
     CNoFileDocumentIO m_io;
     CAppContext m_app{m_prompt, nullptr, m_io};
@@ -91,7 +94,8 @@ void DragStep(benchmark::State& state) {
         const QPoint cursor(page.left + 40 + (step * 3) % 800, page.top + 40 + (step * 7) % 1000);
         ++step;
         benchmark::DoNotOptimize(canvas.DragOver(data.Drag(), cursor, Qt::NoModifier));
-        canvas.viewport()->repaint();
+        // The window system's repaint of what the move made dirty.
+        QApplication::processEvents();
     }
     canvas.DragLeave();
 }
@@ -115,7 +119,7 @@ void PaintPage(benchmark::State& state) {
 }
 
 void Configure(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Unit(benchmark::kMicrosecond)->MinTime(1.0)->Repetitions(5);
+    benchmark->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
 }
 
 BENCHMARK(DragStep)->Apply(Configure);
@@ -130,8 +134,12 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    auto data = std::make_unique<CDragBenchData>();
+    g_data = data.get();
     CRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    g_data = nullptr;
+    data.reset();
     benchmark::Shutdown();
     return reporter.PrintRatio("drag step/page painting", "DragStep", "PaintPage", MaxRatio) ? 0
                                                                                              : 1;
