@@ -22,6 +22,7 @@
 #include "RecentFileList.h"
 #include "RemoteConnection.h"
 #include "ScrollViewVorn.h"
+#include "SystemItemActions.h"
 #include "TreeCommandActions.h"
 #include "TreeViewVorn.h"
 #include "ViewHint.h"
@@ -289,6 +290,13 @@ void CMainFrame::ConnectEditCommands() {
     m_treeCommands = new CTreeCommandActions(
         *m_actions, [this] { return m_documents->FindFrame(Active()); }, this);
     connect(m_treeCommands, &CTreeCommandActions::Done, this, &CMainFrame::UpdateCommands);
+    m_systemItems = new CSystemItemActions(
+        *findChild<QMenu*>("menuInsert"), [this] { return Active(); }, this);
+    connect(m_systemItems, &CSystemItemActions::Done, this, [this] {
+        if (CScrollViewVorn* canvas = ActiveCanvas())
+            canvas->ShowSelection();
+        UpdateCommands();
+    });
     connect(m_documents.get(), &CDocumentWindows::ContextMenuRequested, this,
             [this](const QString& name, const QPoint& global) {
                 UpdateCommands();
@@ -313,6 +321,8 @@ void CMainFrame::UpdateCommands() {
         m_canvasCommands->Update();
     if (m_treeCommands)
         m_treeCommands->Update();
+    if (m_systemItems)
+        m_systemItems->Update();
     UpdateZoomCommands();
     UpdateTreeCommands();
     m_actions->Get("download")->setEnabled(open);

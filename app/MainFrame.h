@@ -6,6 +6,7 @@
 
 class CAppContext;
 class CCanvasEditCommands;
+class CSystemItemActions;
 class CTreeCommandActions;
 class CDeviceCommands;
 class CDlgGridBorder;
@@ -105,5 +106,6 @@ private:
     CDlgGridBorder* m_gridBorder = nullptr;
     CCanvasEditCommands* m_canvasCommands = nullptr;
     CTreeCommandActions* m_treeCommands = nullptr;
+    CSystemItemActions* m_systemItems = nullptr;
     bool m_showWelcome = true;
 };

@@ -194,4 +194,29 @@ TEST_F(EditingCommands, APopUpEntryRunsTheCommand) {
     EXPECT_EQ(tv->GetNrOfWidgets(), widgets - 1);
 }
 
+// In advanced mode, with the system page selected, a missing system item can be put back.
+TEST_F(EditingCommands, AMissingSystemItemIsOfferedAndPutBack) {
+    Frame().SetAdvancedMode(true);
+    CFolderPage* system = document->GetSystemPage();
+    ASSERT_NE(system, nullptr);
+    ASSERT_TRUE(document->IsSystemItemPresent(14)); // the battery level
+    ASSERT_TRUE(document->RemoveSystemItem(14, false));
+    CViewPage* page = Canvas().OpenPage(system);
+    const CRect r = Canvas().RecalculateRect(page->GetScreenRect());
+    QTest::mouseClick(Canvas().viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    ASSERT_EQ(document->GetApp().GetSelection().GetKind(), CCeSelection::SystemPage);
+    QAction* battery = Frame().findChild<QAction*>("actionSystemBatteryLevel");
+    QAction* tools = Frame().findChild<QAction*>("actionSystemTools");
+    ASSERT_NE(battery, nullptr);
+    ASSERT_NE(tools, nullptr);
+    EXPECT_TRUE(battery->isEnabled());
+    EXPECT_FALSE(tools->isEnabled()); // already there
+    battery->trigger();
+    EXPECT_TRUE(document->IsSystemItemPresent(14));
+    EXPECT_FALSE(battery->isEnabled());
+    Frame().SetAdvancedMode(false);
+    EXPECT_FALSE(Frame().findChild<QMenu*>("menuSystemItem")->isEnabled());
+}
+
 } // namespace
