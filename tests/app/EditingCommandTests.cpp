@@ -219,4 +219,46 @@ TEST_F(EditingCommands, AMissingSystemItemIsOfferedAndPutBack) {
     EXPECT_FALSE(Frame().findChild<QMenu*>("menuSystemItem")->isEnabled());
 }
 
+// Insert Button fills the page up to its 255 widgets; the next one is refused with the message.
+TEST_F(EditingCommands, InsertingStopsAtTheLimitOfThePage) {
+    ClickPageBackground();
+    while (tv->GetNrOfWidgets() < 255) {
+        ASSERT_TRUE(Action("insertButton")->isEnabled());
+        Action("insertButton")->trigger();
+    }
+    prompt.Clear();
+    Action("insertButton")->trigger();
+    EXPECT_EQ(tv->GetNrOfWidgets(), 255);
+    EXPECT_EQ(prompt.LastText(), "Maximum Number of Widgets in a Page can only be 255");
+}
+
+// Copy in one configuration's window, paste in another's: the button arrives without the
+// links of the first configuration, and the first stays as it was.
+TEST_F(EditingCommands, CopyAndPasteBetweenTwoWindows) {
+    ClickWidget(0);
+    Action("copy")->trigger();
+    const std::string second = Path("second.zcf");
+    ASSERT_TRUE(QFile::copy(TESSARO_SAMPLE_CONFIGURATION, QString::fromStdString(second)));
+    QFile::setPermissions(QString::fromStdString(second),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    Frame().OnFileRequested(QString::fromStdString(second));
+    CDocVorn* other = Frame().GetDocuments().GetActiveDocument();
+    ASSERT_NE(other, document);
+    CScrollViewVorn& otherCanvas = Frame().GetDocuments().FindFrame(other)->GetCanvas();
+    auto* page = dynamic_cast<CFolderPage*>(other->GetFolder(2)->GetFolder(0));
+    CViewPage* view = otherCanvas.OpenPage(page);
+    QTest::qWait(20);
+    const CRect r = otherCanvas.RecalculateRect(view->GetScreenRect());
+    QTest::mouseClick(otherCanvas.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(r.left + 5, r.bottom - 5));
+    const int widgets = page->GetNrOfWidgets();
+    ASSERT_TRUE(Action("paste")->isEnabled());
+    Action("paste")->trigger();
+    EXPECT_EQ(page->GetNrOfWidgets(), widgets + 1);
+    EXPECT_EQ(other->GetApp().GetSelection().GetKind(), CCeSelection::Button);
+    Action("undo")->trigger();
+    EXPECT_EQ(page->GetNrOfWidgets(), widgets);
+    EXPECT_FALSE(document->CanUndo()); // the copy recorded nothing in the first
+}
+
 } // namespace
