@@ -6,6 +6,7 @@
 #include "TreeViewVorn.h"
 
 #include <QMenu>
+#include <QMetaMethod>
 
 namespace {
 
@@ -96,11 +97,13 @@ void CTreeContextMenu::AddDeviceEntries(QMenu& menu) {
     connect(AddEntry(menu, "treeHideShow", m_commands.GetHideShowText(), m_commands.CanHideShow()),
             &QAction::triggered, &m_commands, &CTreeEditCommands::OnEditDeviceHideshow);
     menu.addSeparator();
+    // Entries whose windows are not there yet (nothing answers their request) are greyed.
+    const bool settings =
+        isSignalConnected(QMetaMethod::fromSignal(&CTreeContextMenu::DeviceSettingsRequested));
     connect(AddEntry(menu, "treeDeviceSettings", "Device Settings ...",
-                     m_commands.GetSelectedFolder() != nullptr),
+                     settings && m_commands.GetSelectedFolder() != nullptr),
             &QAction::triggered, this, &CTreeContextMenu::DeviceSettingsRequested);
-    connect(AddEntry(menu, "treeLabel", "Label ...", m_commands.CanDelete()), &QAction::triggered,
-            this, &CTreeContextMenu::LabelRequested);
+    AddLabel(menu);
 }
 
 void CTreeContextMenu::AddPageEntries(QMenu& menu) {
@@ -114,8 +117,7 @@ void CTreeContextMenu::AddPageEntries(QMenu& menu) {
     connect(AddEntry(menu, "treeHideShow", m_commands.GetHideShowText(), m_commands.CanHideShow()),
             &QAction::triggered, &m_commands, &CTreeEditCommands::OnEditDeviceHideshow);
     menu.addSeparator();
-    connect(AddEntry(menu, "treeLabel", "Label ...", m_commands.CanDelete()), &QAction::triggered,
-            this, &CTreeContextMenu::LabelRequested);
+    AddLabel(menu);
 }
 
 void CTreeContextMenu::AddClipboardEntries(QMenu& menu) {
@@ -141,4 +143,11 @@ void CTreeContextMenu::AddMoveEntries(QMenu& menu) {
 void CTreeContextMenu::AddProperties(QMenu& menu) {
     connect(AddEntry(menu, "treeProperties", "Properties", true), &QAction::triggered, &m_tree,
             &CTreeViewVorn::PropertiesRequested);
+}
+
+void CTreeContextMenu::AddLabel(QMenu& menu) {
+    const bool label =
+        isSignalConnected(QMetaMethod::fromSignal(&CTreeContextMenu::LabelRequested));
+    connect(AddEntry(menu, "treeLabel", "Label ...", label && m_commands.CanDelete()),
+            &QAction::triggered, this, &CTreeContextMenu::LabelRequested);
 }

@@ -37,6 +37,7 @@ private:
     void AddClipboardEntries(QMenu& menu);
     void AddMoveEntries(QMenu& menu);
     void AddProperties(QMenu& menu);
+    void AddLabel(QMenu& menu);
 
     CTreeViewVorn& m_tree;
     CTreeEditCommands& m_commands;
