@@ -2,6 +2,7 @@
 
 #include "AppContext.h"
 #include "CanvasDragData.h"
+#include "CanvasHintFollower.h"
 #include "CanvasZoom.h"
 #include "DocVorn.h"
 #include "DocumentEdit.h"
@@ -151,81 +152,7 @@ void CScrollViewVorn::StepSelection(bool forward) {
 }
 
 void CScrollViewVorn::OnUpdate(const CViewHint& hint) {
-    using Change = CViewHint::Change;
-    switch (hint.GetChange()) {
-    case Change::Everything:
-        OnEverything();
-        break;
-    case Change::Removed:
-        CloseRemoved(hint);
-        break;
-    case Change::Added:
-    case Change::Changed:
-    case Change::Restacked:
-    case Change::Display:
-        if (hint.GetDevice() || !hint.GetObject()) {
-            // A device's pages, or no object named: every page may show the change.
-            for (int p = 0; p < GetNrOfFolders(); ++p)
-                RebuildPage(GetFolder(p)->GetFolderPage());
-        } else {
-            RebuildPage(hint.GetPage() ? hint.GetPage()
-                                       : dynamic_cast<CFolderPage*>(hint.GetContainer()));
-        }
-        break;
-    case Change::Zoomed:
-        OnZoomed();
-        break;
-    case Change::Border:
-    case Change::Grid:
-        ReloadSettings();
-        break;
-    case Change::Moved:
-    case Change::Settings:
-        break;
-    }
-}
-
-void CScrollViewVorn::RebuildPage(CFolderPage* page) {
-    CViewPage* view = FindViewPage(page);
-    if (!view)
-        return;
-    view->AddAllWidgets();
-    RedrawPage(view);
-}
-
-// A removed page or device takes its open pages along; a removed widget leaves its page.
-void CScrollViewVorn::CloseRemoved(const CViewHint& hint) {
-    if (hint.GetWidget()) {
-        RebuildPage(dynamic_cast<CFolderPage*>(hint.GetContainer()));
-        return;
-    }
-    for (int p = GetNrOfFolders() - 1; p >= 0; --p) {
-        CFolderPage* page = GetFolder(p)->GetFolderPage();
-        if (CTreeLineage::IsWithin(page, hint.GetObject()))
-            ClosePage(page);
-    }
-}
-
-// After a load or a merge: pages that left the configuration close, the others are built
-// again from the model.
-void CScrollViewVorn::OnEverything() {
-    for (int p = GetNrOfFolders() - 1; p >= 0; --p) {
-        CFolderPage* page = GetFolder(p)->GetFolderPage();
-        if (!CTreeLineage::IsInTree(m_docVorn, page))
-            ClosePage(page);
-        else
-            GetFolder(p)->AddAllWidgets();
-    }
-    ReloadSettings();
-    ResizeToClient();
-}
-
-void CScrollViewVorn::OnZoomed() {
-    const float zoom = GetZoom();
-    for (int p = 0; p < GetNrOfFolders(); ++p)
-        ZoomPage(zoom, GetFolder(p)->GetFolderPage());
-    ResizeToClient();
-    RedrawAllPages();
+    CCanvasHintFollower(*this).Follow(hint);
 }
 
 CViewPage* CScrollViewVorn::PageAt(const QPoint& window, CViewPage::Hit& hit) const {
@@ -320,60 +247,23 @@ void CScrollViewVorn::DragLeave() {
 }
 
 bool CScrollViewVorn::DropAt(const CCanvasDragData& data, Qt::KeyboardModifiers modifiers) {
-    const CCanvasDragTarget::Drop drop = m_dragTarget.Finish(data, modifiers);
-    CDocVorn* source = data.GetDocument();
-    if (!drop.page || !source)
-        return false;
-    CWidgetMover mover(*source);
-    bool done = false;
-    if (source == &m_docVorn && drop.page == data.GetPage() && !drop.copy)
-        done = mover.MoveTo(drop.position);
-    else
-        done =
-            mover.DropOnPage(m_docVorn, *drop.page, drop.position, drop.copy, drop.withoutQuestion);
-    FollowSelection();
-    emit SelectionChanged();
-    return done;
+    return m_dropSite.DropAt(data, modifiers);
 }
 
 void CScrollViewVorn::dragEnterEvent(QDragEnterEvent* event) {
-    const CCanvasDragData* data = CCanvasDragData::From(event->mimeData());
-    if (!data) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    DragOver(*data, event->position().toPoint(), event->modifiers());
+    m_dropSite.Enter(*event);
 }
 
 void CScrollViewVorn::dragMoveEvent(QDragMoveEvent* event) {
-    const CCanvasDragData* data = CCanvasDragData::From(event->mimeData());
-    const Qt::DropAction action =
-        data ? DragOver(*data, event->position().toPoint(), event->modifiers()) : Qt::IgnoreAction;
-    if (action == Qt::IgnoreAction) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(action);
-    event->accept();
+    m_dropSite.Move(*event);
 }
 
 void CScrollViewVorn::dragLeaveEvent(QDragLeaveEvent* event) {
-    DragLeave();
-    event->accept();
+    m_dropSite.Leave(*event);
 }
 
 void CScrollViewVorn::dropEvent(QDropEvent* event) {
-    const CCanvasDragData* data = CCanvasDragData::From(event->mimeData());
-    if (!data || !m_dragTarget.IsAllowed()) {
-        DragLeave();
-        event->ignore();
-        return;
-    }
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    event->setDropAction(CCanvasDragTarget::IsCopy(modifiers) ? Qt::CopyAction : Qt::MoveAction);
-    event->accept();
-    DropAt(*data, modifiers);
+    m_dropSite.Drop(*event);
 }
 
 void CScrollViewVorn::PaintOverlay(QPainter& painter, const QRect&) {

@@ -2,6 +2,7 @@
 
 #include "CanvasDragSource.h"
 #include "CanvasDragTarget.h"
+#include "CanvasDropSite.h"
 #include "CanvasResize.h"
 #include "ScrollViewBase.h"
 #include "ViewPage.h"
@@ -122,10 +123,6 @@ private:
     void MarkSelected(CViewPage& page, CWidget* widget);
     void ClosePageAt(int index);
     void StepSelection(bool forward);
-    void RebuildPage(CFolderPage* page);
-    void CloseRemoved(const CViewHint& hint);
-    void OnEverything();
-    void OnZoomed();
 
     CDocVorn& m_docVorn;
     // The page whose widgets carry the selection marks.
@@ -133,6 +130,7 @@ private:
     CWidgetSelector m_selector;
     CCanvasDragSource m_dragSource{*this};
     CCanvasDragTarget m_dragTarget{*this};
+    CCanvasDropSite m_dropSite{*this, m_dragTarget};
     CCanvasResize m_resize{*this};
     // The press fell on an object already selected: a release without a drag selects it
     // alone.

@@ -1,0 +1,69 @@
+#include "CanvasDropSite.h"
+
+#include "CanvasDragData.h"
+#include "CanvasDragTarget.h"
+#include "DocVorn.h"
+#include "ScrollViewVorn.h"
+#include "WidgetMover.h"
+
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+
+void CCanvasDropSite::Enter(QDragEnterEvent& event) {
+    const CCanvasDragData* data = CCanvasDragData::From(event.mimeData());
+    if (!data) {
+        event.ignore();
+        return;
+    }
+    event.accept();
+    m_target.Over(*data, event.position().toPoint(), event.modifiers());
+}
+
+void CCanvasDropSite::Move(QDragMoveEvent& event) {
+    const CCanvasDragData* data = CCanvasDragData::From(event.mimeData());
+    const Qt::DropAction action =
+        data ? m_target.Over(*data, event.position().toPoint(), event.modifiers())
+             : Qt::IgnoreAction;
+    if (action == Qt::IgnoreAction) {
+        event.ignore();
+        return;
+    }
+    event.setDropAction(action);
+    event.accept();
+}
+
+void CCanvasDropSite::Leave(QDragLeaveEvent& event) {
+    m_target.Leave();
+    event.accept();
+}
+
+void CCanvasDropSite::Drop(QDropEvent& event) {
+    const CCanvasDragData* data = CCanvasDragData::From(event.mimeData());
+    if (!data || !m_target.IsAllowed()) {
+        m_target.Leave();
+        event.ignore();
+        return;
+    }
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    event.setDropAction(CCanvasDragTarget::IsCopy(modifiers) ? Qt::CopyAction : Qt::MoveAction);
+    event.accept();
+    DropAt(*data, modifiers);
+}
+
+bool CCanvasDropSite::DropAt(const CCanvasDragData& data, Qt::KeyboardModifiers modifiers) {
+    const CCanvasDragTarget::Drop drop = m_target.Finish(data, modifiers);
+    CDocVorn* source = data.GetDocument();
+    if (!drop.page || !source)
+        return false;
+    CWidgetMover mover(*source);
+    CDocVorn& here = m_canvas.GetDocVorn();
+    const bool done =
+        source == &here && drop.page == data.GetPage() && !drop.copy
+            ? mover.MoveTo(drop.position)
+            : mover.DropOnPage(here, *drop.page, drop.position, drop.copy, drop.withoutQuestion);
+    m_canvas.FollowSelection();
+    emit m_canvas.SelectionChanged();
+    return done;
+}
