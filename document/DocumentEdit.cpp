@@ -34,8 +34,12 @@ CUndoRedoElement* CDocumentEdit::Record(int type, const Fill& fill, const Change
     element->SetElementType(type);
     fill(*element);
     element->SetDocBase(&m_document);
-    m_document.GetUndoRedo().AddElement(element, CUndoRedo::UndoList, false);
+    CUndoRedo& history = m_document.GetUndoRedo();
+    history.AddElement(element, CUndoRedo::UndoList, false);
+    CUndoRedoElement* const outer = history.GetRecording();
+    history.SetRecording(element);
     change();
+    history.SetRecording(outer);
     // The change an element records is the one applying its opposite would make.
     Finish(type != CUndoApplier::ZoomElement,
            CUndoApplier::HintOf(CUndoApplier::OppositeType(type), *element));
@@ -71,13 +75,20 @@ bool CDocumentEdit::ConfirmRemoval(CFolder* folder) const {
     return CUndoLinkGuard(m_document).ConfirmLinkRemoval(page ? "page" : "device");
 }
 
+CKeptAliases* CDocumentEdit::Keeper() const {
+    if (m_kept)
+        return m_kept;
+    CUndoRedoElement* recording = m_document.GetUndoRedo().GetRecording();
+    return recording ? &recording->GetKeptAliases() : nullptr;
+}
+
 void CDocumentEdit::TakeOut(CFolderPage& page, CWidget* widget) {
     const int index = page.GetWidget(widget);
     if (index < 0)
         return;
     for (CWidgetButton* button : ButtonsOf(widget)) {
         if (button->IsLinked() > 0)
-            button->ClearLinks(CUndoLinkGuard::DeviceOf(&page), &page);
+            button->ClearLinks(CUndoLinkGuard::DeviceOf(&page), &page, Keeper());
     }
     m_document.ForgetReferencesTo(widget);
     page.RemoveWidget(index, RemoveMode::Detach);
@@ -106,7 +117,7 @@ void CDocumentEdit::TakeOut(CFolder& parent, CFolder* folder) {
     parent.RemoveFolder(index);
     auto* page = dynamic_cast<CFolderPage*>(folder);
     if (page && page->IsLinked() > 0)
-        page->ClearLinks(dynamic_cast<CFolderDevice*>(&parent));
+        page->ClearLinks(dynamic_cast<CFolderDevice*>(&parent), Keeper());
     CCarriedLinks::Suspend(folder);
 }
 
@@ -118,6 +129,6 @@ void CDocumentEdit::TakeOutTopLevel(CFolder* folder) {
     // As for a sub-folder: the links within the device stay with it.
     m_document.RemoveFolder(index, RemoveMode::Detach);
     if (auto* device = dynamic_cast<CFolderDevice*>(folder))
-        device->ClearLinks();
+        device->ClearLinks(Keeper());
     CCarriedLinks::Suspend(folder);
 }

@@ -8,6 +8,7 @@
 class CDocBase;
 class CFolder;
 class CFolderPage;
+class CKeptAliases;
 class CUndoRedoElement;
 class CWidget;
 class CWidgetFrame;
@@ -24,8 +25,10 @@ class CWidgetFrame;
 // Objects that leave the tree go through TakeOut, which keeps link counts and outside
 // references right: the aliases that point at the object are removed, the selection and
 // the document's remembered targets forget it, and the aliases it carries stop counting
-// while an undo element holds it. A command that removes an object others link to asks
-// first with ConfirmRemoval, before recording anything.
+// while an undo element holds it. Within Record the removed aliases go into the recorded
+// element, so that undoing the removal gives the other objects their links back; without
+// an element to keep them they are destroyed. A command that removes an object others link
+// to asks first with ConfirmRemoval, before recording anything.
 //
 //     CDocumentEdit edit(document);
 //     if (!edit.ConfirmRemoval(button))
@@ -42,6 +45,8 @@ public:
     using Change = std::function<void()>;
 
     explicit CDocumentEdit(CDocBase& document) : m_document(document) {}
+    // Take-outs keep the aliases they remove in kept (an undo applier's opposite element).
+    CDocumentEdit(CDocBase& document, CKeptAliases* kept) : m_document(document), m_kept(kept) {}
 
     // An edit that can be undone. A new element of the type gets its references and the
     // values as they are before the change from fill, and the document; it goes onto the
@@ -76,6 +81,10 @@ public:
 
 private:
     void Finish(bool markModified, const CViewHint& hint);
+    // Where the aliases a take-out removes go: the given keeper, else the element being
+    // recorded; null destroys them.
+    CKeptAliases* Keeper() const;
 
     CDocBase& m_document;
+    CKeptAliases* m_kept = nullptr;
 };

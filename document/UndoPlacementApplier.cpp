@@ -88,10 +88,10 @@ UndoOutcome CUndoPlacementApplier::RemoveWidget(Element& element, Element& oppos
     // A group member leaves only with its whole group (403, 406).
     if (index < 0 || page->FindIndex(widget))
         return UndoOutcome::Failed;
-    if (!m_links.ClearLinksOfButtons(*page, {widget}))
+    if (!m_links.ClearLinksOfButtons(*page, {widget}, &opposite.GetKeptAliases()))
         return UndoOutcome::Declined;
     opposite.SetWidgetIndex(index);
-    CDocumentEdit(m_doc).TakeOut(*page, widget);
+    CDocumentEdit(m_doc, &opposite.GetKeptAliases()).TakeOut(*page, widget);
     return UndoOutcome::Applied;
 }
 
@@ -157,13 +157,13 @@ UndoOutcome CUndoPlacementApplier::RemoveGroup(Element& element, Element& opposi
     const std::vector<CWidget*> members = MembersOf(*frame);
     if (!AllOnPage(*page, members))
         return UndoOutcome::Failed;
-    if (!m_links.ClearLinksOfButtons(*page, members))
+    if (!m_links.ClearLinksOfButtons(*page, members, &opposite.GetKeptAliases()))
         return UndoOutcome::Declined;
     std::vector<int> indices;
     for (const CWidget* member : members)
         indices.push_back(page->GetWidget(member));
     opposite.SetObjectIndices(indices);
-    CDocumentEdit(m_doc).TakeOutGroup(*page, frame);
+    CDocumentEdit(m_doc, &opposite.GetKeptAliases()).TakeOutGroup(*page, frame);
     return UndoOutcome::Applied;
 }
 
@@ -223,7 +223,7 @@ UndoOutcome CUndoPlacementApplier::RemoveObjects(Element& element, Element& oppo
         if (leaving > 0)
             frames.push_back(frame);
     }
-    if (!m_links.ClearLinksOfButtons(*page, widgets))
+    if (!m_links.ClearLinksOfButtons(*page, widgets, &opposite.GetKeptAliases()))
         return UndoOutcome::Declined;
 
     std::vector<int> indices;
@@ -232,7 +232,7 @@ UndoOutcome CUndoPlacementApplier::RemoveObjects(Element& element, Element& oppo
         opposite.AddContainerWidget(widget);
     }
     opposite.SetObjectIndices(indices);
-    CDocumentEdit edit(m_doc);
+    CDocumentEdit edit(m_doc, &opposite.GetKeptAliases());
     for (CWidgetFrame* frame : frames) {
         m_doc.ForgetReferencesTo(frame);
         page->DeleteWidgetFrame(FrameIndex(*page, frame));

@@ -212,13 +212,13 @@ void CFolderPage::RemoveAllWidgetSets() {
     }
 }
 
-void CFolderPage::ClearLinks(CFolderDevice* device) {
+void CFolderPage::ClearLinks(CFolderDevice* device, CKeptAliases* kept) {
     if (IsLinked() <= 0)
         return;
     for (int i = 0; i < GetNrOfWidgets(); ++i) {
         auto* button = dynamic_cast<CWidgetButton*>(m_widgets.GetWidget(i));
         if (button && button->GetWidgetType() == CWidget::TypeButton && button->IsLinked() > 0)
-            button->ClearLinks(device, this);
+            button->ClearLinks(device, this, kept);
     }
     if (IsLinked() <= 0)
         return;
@@ -228,7 +228,7 @@ void CFolderPage::ClearLinks(CFolderDevice* device) {
             return alias.GetAliasType() == CActionAlias::AliasJump &&
                    alias.GetFolderDevice() == device && alias.GetFolderPage() == this;
         },
-        [&] { return IsLinked() == 0; });
+        [&] { return IsLinked() == 0; }, kept);
 }
 
 void CFolderPage::ReleaseActions() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 class CFolderDevice;
+class CKeptAliases;
 class CWidget;
 class CWidgetFrame;
 
@@ -89,7 +90,8 @@ public:
     // Removes every button link to this page's buttons and every jump to this page (on the
     // given device) from the document's action lists, stopping once the page is no longer
     // linked.
-    void ClearLinks(CFolderDevice* device);
+    // Given a keeper, the removed aliases go into it (for undo) instead of being destroyed.
+    void ClearLinks(CFolderDevice* device, CKeptAliases* kept = nullptr);
 
     void ReleaseActions() override;
 
