@@ -75,11 +75,29 @@ bool CDocumentEdit::ConfirmRemoval(CFolder* folder) const {
     return CUndoLinkGuard(m_document).ConfirmLinkRemoval(page ? "page" : "device");
 }
 
+CUndoRedoElement* CDocumentEdit::Holder() const {
+    return m_into ? m_into : m_document.GetUndoRedo().GetRecording();
+}
+
 CKeptAliases* CDocumentEdit::Keeper() const {
-    if (m_kept)
-        return m_kept;
-    CUndoRedoElement* recording = m_document.GetUndoRedo().GetRecording();
-    return recording ? &recording->GetKeptAliases() : nullptr;
+    CUndoRedoElement* holder = Holder();
+    return holder ? &holder->GetKeptAliases() : nullptr;
+}
+
+bool CDocumentEdit::LeaveFrameList(CFolderPage& page, CWidgetFrame* frame, bool dissolve) {
+    int index = 0;
+    while (index < page.GetNrOfWidgetFrames() && page.GetWidgetFrame(index) != frame)
+        ++index;
+    if (!frame || index == page.GetNrOfWidgetFrames())
+        return false;
+    if (CUndoRedoElement* holder = Holder())
+        holder->NoteFramePlace(frame, index);
+    m_document.ForgetReferencesTo(frame);
+    return dissolve ? page.DeleteFromGroup(frame) : page.DeleteWidgetFrame(index);
+}
+
+bool CDocumentEdit::TakeOutFrame(CFolderPage& page, CWidgetFrame* frame) {
+    return LeaveFrameList(page, frame, true);
 }
 
 void CDocumentEdit::TakeOut(CFolderPage& page, CWidget* widget) {
@@ -96,15 +114,10 @@ void CDocumentEdit::TakeOut(CFolderPage& page, CWidget* widget) {
 }
 
 void CDocumentEdit::TakeOutGroup(CFolderPage& page, CWidgetFrame* frame) {
-    for (int f = 0; f < page.GetNrOfWidgetFrames(); ++f) {
-        if (page.GetWidgetFrame(f) != frame)
-            continue;
-        m_document.ForgetReferencesTo(frame);
-        page.DeleteWidgetFrame(f);
-        for (int m = 0; m < frame->GetNrOfWidgets(); ++m)
-            TakeOut(page, frame->GetWidget(m));
+    if (!LeaveFrameList(page, frame, false))
         return;
-    }
+    for (int m = 0; m < frame->GetNrOfWidgets(); ++m)
+        TakeOut(page, frame->GetWidget(m));
 }
 
 void CDocumentEdit::TakeOut(CFolder& parent, CFolder* folder) {

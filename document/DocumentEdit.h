@@ -45,8 +45,10 @@ public:
     using Change = std::function<void()>;
 
     explicit CDocumentEdit(CDocBase& document) : m_document(document) {}
-    // Take-outs keep the aliases they remove in kept (an undo applier's opposite element).
-    CDocumentEdit(CDocBase& document, CKeptAliases* kept) : m_document(document), m_kept(kept) {}
+    // Take-outs note in into what they remove (an undo applier's opposite element): the
+    // aliases that pointed at it and the places of frames.
+    CDocumentEdit(CDocBase& document, CUndoRedoElement* into)
+        : m_document(document), m_into(into) {}
 
     // An edit that can be undone. A new element of the type gets its references and the
     // values as they are before the change from fill, and the document; it goes onto the
@@ -74,6 +76,9 @@ public:
     void TakeOut(CFolderPage& page, CWidget* widget);
     // A group: the frame leaves the page's frame list and its members the page.
     void TakeOutGroup(CFolderPage& page, CWidgetFrame* frame);
+    // A group dissolves (ungroup): the frame leaves the page's frame list, its members stay.
+    // False when the frame is not the page's.
+    bool TakeOutFrame(CFolderPage& page, CWidgetFrame* frame);
     // A sub-folder (a page of its device).
     void TakeOut(CFolder& parent, CFolder* folder);
     // A top-level folder of the document.
@@ -81,10 +86,14 @@ public:
 
 private:
     void Finish(bool markModified, const CViewHint& hint);
-    // Where the aliases a take-out removes go: the given keeper, else the element being
-    // recorded; null destroys them.
+    // The element that notes what a take-out removes: the given one, else the element being
+    // recorded; null when there is none (the aliases removed are then destroyed).
+    CUndoRedoElement* Holder() const;
     CKeptAliases* Keeper() const;
+    // Takes the frame out of the page's frame list, noting its place; dissolving frees its
+    // members (group state 1).
+    bool LeaveFrameList(CFolderPage& page, CWidgetFrame* frame, bool dissolve);
 
     CDocBase& m_document;
-    CKeptAliases* m_kept = nullptr;
+    CUndoRedoElement* m_into = nullptr;
 };

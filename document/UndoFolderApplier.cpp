@@ -31,7 +31,7 @@ UndoOutcome CUndoFolderApplier::RemovePage(Element& element, Element& opposite) 
         return UndoOutcome::Declined;
     opposite.SetFolderDevice(device);
     opposite.SetFolderIndex(index);
-    CDocumentEdit(m_doc, &opposite.GetKeptAliases()).TakeOut(*device, page);
+    CDocumentEdit(m_doc, &opposite).TakeOut(*device, page);
     return UndoOutcome::Applied;
 }
 
@@ -69,7 +69,7 @@ UndoOutcome CUndoFolderApplier::RemoveDevice(Element& element, Element& opposite
     if (device->IsLinked() > 0 && !m_links.ConfirmLinkRemoval("device"))
         return UndoOutcome::Declined;
     opposite.SetFolderIndex(index);
-    CDocumentEdit(m_doc, &opposite.GetKeptAliases()).TakeOutTopLevel(device);
+    CDocumentEdit(m_doc, &opposite).TakeOutTopLevel(device);
     return UndoOutcome::Applied;
 }
 

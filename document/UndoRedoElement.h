@@ -181,6 +181,13 @@ public:
     const std::vector<CPoint>& GetObjectPositions() const { return m_objectPositions; }
     void SetObjectPositions(const std::vector<CPoint>& positions) { m_objectPositions = positions; }
 
+    // The places frames had in their page's frame list when the edit took them out, in the
+    // order they left; frames go back there in the reverse order.
+    void NoteFramePlace(CWidgetFrame* frame, int index) { m_framePlaces.push_back({frame, index}); }
+    // Puts the frames back into the page's frame list: those with a noted place there, the
+    // others at the end, in the order given.
+    void ReturnFrames(CFolderPage& page, const std::vector<CWidgetFrame*>& frames) const;
+
     // The aliases other objects lost when this element's edit removed their target.
     CKeptAliases& GetKeptAliases() { return m_keptAliases; }
     const CKeptAliases& GetKeptAliases() const { return m_keptAliases; }
@@ -246,6 +253,7 @@ private:
     std::vector<int> m_objectIndices;
     std::vector<CPoint> m_objectPositions;
     CKeptAliases m_keptAliases;
+    std::vector<std::pair<CWidgetFrame*, int>> m_framePlaces;
 
     bool m_bKeepObjects = false;
     bool m_bDropped = false;

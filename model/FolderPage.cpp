@@ -165,6 +165,17 @@ int CFolderPage::AddWidgetFrame(CWidgetFrame* frame) {
     return GetNrOfWidgetFrames() - 1;
 }
 
+int CFolderPage::InsertWidgetFrame(int index, CWidgetFrame* frame) {
+    if (!frame)
+        return -1;
+    if (index < 0 || index >= GetNrOfWidgetFrames())
+        return AddWidgetFrame(frame);
+    frame->SetDocument(GetDocument());
+    frame->SetParentFolder(this);
+    m_frames.insert(m_frames.begin() + index, frame);
+    return index;
+}
+
 CWidgetFrame* CFolderPage::FindIndex(const CWidget* widget) const {
     if (!widget)
         return nullptr;

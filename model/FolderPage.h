@@ -57,6 +57,8 @@ public:
     CWidgetFrame* GetWidgetFrame(int index) const;
     // Appends and makes the page the frame's parent; -1 for null.
     int AddWidgetFrame(CWidgetFrame* frame);
+    // Puts the frame at the index of the frame list (appends past the end); -1 for null.
+    int InsertWidgetFrame(int index, CWidgetFrame* frame);
     // The frame that has the widget among its members, or null.
     CWidgetFrame* FindIndex(const CWidget* widget) const;
     // Ungroups: every member gets group state 1 and the frame leaves the list, not destroyed.

@@ -765,7 +765,7 @@ std::vector<UndoCase> GroupCases() {
                      e.SetFolderPage(s.main);
                      e.SetWidgetFrame(s.group);
                  },
-                 [&] { s.main->DeleteFromGroup(s.group); });
+                 [&] { r.TakeOutFrame(*s.main, s.group); });
          }},
         {402,
          [](Scene& s, CDocumentEdit& r) {
@@ -1534,6 +1534,31 @@ TEST_F(Undo, KeptLinksGoWithTheirElement) {
         EXPECT_EQ(scene.main->GetWidget(scene.menu), 1);
         EXPECT_EQ(scene.menu->IsLinked(), 0);
         EXPECT_EQ(CLinkAudit::Mismatches(doc), none);
+    }
+}
+
+// A group that leaves the page (deleted, ungrouped, or among several objects) comes back
+// to its place in the page's frame list, before a group that stayed.
+TEST_F(Undo, AGroupComesBackToItsPlaceAmongThePagesGroups) {
+    for (const UndoCase& c : GroupCases()) {
+        if (c.type != 401 && c.type != 404 && c.type != 408)
+            continue;
+        SCOPED_TRACE("element type " + std::to_string(c.type));
+        CDocVorn doc(app);
+        Scene scene(doc, images);
+        CDocumentEdit recorder(doc);
+        Group(*scene.main, NewFrame(), {scene.play, scene.menu});
+        ASSERT_EQ(scene.main->GetWidgetFrame(0), scene.group);
+        const std::string before = Describe(doc);
+        c.record(scene, recorder);
+        const std::string changed = Describe(doc);
+        for (int round = 0; round < 2; ++round) {
+            doc.OnEditUndo();
+            EXPECT_EQ(Describe(doc), before);
+            EXPECT_EQ(scene.main->GetWidgetFrame(0), scene.group);
+            doc.OnEditRedo();
+            EXPECT_EQ(Describe(doc), changed);
+        }
     }
 }
 
