@@ -8,6 +8,7 @@
 #include "ClipboardCopyContext.h"
 #include "ClipboardLiveTargets.h"
 #include "FolderDevice.h"
+#include "FolderPage.h"
 
 #include <memory>
 
@@ -68,6 +69,13 @@ CAction* CopyAlias(const CActionAlias& source, const CClipboardCopyContext& cont
         copy->SetHardkey(source.GetHardkey());
     if (live.buttons.count(source.GetWidgetButton()))
         copy->SetWidgetButton(source.GetWidgetButton());
+    // The page may stand on another device than when the copy was taken (a page drag undone
+    // or redone since): the pasted alias names the device the page stands on now.
+    if (CFolderPage* page = copy->GetFolderPage()) {
+        auto* device = dynamic_cast<CFolderDevice*>(page->GetParentFolder());
+        if (device && live.devices.count(device))
+            copy->SetFolderDevice(device);
+    }
     // Without a document yet, a refused alias lowers nothing when it goes.
     if (!copy->IncreaseLinks())
         return nullptr;

@@ -34,8 +34,12 @@ CUndoRedoElement* CDocumentEdit::Record(int type, const Fill& fill, const Change
     element->SetElementType(type);
     fill(*element);
     element->SetDocBase(&m_document);
-    m_document.GetUndoRedo().AddElement(element, CUndoRedo::UndoList, false);
+    CUndoRedo& history = m_document.GetUndoRedo();
+    history.AddElement(element, CUndoRedo::UndoList, false);
+    CUndoRedoElement* const outer = history.GetRecording();
+    history.SetRecording(element);
     change();
+    history.SetRecording(outer);
     // The change an element records is the one applying its opposite would make.
     Finish(type != CUndoApplier::ZoomElement,
            CUndoApplier::HintOf(CUndoApplier::OppositeType(type), *element));
@@ -71,13 +75,38 @@ bool CDocumentEdit::ConfirmRemoval(CFolder* folder) const {
     return CUndoLinkGuard(m_document).ConfirmLinkRemoval(page ? "page" : "device");
 }
 
+CUndoRedoElement* CDocumentEdit::Holder() const {
+    return m_into ? m_into : m_document.GetUndoRedo().GetRecording();
+}
+
+CKeptAliases* CDocumentEdit::Keeper() const {
+    CUndoRedoElement* holder = Holder();
+    return holder ? &holder->GetKeptAliases() : nullptr;
+}
+
+bool CDocumentEdit::LeaveFrameList(CFolderPage& page, CWidgetFrame* frame, bool dissolve) {
+    int index = 0;
+    while (index < page.GetNrOfWidgetFrames() && page.GetWidgetFrame(index) != frame)
+        ++index;
+    if (!frame || index == page.GetNrOfWidgetFrames())
+        return false;
+    if (CUndoRedoElement* holder = Holder())
+        holder->NoteFramePlace(frame, index);
+    m_document.ForgetReferencesTo(frame);
+    return dissolve ? page.DeleteFromGroup(frame) : page.DeleteWidgetFrame(index);
+}
+
+bool CDocumentEdit::TakeOutFrame(CFolderPage& page, CWidgetFrame* frame) {
+    return LeaveFrameList(page, frame, true);
+}
+
 void CDocumentEdit::TakeOut(CFolderPage& page, CWidget* widget) {
     const int index = page.GetWidget(widget);
     if (index < 0)
         return;
     for (CWidgetButton* button : ButtonsOf(widget)) {
         if (button->IsLinked() > 0)
-            button->ClearLinks(CUndoLinkGuard::DeviceOf(&page), &page);
+            button->ClearLinks(CUndoLinkGuard::DeviceOf(&page), &page, Keeper());
     }
     m_document.ForgetReferencesTo(widget);
     page.RemoveWidget(index, RemoveMode::Detach);
@@ -85,15 +114,10 @@ void CDocumentEdit::TakeOut(CFolderPage& page, CWidget* widget) {
 }
 
 void CDocumentEdit::TakeOutGroup(CFolderPage& page, CWidgetFrame* frame) {
-    for (int f = 0; f < page.GetNrOfWidgetFrames(); ++f) {
-        if (page.GetWidgetFrame(f) != frame)
-            continue;
-        m_document.ForgetReferencesTo(frame);
-        page.DeleteWidgetFrame(f);
-        for (int m = 0; m < frame->GetNrOfWidgets(); ++m)
-            TakeOut(page, frame->GetWidget(m));
+    if (!LeaveFrameList(page, frame, false))
         return;
-    }
+    for (int m = 0; m < frame->GetNrOfWidgets(); ++m)
+        TakeOut(page, frame->GetWidget(m));
 }
 
 void CDocumentEdit::TakeOut(CFolder& parent, CFolder* folder) {
@@ -106,7 +130,7 @@ void CDocumentEdit::TakeOut(CFolder& parent, CFolder* folder) {
     parent.RemoveFolder(index);
     auto* page = dynamic_cast<CFolderPage*>(folder);
     if (page && page->IsLinked() > 0)
-        page->ClearLinks(dynamic_cast<CFolderDevice*>(&parent));
+        page->ClearLinks(dynamic_cast<CFolderDevice*>(&parent), Keeper());
     CCarriedLinks::Suspend(folder);
 }
 
@@ -118,6 +142,6 @@ void CDocumentEdit::TakeOutTopLevel(CFolder* folder) {
     // As for a sub-folder: the links within the device stay with it.
     m_document.RemoveFolder(index, RemoveMode::Detach);
     if (auto* device = dynamic_cast<CFolderDevice*>(folder))
-        device->ClearLinks();
+        device->ClearLinks(Keeper());
     CCarriedLinks::Suspend(folder);
 }

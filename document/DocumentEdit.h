@@ -8,6 +8,7 @@
 class CDocBase;
 class CFolder;
 class CFolderPage;
+class CKeptAliases;
 class CUndoRedoElement;
 class CWidget;
 class CWidgetFrame;
@@ -24,8 +25,10 @@ class CWidgetFrame;
 // Objects that leave the tree go through TakeOut, which keeps link counts and outside
 // references right: the aliases that point at the object are removed, the selection and
 // the document's remembered targets forget it, and the aliases it carries stop counting
-// while an undo element holds it. A command that removes an object others link to asks
-// first with ConfirmRemoval, before recording anything.
+// while an undo element holds it. Within Record the removed aliases go into the recorded
+// element, so that undoing the removal gives the other objects their links back; without
+// an element to keep them they are destroyed. A command that removes an object others link
+// to asks first with ConfirmRemoval, before recording anything.
 //
 //     CDocumentEdit edit(document);
 //     if (!edit.ConfirmRemoval(button))
@@ -42,6 +45,10 @@ public:
     using Change = std::function<void()>;
 
     explicit CDocumentEdit(CDocBase& document) : m_document(document) {}
+    // Take-outs note in into what they remove (an undo applier's opposite element): the
+    // aliases that pointed at it and the places of frames.
+    CDocumentEdit(CDocBase& document, CUndoRedoElement* into)
+        : m_document(document), m_into(into) {}
 
     // An edit that can be undone. A new element of the type gets its references and the
     // values as they are before the change from fill, and the document; it goes onto the
@@ -69,6 +76,9 @@ public:
     void TakeOut(CFolderPage& page, CWidget* widget);
     // A group: the frame leaves the page's frame list and its members the page.
     void TakeOutGroup(CFolderPage& page, CWidgetFrame* frame);
+    // A group dissolves (ungroup): the frame leaves the page's frame list, its members stay.
+    // False when the frame is not the page's.
+    bool TakeOutFrame(CFolderPage& page, CWidgetFrame* frame);
     // A sub-folder (a page of its device).
     void TakeOut(CFolder& parent, CFolder* folder);
     // A top-level folder of the document.
@@ -76,6 +86,14 @@ public:
 
 private:
     void Finish(bool markModified, const CViewHint& hint);
+    // The element that notes what a take-out removes: the given one, else the element being
+    // recorded; null when there is none (the aliases removed are then destroyed).
+    CUndoRedoElement* Holder() const;
+    CKeptAliases* Keeper() const;
+    // Takes the frame out of the page's frame list, noting its place; dissolving frees its
+    // members (group state 1).
+    bool LeaveFrameList(CFolderPage& page, CWidgetFrame* frame, bool dissolve);
 
     CDocBase& m_document;
+    CUndoRedoElement* m_into = nullptr;
 };

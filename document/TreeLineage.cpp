@@ -1,6 +1,7 @@
 #include "TreeLineage.h"
 
 #include "FolderPage.h"
+#include "Hardkey.h"
 #include "ModelDocument.h"
 #include "WidgetFrame.h"
 
@@ -35,6 +36,10 @@ bool CTreeLineage::Holds(const CFolder* folder, const CModelObject* object) {
             if (page->GetWidgetFrame(f) == object)
                 return true;
         }
+    }
+    for (int k = 0; k < folder->GetNrOfHardkeys(); ++k) {
+        if (folder->GetHardkey(k) == object)
+            return true;
     }
     for (int f = 0; f < folder->GetNrOfFolders(); ++f) {
         if (Holds(folder->GetFolder(f), object))

@@ -15,7 +15,7 @@ public:
     static bool IsWithin(const CModelObject* object, const CModelObject* ancestor);
 
     // True when the folder, or anything its lists hold below it (sub-folders, widgets,
-    // frames), is the object.
+    // frames, hard keys), is the object.
     static bool Holds(const CFolder* folder, const CModelObject* object);
     // True when one of the document's top-level folders holds the object.
     static bool IsInTree(const CModelDocument& document, const CModelObject* object);

@@ -163,6 +163,8 @@ void CUndoApplier::Run(Direction direction) {
     }
 
     if (outcome == Outcome::Applied) {
+        // The object a removal took is back: so are the links others had to it.
+        CUndoLinkGuard(m_doc).PutBackLinks(element->GetKeptAliases());
         Store(direction, opposite.release());
         Notify(*element);
     } else {

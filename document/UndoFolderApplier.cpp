@@ -5,6 +5,7 @@
 #include "DocumentEdit.h"
 #include "FolderDevice.h"
 #include "FolderPage.h"
+#include "PageRelocation.h"
 #include "UndoRedoElement.h"
 
 namespace {
@@ -30,7 +31,7 @@ UndoOutcome CUndoFolderApplier::RemovePage(Element& element, Element& opposite) 
         return UndoOutcome::Declined;
     opposite.SetFolderDevice(device);
     opposite.SetFolderIndex(index);
-    CDocumentEdit(m_doc).TakeOut(*device, page);
+    CDocumentEdit(m_doc, &opposite).TakeOut(*device, page);
     return UndoOutcome::Applied;
 }
 
@@ -68,7 +69,7 @@ UndoOutcome CUndoFolderApplier::RemoveDevice(Element& element, Element& opposite
     if (device->IsLinked() > 0 && !m_links.ConfirmLinkRemoval("device"))
         return UndoOutcome::Declined;
     opposite.SetFolderIndex(index);
-    CDocumentEdit(m_doc).TakeOutTopLevel(device);
+    CDocumentEdit(m_doc, &opposite).TakeOutTopLevel(device);
     return UndoOutcome::Applied;
 }
 
@@ -149,6 +150,7 @@ bool CUndoFolderApplier::MovePage(Element& element, Element& opposite) {
     opposite.SetFolderIndex(from);
     current->RemoveFolder(from);
     target->InserFolderAt(index, page, true);
+    CPageRelocation::Retarget(m_doc, *page, current, target);
     return true;
 }
 

@@ -5,6 +5,7 @@
 class CDocBase;
 class CFolderDevice;
 class CFolderPage;
+class CKeptAliases;
 class CWidget;
 
 // The link bookkeeping of undo and redo: an object that others link to (by alias actions) is
@@ -15,8 +16,13 @@ public:
 
     // Asks whether the links to the object ("button", "page", "device") may be removed.
     bool ConfirmLinkRemoval(const char* what) const;
-    // Removing buttons that others link to asks first; Yes removes the links.
-    bool ClearLinksOfButtons(CFolderPage& page, const std::vector<CWidget*>& widgets) const;
+    // Removing buttons that others link to asks first; Yes removes the links, into kept.
+    bool ClearLinksOfButtons(CFolderPage& page, const std::vector<CWidget*>& widgets,
+                             CKeptAliases* kept) const;
+    // Puts the kept aliases back into their owners' lists at their indices, newest first,
+    // and raises their targets' counts again. An alias whose owner or targets are not in the
+    // tree, or whose index no longer fits, is destroyed instead. Empties kept.
+    void PutBackLinks(CKeptAliases& kept) const;
     // The device the page stands in, or null.
     static CFolderDevice* DeviceOf(const CFolderPage* page);
 

@@ -88,10 +88,10 @@ UndoOutcome CUndoPlacementApplier::RemoveWidget(Element& element, Element& oppos
     // A group member leaves only with its whole group (403, 406).
     if (index < 0 || page->FindIndex(widget))
         return UndoOutcome::Failed;
-    if (!m_links.ClearLinksOfButtons(*page, {widget}))
+    if (!m_links.ClearLinksOfButtons(*page, {widget}, &opposite.GetKeptAliases()))
         return UndoOutcome::Declined;
     opposite.SetWidgetIndex(index);
-    CDocumentEdit(m_doc).TakeOut(*page, widget);
+    CDocumentEdit(m_doc, &opposite).TakeOut(*page, widget);
     return UndoOutcome::Applied;
 }
 
@@ -120,7 +120,7 @@ bool CUndoPlacementApplier::Regroup(Element& element) {
     });
     if (!free)
         return false;
-    page->AddWidgetFrame(frame);
+    element.ReturnFrames(*page, {frame});
     for (CWidget* member : members)
         member->SetGrouped(CWidget::GroupMember);
     frame->RecalculateFrameCoord();
@@ -142,9 +142,8 @@ bool CUndoPlacementApplier::Ungroup(Element& element, Element& opposite) {
             first = element.GetWidgetStatusField();
         frame = page->FindIndex(first);
     }
-    if (!frame || !page->DeleteFromGroup(frame))
+    if (!frame || !CDocumentEdit(m_doc, &opposite).TakeOutFrame(*page, frame))
         return false;
-    m_doc.ForgetReferencesTo(frame);
     opposite.SetWidgetFrame(frame);
     return true;
 }
@@ -157,13 +156,13 @@ UndoOutcome CUndoPlacementApplier::RemoveGroup(Element& element, Element& opposi
     const std::vector<CWidget*> members = MembersOf(*frame);
     if (!AllOnPage(*page, members))
         return UndoOutcome::Failed;
-    if (!m_links.ClearLinksOfButtons(*page, members))
+    if (!m_links.ClearLinksOfButtons(*page, members, &opposite.GetKeptAliases()))
         return UndoOutcome::Declined;
     std::vector<int> indices;
     for (const CWidget* member : members)
         indices.push_back(page->GetWidget(member));
     opposite.SetObjectIndices(indices);
-    CDocumentEdit(m_doc).TakeOutGroup(*page, frame);
+    CDocumentEdit(m_doc, &opposite).TakeOutGroup(*page, frame);
     return UndoOutcome::Applied;
 }
 
@@ -179,7 +178,7 @@ bool CUndoPlacementApplier::InsertGroup(Element& element) {
     if (order.empty())
         return false;
     InsertWidgets(*page, order);
-    page->AddWidgetFrame(frame);
+    element.ReturnFrames(*page, {frame});
     CCarriedLinks::Resume(frame, &m_doc);
     frame->RecalculateFrameCoord();
     return true;
@@ -223,7 +222,7 @@ UndoOutcome CUndoPlacementApplier::RemoveObjects(Element& element, Element& oppo
         if (leaving > 0)
             frames.push_back(frame);
     }
-    if (!m_links.ClearLinksOfButtons(*page, widgets))
+    if (!m_links.ClearLinksOfButtons(*page, widgets, &opposite.GetKeptAliases()))
         return UndoOutcome::Declined;
 
     std::vector<int> indices;
@@ -232,11 +231,10 @@ UndoOutcome CUndoPlacementApplier::RemoveObjects(Element& element, Element& oppo
         opposite.AddContainerWidget(widget);
     }
     opposite.SetObjectIndices(indices);
-    CDocumentEdit edit(m_doc);
+    CDocumentEdit edit(m_doc, &opposite);
     for (CWidgetFrame* frame : frames) {
-        m_doc.ForgetReferencesTo(frame);
-        page->DeleteWidgetFrame(FrameIndex(*page, frame));
         opposite.AddContainerFrame(frame);
+        edit.TakeOutGroup(*page, frame);
     }
     for (CWidget* widget : widgets)
         edit.TakeOut(*page, widget);
@@ -270,12 +268,14 @@ bool CUndoPlacementApplier::InsertObjects(Element& element, Element& opposite) {
     if (order.empty())
         return false;
     InsertWidgets(*page, order);
+    std::vector<CWidgetFrame*> frames;
     while (container->GetNrOfWidgetFrames() > 0) {
-        CWidgetFrame* frame = container->GetWidgetFrame(0);
+        frames.push_back(container->GetWidgetFrame(0));
         container->DeleteWidgetFrame(0);
-        page->AddWidgetFrame(frame);
-        frame->RecalculateFrameCoord();
     }
+    element.ReturnFrames(*page, frames);
+    for (CWidgetFrame* frame : frames)
+        frame->RecalculateFrameCoord();
     for (CWidget* widget : widgets) {
         CCarriedLinks::Resume(widget, &m_doc);
         opposite.AddContainerWidget(widget);

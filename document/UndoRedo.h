@@ -37,6 +37,11 @@ public:
     int GetMaxUndo() const { return m_maximum[UndoList]; }
     int GetMaxRedo() const { return m_maximum[RedoList]; }
 
+    // The element whose edit is being made (while CDocumentEdit::Record changes the model),
+    // or null: the links that objects taken out meanwhile lose are kept in it.
+    CUndoRedoElement* GetRecording() const { return m_recording; }
+    void SetRecording(CUndoRedoElement* element) { m_recording = element; }
+
 private:
     static bool IsList(int list);
     // Removes and destroys the oldest element; only the undo list's oldest may take the
@@ -48,4 +53,5 @@ private:
 
     std::vector<CUndoRedoElement*> m_lists[2];
     int m_maximum[2] = {InitialMaximum, InitialMaximum};
+    CUndoRedoElement* m_recording = nullptr;
 };

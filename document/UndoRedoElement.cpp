@@ -262,3 +262,17 @@ void CUndoRedoElement::DestroyContainerObjects() {
             delete widget;
     }
 }
+
+void CUndoRedoElement::ReturnFrames(CFolderPage& page,
+                                    const std::vector<CWidgetFrame*>& frames) const {
+    std::vector<CWidgetFrame*> unplaced = frames;
+    for (auto place = m_framePlaces.rbegin(); place != m_framePlaces.rend(); ++place) {
+        auto found = std::find(unplaced.begin(), unplaced.end(), place->first);
+        if (found == unplaced.end())
+            continue;
+        unplaced.erase(found);
+        page.InsertWidgetFrame(place->second, place->first);
+    }
+    for (CWidgetFrame* frame : unplaced)
+        page.AddWidgetFrame(frame);
+}

@@ -9,6 +9,7 @@
 #include "ExtenderID.h"
 #include "FolderDevice.h"
 #include "FolderPage.h"
+#include "KeptAliases.h"
 #include "Point.h"
 #include "WidgetButton.h"
 #include "WidgetPanel.h"
@@ -41,6 +42,11 @@ class CWidgetFrame;
 // destroyed with the element only when it is dropped as the oldest of a full undo list or
 // destroyed while the document's window closes, never when the keep-objects flag is set, and
 // never while they stand in the document's tree again or another waiting element holds them.
+//
+// A removal also keeps the aliases of other objects that pointed at what it removed (their
+// links and jumps): applying the element puts them back into their owners' lists once the
+// object is back. They are never part of the model while the element keeps them, so the
+// element always destroys those it still keeps.
 class CUndoRedoElement {
 public:
     CUndoRedoElement() = default;
@@ -175,6 +181,17 @@ public:
     const std::vector<CPoint>& GetObjectPositions() const { return m_objectPositions; }
     void SetObjectPositions(const std::vector<CPoint>& positions) { m_objectPositions = positions; }
 
+    // The places frames had in their page's frame list when the edit took them out, in the
+    // order they left; frames go back there in the reverse order.
+    void NoteFramePlace(CWidgetFrame* frame, int index) { m_framePlaces.push_back({frame, index}); }
+    // Puts the frames back into the page's frame list: those with a noted place there, the
+    // others at the end, in the order given.
+    void ReturnFrames(CFolderPage& page, const std::vector<CWidgetFrame*>& frames) const;
+
+    // The aliases other objects lost when this element's edit removed their target.
+    CKeptAliases& GetKeptAliases() { return m_keptAliases; }
+    const CKeptAliases& GetKeptAliases() const { return m_keptAliases; }
+
     // When set, destroying the element never destroys the model objects it refers to.
     bool GetKeepObjects() const { return m_bKeepObjects; }
     void SetKeepObjects(bool keep) { m_bKeepObjects = keep; }
@@ -235,6 +252,8 @@ private:
     std::unique_ptr<CFolderPage> m_container;
     std::vector<int> m_objectIndices;
     std::vector<CPoint> m_objectPositions;
+    CKeptAliases m_keptAliases;
+    std::vector<std::pair<CWidgetFrame*, int>> m_framePlaces;
 
     bool m_bKeepObjects = false;
     bool m_bDropped = false;

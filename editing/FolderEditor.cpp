@@ -7,6 +7,7 @@
 #include "FolderDevice.h"
 #include "FolderPage.h"
 #include "FolderRules.h"
+#include "PageRelocation.h"
 #include "UndoRedoElement.h"
 
 namespace {
@@ -234,6 +235,7 @@ bool CFolderEditor::Relocate(int type, CFolder* folder, CFolderDevice* target, i
         if (page) {
             device->RemoveFolder(from);
             target->InserFolderAt(index, page, true);
+            CPageRelocation::Retarget(m_document, *page, device, target);
         } else {
             m_document.RemoveFolder(from, RemoveMode::Detach);
             m_document.InserFolderAt(index, folder, true);

@@ -224,17 +224,14 @@ bool CWidgetArranger::Ungroup() {
     if (!frame)
         return false;
     CFolderPage& page = *selection.GetPage();
-    CDocumentEdit(m_document)
-        .Record(
-            Ungrouped,
-            [&](CUndoRedoElement& e) {
-                e.SetFolderPage(&page);
-                e.SetWidgetFrame(frame);
-            },
-            [&] {
-                m_document.ForgetReferencesTo(frame);
-                page.DeleteFromGroup(frame);
-            });
+    CDocumentEdit edit(m_document);
+    edit.Record(
+        Ungrouped,
+        [&](CUndoRedoElement& e) {
+            e.SetFolderPage(&page);
+            e.SetWidgetFrame(frame);
+        },
+        [&] { edit.TakeOutFrame(page, frame); });
     CWidgetSelector(m_document).SelectOnly(page, selection.GetWidgets());
     return true;
 }

@@ -222,9 +222,11 @@ bool CWidgetMover::DropOnPage(CDocVorn& targetDocument, CFolderPage& target, CPo
         const CPoint at = widget->GetPosition();
         widget->SetPosition(at.x + modelTopLeft.x - topLeft.x, at.y + modelTopLeft.y - topLeft.y);
     }
+    // The copies join first, so that the links they carry to the originals (one moved
+    // button linking to another) go with the originals, as every link to them does.
+    RecordInsertion(targetDocument, target, copies.widgets, copies.frames);
     if (!copy)
         RecordRemoval(source, widgets);
-    RecordInsertion(targetDocument, target, copies.widgets, copies.frames);
     CWidgetSelector(targetDocument).SelectOnly(target, copies.widgets);
     return true;
 }

@@ -49,6 +49,20 @@ bool CActionSet::RemoveAction(int index) {
     return true;
 }
 
+CAction* CActionSet::DetachAction(int index) {
+    CAction* action = GetAction(index);
+    if (index >= 0 && index < GetNrOfActions())
+        m_actions.erase(m_actions.begin() + index);
+    return action;
+}
+
+bool CActionSet::InsertAction(int index, CAction* action) {
+    if (!action || index < 0 || index > GetNrOfActions())
+        return false;
+    m_actions.insert(m_actions.begin() + index, action);
+    return true;
+}
+
 void CActionSet::RemoveAllActions(RemoveMode mode) {
     std::vector<CAction*> actions;
     actions.swap(m_actions);

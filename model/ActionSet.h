@@ -30,6 +30,11 @@ public:
     bool SetActionToNULL(int index);
     // Destroys the action and closes the gap; false out of range.
     bool RemoveAction(int index);
+    // Takes the action out without destroying it and closes the gap; null out of range.
+    CAction* DetachAction(int index);
+    // Puts the action before the entry at the index (at the end for the count); false for
+    // null or out of range.
+    bool InsertAction(int index, CAction* action);
     // Destroys every action (or only forgets them) and empties the list.
     void RemoveAllActions(RemoveMode mode = RemoveMode::Destroy);
     // Makes this list hold the other's references, in order; the actions are not copied.

@@ -37,18 +37,18 @@ int CFolderDevice::GetFolderIndex(const CFolderPage* page) const {
     return GetNrOfFolders();
 }
 
-void CFolderDevice::ClearLinks() {
+void CFolderDevice::ClearLinks(CKeptAliases* kept) {
     if (!GetDocument())
         return;
     for (int i = 0; i < GetNrOfFolders(); ++i) {
         auto* page = dynamic_cast<CFolderPage*>(GetFolder(i));
         if (page && page->IsLinked() > 0)
-            page->ClearLinks(this);
+            page->ClearLinks(this, kept);
     }
     for (int i = 0; i < GetNrOfHardkeys(); ++i) {
         CHardkey* key = GetHardkey(i);
         if (key && key->IsLinked() > 0)
-            key->ClearLinks(this);
+            key->ClearLinks(this, kept);
     }
     if (IsLinked() <= 0)
         return;
@@ -58,7 +58,7 @@ void CFolderDevice::ClearLinks() {
             return alias.GetAliasType() == CActionAlias::AliasDevice &&
                    alias.GetFolderDevice() == this;
         },
-        [&] { return IsLinked() == 0; });
+        [&] { return IsLinked() == 0; }, kept);
 }
 
 void CFolderDevice::ReleaseActions() {

@@ -7,6 +7,7 @@
 
 class CAction;
 class CFolderPage;
+class CKeptAliases;
 
 // A device of the configuration (also the Home and System devices): its pages, hard keys
 // and the action list that runs when the device is selected.
@@ -51,7 +52,8 @@ public:
 
     // Removes every alias that refers to this device, its pages or its hard keys from the
     // document's action lists, stopping each walk once its object is no longer linked.
-    void ClearLinks();
+    // Given a keeper, the removed aliases go into it (for undo) instead of being destroyed.
+    void ClearLinks(CKeptAliases* kept = nullptr);
 
     void ReleaseActions() override;
 

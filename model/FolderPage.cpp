@@ -165,6 +165,17 @@ int CFolderPage::AddWidgetFrame(CWidgetFrame* frame) {
     return GetNrOfWidgetFrames() - 1;
 }
 
+int CFolderPage::InsertWidgetFrame(int index, CWidgetFrame* frame) {
+    if (!frame)
+        return -1;
+    if (index < 0 || index >= GetNrOfWidgetFrames())
+        return AddWidgetFrame(frame);
+    frame->SetDocument(GetDocument());
+    frame->SetParentFolder(this);
+    m_frames.insert(m_frames.begin() + index, frame);
+    return index;
+}
+
 CWidgetFrame* CFolderPage::FindIndex(const CWidget* widget) const {
     if (!widget)
         return nullptr;
@@ -212,13 +223,13 @@ void CFolderPage::RemoveAllWidgetSets() {
     }
 }
 
-void CFolderPage::ClearLinks(CFolderDevice* device) {
+void CFolderPage::ClearLinks(CFolderDevice* device, CKeptAliases* kept) {
     if (IsLinked() <= 0)
         return;
     for (int i = 0; i < GetNrOfWidgets(); ++i) {
         auto* button = dynamic_cast<CWidgetButton*>(m_widgets.GetWidget(i));
         if (button && button->GetWidgetType() == CWidget::TypeButton && button->IsLinked() > 0)
-            button->ClearLinks(device, this);
+            button->ClearLinks(device, this, kept);
     }
     if (IsLinked() <= 0)
         return;
@@ -228,7 +239,7 @@ void CFolderPage::ClearLinks(CFolderDevice* device) {
             return alias.GetAliasType() == CActionAlias::AliasJump &&
                    alias.GetFolderDevice() == device && alias.GetFolderPage() == this;
         },
-        [&] { return IsLinked() == 0; });
+        [&] { return IsLinked() == 0; }, kept);
 }
 
 void CFolderPage::ReleaseActions() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 class CFolderDevice;
+class CKeptAliases;
 class CWidget;
 class CWidgetFrame;
 
@@ -56,6 +57,8 @@ public:
     CWidgetFrame* GetWidgetFrame(int index) const;
     // Appends and makes the page the frame's parent; -1 for null.
     int AddWidgetFrame(CWidgetFrame* frame);
+    // Puts the frame at the index of the frame list (appends past the end); -1 for null.
+    int InsertWidgetFrame(int index, CWidgetFrame* frame);
     // The frame that has the widget among its members, or null.
     CWidgetFrame* FindIndex(const CWidget* widget) const;
     // Ungroups: every member gets group state 1 and the frame leaves the list, not destroyed.
@@ -89,7 +92,8 @@ public:
     // Removes every button link to this page's buttons and every jump to this page (on the
     // given device) from the document's action lists, stopping once the page is no longer
     // linked.
-    void ClearLinks(CFolderDevice* device);
+    // Given a keeper, the removed aliases go into it (for undo) instead of being destroyed.
+    void ClearLinks(CFolderDevice* device, CKeptAliases* kept = nullptr);
 
     void ReleaseActions() override;
 

@@ -25,7 +25,7 @@ void CHardkey::UpdateFunctionID() {
         m_functionId = CFunctionID();
 }
 
-void CHardkey::ClearLinks(CFolderDevice* device) {
+void CHardkey::ClearLinks(CFolderDevice* device, CKeptAliases* kept) {
     if (m_nLinkCount < 1)
         return;
     CAliasRemover::Remove(
@@ -34,5 +34,5 @@ void CHardkey::ClearLinks(CFolderDevice* device) {
             return alias.GetAliasType() == CActionAlias::AliasKey &&
                    alias.GetFolderDevice() == device && alias.GetHardkey() == this;
         },
-        [&] { return m_nLinkCount == 0; });
+        [&] { return m_nLinkCount == 0; }, kept);
 }

@@ -9,6 +9,7 @@
 
 class CAction;
 class CFolderDevice;
+class CKeptAliases;
 class CModelDocument;
 
 // A physical key of the remote (hard key) or a soft key labelled on the screen (firm key),
@@ -65,7 +66,8 @@ public:
     void UpdateFunctionID();
     // Removes every key link to this key on the given device from the document's action
     // lists, stopping once the key is no longer linked.
-    void ClearLinks(CFolderDevice* device);
+    // Given a keeper, the removed aliases go into it (for undo) instead of being destroyed.
+    void ClearLinks(CFolderDevice* device, CKeptAliases* kept = nullptr);
 
 private:
     std::int32_t m_nHardkeyType = -1;

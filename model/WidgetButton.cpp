@@ -84,7 +84,7 @@ void CWidgetButton::UpdateFunctionID() {
         m_functionId = CFunctionID();
 }
 
-void CWidgetButton::ClearLinks(CFolderDevice* device, CFolderPage* page) {
+void CWidgetButton::ClearLinks(CFolderDevice* device, CFolderPage* page, CKeptAliases* kept) {
     CAliasRemover::Remove(
         GetDocument(),
         [&](const CActionAlias& alias) {
@@ -92,5 +92,5 @@ void CWidgetButton::ClearLinks(CFolderDevice* device, CFolderPage* page) {
                    alias.GetFolderDevice() == device && alias.GetFolderPage() == page &&
                    alias.GetWidgetButton() == this;
         },
-        [&] { return IsLinked() == 0; });
+        [&] { return IsLinked() == 0; }, kept);
 }

@@ -9,6 +9,7 @@
 
 class CAction;
 class CFolderDevice;
+class CKeptAliases;
 
 // A button: runs its action list when touched. It has four appearance states; state 0 (the
 // normal look) uses the base fields, state 1 is the pressed look.
@@ -68,7 +69,8 @@ public:
 
     // Removes every button link to this button (on the given device and page) from the
     // document's action lists, stopping once the button is no longer linked.
-    void ClearLinks(CFolderDevice* device, CFolderPage* page);
+    // Given a keeper, the removed aliases go into it (for undo) instead of being destroyed.
+    void ClearLinks(CFolderDevice* device, CFolderPage* page, CKeptAliases* kept = nullptr);
 
 private:
     static bool IsExtraState(int state) { return state >= 1 && state < NrOfStates; }

@@ -223,6 +223,28 @@ TEST_F(Clipboard, SameDocumentPasteKeepsEachAliasAndCountsItsTargetsExactly) {
     }
 }
 
+// The page a held link points at was dragged to another device since the copy was taken
+// (or a drag was undone): the pasted link names the device the page stands on now and
+// counts there.
+TEST_F(Clipboard, APastedLinkNamesTheDeviceItsPageStandsOnNow) {
+    LinkedConfiguration config(app);
+    config.source->AddAction(CModelBuilder::ButtonLink(config.tv, config.guide, config.target));
+    clipboard.SetWidgetButton(config.source);
+    CFolderDevice* radio = config.build.AddDevice("Radio");
+    config.tv->RemoveFolder(config.tv->GetFolderSet().GetFolderIndex(config.guide));
+    radio->InserFolderAt(0, config.guide, true);
+    const int tvLinks = config.tv->IsLinked();
+
+    std::unique_ptr<CWidgetButton> pasted(clipboard.GetWidgetButton(&config.document, config.tv));
+    ASSERT_EQ(pasted->GetNrOfActions(), 1);
+    auto* alias = dynamic_cast<CActionAlias*>(pasted->GetAction(0));
+    ASSERT_NE(alias, nullptr);
+    EXPECT_EQ(alias->GetFolderDevice(), radio);
+    EXPECT_EQ(alias->GetFolderPage(), config.guide);
+    EXPECT_EQ(radio->IsLinked(), 1);
+    EXPECT_EQ(config.tv->IsLinked(), tvLinks);
+}
+
 TEST_F(Clipboard, OtherDocumentPasteLeavesOutLinksAndJumpsAndKeepsTheRest) {
     LinkedConfiguration from(app);
     from.source->SetFunctionID(CFunctionID(31));

@@ -6,8 +6,10 @@
 #include "DocVorn.h"
 #include "DocumentEdit.h"
 #include "Hardkey.h"
+#include "LinkAudit.h"
 #include "ModelBuilder.h"
 #include "NoFileDocumentIO.h"
+#include "PageRelocation.h"
 #include "ScriptedPrompt.h"
 #include "TraceLog.h"
 #include "UndoApplier.h"
@@ -763,7 +765,7 @@ std::vector<UndoCase> GroupCases() {
                      e.SetFolderPage(s.main);
                      e.SetWidgetFrame(s.group);
                  },
-                 [&] { s.main->DeleteFromGroup(s.group); });
+                 [&] { r.TakeOutFrame(*s.main, s.group); });
          }},
         {402,
          [](Scene& s, CDocumentEdit& r) {
@@ -926,7 +928,8 @@ std::vector<UndoCase> ViewCases() {
                      s.doc.InserFolderAt(2, s.radio, true);
                  });
          }},
-        {553, // Extra is dragged from TV to the Radio, between Tuner and Presets
+        {553, // Extra is dragged from TV to the Radio, between Tuner and Presets; the jumps
+              // to it go along
          [](Scene& s, CDocumentEdit& r) {
              r.Record(
                  553,
@@ -938,6 +941,7 @@ std::vector<UndoCase> ViewCases() {
                  [&] {
                      s.tv->RemoveFolder(1);
                      s.radio->InserFolderAt(1, s.extra, true);
+                     CPageRelocation::Retarget(s.doc, *s.extra, s.tv, s.radio);
                  });
          }},
         {554, // DVD is dragged to the top
@@ -1216,7 +1220,7 @@ TEST_F(UndoLinkQuestion, AnsweringNoLeavesTheObjectAndKeepsTheElement) {
     }
 }
 
-TEST_F(Undo, AnsweringYesRemovesTheLinksAndTheButton) {
+TEST_F(Undo, AnsweringYesRemovesTheLinksAndTheButtonUntilRedo) {
     CDocVorn doc(app);
     Scene scene(doc, images);
     CDocumentEdit recorder(doc);
@@ -1233,8 +1237,13 @@ TEST_F(Undo, AnsweringYesRemovesTheLinksAndTheButton) {
     ASSERT_EQ(scene.link->GetNrOfActions(), 1); // only the link to Play is left
     EXPECT_EQ(static_cast<CActionAlias*>(scene.link->GetAction(0))->GetWidgetButton(), scene.play);
 
+    // Redoing the insert puts the link back with the button.
     doc.OnEditRedo();
     EXPECT_EQ(scene.main->GetWidget(fresh), scene.main->GetNrOfWidgets() - 1);
+    ASSERT_EQ(scene.link->GetNrOfActions(), 2);
+    EXPECT_EQ(static_cast<CActionAlias*>(scene.link->GetAction(1))->GetWidgetButton(), fresh);
+    EXPECT_EQ(fresh->IsLinked(), 1);
+    EXPECT_EQ(CLinkAudit::Mismatches(doc), std::vector<std::string>{});
 }
 
 TEST_F(Undo, UndoingAZoomLeavesTheModifiedFlag) {
@@ -1283,6 +1292,274 @@ TEST_F(Undo, UndoingAPageDeletionRestoresItsPlaceAndItsLinks) {
     EXPECT_EQ(scene.play->IsLinked(), 1);
     EXPECT_EQ(scene.main->IsLinked(), mainLinks);
     EXPECT_EQ(alias->GetDocument(), &doc);
+}
+
+namespace {
+
+// ---- The links of other objects to what a removal takes ----
+
+// An alias that counts its destructions.
+class CCountedAlias : public CActionAlias {
+public:
+    explicit CCountedAlias(int& destroyed) : m_destroyed(destroyed) {}
+    ~CCountedAlias() override { ++m_destroyed; }
+
+private:
+    int& m_destroyed;
+};
+
+CActionAlias* CountedButtonLink(int& destroyed, Scene& s, CWidgetButton* button) {
+    auto* alias = new CCountedAlias(destroyed);
+    alias->SetActionType(CAction::TypeAlias);
+    alias->SetAliasType(CActionAlias::AliasButton);
+    alias->SetFolderDevice(s.tv);
+    alias->SetFolderPage(s.main);
+    alias->SetWidgetButton(button);
+    alias->IncreaseLinks();
+    return alias;
+}
+
+// Links to the object from everywhere an alias can stand outside it: Eject's list between
+// its jump and a jump added after, DVD's own action list and one of DVD's hard keys.
+void LinkFromEverywhere(Scene& s, const std::function<CActionAlias*()>& make) {
+    s.eject->AddAction(make());
+    s.eject->AddAction(CModelBuilder::Jump(s.tv, s.extra));
+    s.dvd->AddAction(make());
+    s.dvd->GetHardkey(2)->AddAction(make());
+}
+
+struct KeptLinksCase {
+    const char* what;
+    // Adds the links to the object.
+    std::function<void(Scene&)> link;
+    // Removes the object as its command does.
+    std::function<void(Scene&, CDocumentEdit&)> remove;
+    // The object the links point at, which none may point at after the removal.
+    std::function<const CModelObject*(Scene&)> target;
+};
+
+std::int32_t LinksOf(const CModelObject* object) {
+    if (auto* widget = dynamic_cast<const CWidget*>(object))
+        return widget->IsLinked();
+    return static_cast<const CFolder*>(object)->IsLinked();
+}
+
+std::vector<KeptLinksCase> KeptLinksCases() {
+    return {
+        {"button",
+         [](Scene& s) {
+             LinkFromEverywhere(s,
+                                [&s] { return CModelBuilder::ButtonLink(s.tv, s.main, s.play); });
+         },
+         [](Scene& s, CDocumentEdit& r) {
+             r.Record(
+                 103,
+                 [&](E& e) {
+                     e.SetWidgetButton(s.play);
+                     e.SetFolderPage(s.main);
+                     e.SetWidgetIndex(s.main->GetWidget(s.play));
+                 },
+                 [&] { r.TakeOut(*s.main, s.play); });
+         },
+         [](Scene& s) -> const CModelObject* { return s.play; }},
+        {"group with a panel",
+         [](Scene& s) {
+             LinkFromEverywhere(s,
+                                [&s] { return CModelBuilder::ButtonLink(s.tv, s.main, s.stop); });
+         },
+         [](Scene& s, CDocumentEdit& r) {
+             r.Record(
+                 404,
+                 [&](E& e) {
+                     e.SetFolderPage(s.main);
+                     e.SetWidgetFrame(s.group);
+                     e.SetObjectIndices(IndicesOf(*s.main, {s.stop, s.logo}));
+                 },
+                 [&] { r.TakeOutGroup(*s.main, s.group); });
+         },
+         [](Scene& s) -> const CModelObject* { return s.stop; }},
+        {"several objects",
+         [](Scene& s) {
+             LinkFromEverywhere(s,
+                                [&s] { return CModelBuilder::ButtonLink(s.tv, s.main, s.menu); });
+         },
+         [](Scene& s, CDocumentEdit& r) {
+             const std::vector<CWidget*> widgets{s.play, s.menu, s.banner};
+             r.Record(
+                 408,
+                 [&](E& e) {
+                     e.SetFolderPage(s.main);
+                     for (CWidget* widget : widgets)
+                         e.AddContainerWidget(widget);
+                     e.SetObjectIndices(IndicesOf(*s.main, widgets));
+                 },
+                 [&] {
+                     for (CWidget* widget : widgets)
+                         r.TakeOut(*s.main, widget);
+                 });
+         },
+         [](Scene& s) -> const CModelObject* { return s.menu; }},
+        {"page",
+         // Besides the jumps to Main, Link's link to Play on Main goes.
+         [](Scene& s) {
+             LinkFromEverywhere(s, [&s] { return CModelBuilder::Jump(s.tv, s.main); });
+         },
+         [](Scene& s, CDocumentEdit& r) {
+             r.Record(
+                 202,
+                 [&](E& e) {
+                     e.SetFolderPage(s.main);
+                     e.SetFolderDevice(s.tv);
+                     e.SetFolderIndex(0);
+                 },
+                 [&] { r.TakeOut(*s.tv, s.main); });
+         },
+         [](Scene& s) -> const CModelObject* { return s.main; }},
+        {"device",
+         // Links to the device, to a button on one of its pages and to one of its keys;
+         // besides them, Stop's device link goes.
+         [](Scene& s) {
+             LinkFromEverywhere(s, [&s] { return CModelBuilder::DeviceLink(s.radio); });
+             LinkFromEverywhere(
+                 s, [&s] { return CModelBuilder::ButtonLink(s.radio, s.tuner, s.link); });
+             LinkFromEverywhere(
+                 s, [&s] { return CModelBuilder::KeyLink(s.radio, s.radio->GetHardkey(0)); });
+         },
+         [](Scene& s, CDocumentEdit& r) {
+             const int index = s.doc.GetFolderSet().GetFolderIndex(s.radio);
+             r.Record(
+                 302,
+                 [&](E& e) {
+                     e.SetFolderDevice(s.radio);
+                     e.SetFolderIndex(index);
+                 },
+                 [&] { r.TakeOutTopLevel(s.radio); });
+         },
+         [](Scene& s) -> const CModelObject* { return s.radio; }},
+    };
+}
+
+} // namespace
+
+// Undoing a removal gives the other objects back the links they lost with it, at their
+// places in their lists and with their counts; redoing asks again and takes them again.
+TEST_F(Undo, UndoingARemovalGivesBackTheLinksToWhatItRemoved) {
+    for (const KeptLinksCase& c : KeptLinksCases()) {
+        SCOPED_TRACE(c.what);
+        CDocVorn doc(app);
+        Scene scene(doc, images);
+        CDocumentEdit recorder(doc);
+        c.link(scene);
+        const int keyActions = scene.dvd->GetHardkey(2)->GetNrOfActions();
+        const std::string before = Describe(doc);
+        prompt.Clear();
+        c.remove(scene, recorder);
+        const std::string changed = Describe(doc);
+        EXPECT_EQ(LinksOf(c.target(scene)), 0);
+        EXPECT_EQ(scene.dvd->GetNrOfActions(), 0);
+        EXPECT_EQ(scene.dvd->GetHardkey(2)->GetNrOfActions(), 0);
+        EXPECT_EQ(CLinkAudit::Mismatches(doc), std::vector<std::string>{});
+
+        for (int round = 0; round < 2; ++round) {
+            doc.OnEditUndo();
+            EXPECT_EQ(Describe(doc), before);
+            EXPECT_GT(LinksOf(c.target(scene)), 0);
+            EXPECT_EQ(scene.dvd->GetHardkey(2)->GetNrOfActions(), keyActions);
+            EXPECT_EQ(CLinkAudit::Mismatches(doc), std::vector<std::string>{});
+            prompt.Reply(CPrompt::Answer::Yes);
+            doc.OnEditRedo();
+            EXPECT_EQ(prompt.GetShown().size(), static_cast<std::size_t>(round + 1));
+            EXPECT_EQ(Describe(doc), changed);
+            EXPECT_EQ(CLinkAudit::Mismatches(doc), std::vector<std::string>{});
+        }
+    }
+}
+
+// The links a removal keeps are no part of the model: whenever their element goes without
+// being applied they go with it, and one whose owner left the tree since is not put back.
+TEST_F(Undo, KeptLinksGoWithTheirElement) {
+    const std::vector<std::string> none;
+    int destroyed = 0;
+    {
+        SCOPED_TRACE("dropped as the oldest");
+        CDocVorn doc(app);
+        Scene scene(doc, images);
+        CDocumentEdit recorder(doc);
+        scene.eject->AddAction(CountedButtonLink(destroyed, scene, scene.menu));
+        RecordDelete(recorder, scene.main, scene.menu);
+        for (int i = 0; i < 49; ++i)
+            RecordLabel(recorder, scene.play, std::to_string(i));
+        EXPECT_EQ(destroyed, 0);
+        RecordLabel(recorder, scene.play, "one too many");
+        EXPECT_EQ(destroyed, 1);
+        EXPECT_EQ(CLinkAudit::Mismatches(doc), none);
+    }
+    {
+        SCOPED_TRACE("discarded redo step");
+        CDocVorn doc(app);
+        Scene scene(doc, images);
+        CDocumentEdit recorder(doc);
+        CWidgetButton* fresh = NewButton("Fresh", {0, 60});
+        RecordInsert(recorder, scene.main, fresh);
+        scene.eject->AddAction(CountedButtonLink(destroyed, scene, fresh));
+        prompt.Reply(CPrompt::Answer::Yes);
+        doc.OnEditUndo();
+        EXPECT_EQ(destroyed, 1);
+        RecordLabel(recorder, scene.play, "Start");
+        EXPECT_EQ(destroyed, 2);
+        EXPECT_EQ(CLinkAudit::Mismatches(doc), none);
+    }
+    {
+        SCOPED_TRACE("window closed");
+        CDocVorn doc(app);
+        Scene scene(doc, images);
+        CDocumentEdit recorder(doc);
+        scene.eject->AddAction(CountedButtonLink(destroyed, scene, scene.menu));
+        RecordDelete(recorder, scene.main, scene.menu);
+        EXPECT_EQ(destroyed, 2);
+    }
+    EXPECT_EQ(destroyed, 3);
+    {
+        SCOPED_TRACE("owner gone");
+        CDocVorn doc(app);
+        Scene scene(doc, images);
+        CDocumentEdit recorder(doc);
+        scene.eject->AddAction(CountedButtonLink(destroyed, scene, scene.menu));
+        RecordDelete(recorder, scene.main, scene.menu);
+        recorder.Apply([&] { recorder.TakeOut(*scene.disc, scene.eject); },
+                       CViewHint(CViewHint::Change::Removed, scene.eject));
+        delete scene.eject;
+        doc.OnEditUndo();
+        EXPECT_EQ(destroyed, 4);
+        EXPECT_EQ(scene.main->GetWidget(scene.menu), 1);
+        EXPECT_EQ(scene.menu->IsLinked(), 0);
+        EXPECT_EQ(CLinkAudit::Mismatches(doc), none);
+    }
+}
+
+// A group that leaves the page (deleted, ungrouped, or among several objects) comes back
+// to its place in the page's frame list, before a group that stayed.
+TEST_F(Undo, AGroupComesBackToItsPlaceAmongThePagesGroups) {
+    for (const UndoCase& c : GroupCases()) {
+        if (c.type != 401 && c.type != 404 && c.type != 408)
+            continue;
+        SCOPED_TRACE("element type " + std::to_string(c.type));
+        CDocVorn doc(app);
+        Scene scene(doc, images);
+        CDocumentEdit recorder(doc);
+        Group(*scene.main, NewFrame(), {scene.play, scene.menu});
+        ASSERT_EQ(scene.main->GetWidgetFrame(0), scene.group);
+        const std::string before = Describe(doc);
+        c.record(scene, recorder);
+        const std::string changed = Describe(doc);
+        for (int round = 0; round < 2; ++round) {
+            doc.OnEditUndo();
+            EXPECT_EQ(Describe(doc), before);
+            EXPECT_EQ(scene.main->GetWidgetFrame(0), scene.group);
+            doc.OnEditRedo();
+            EXPECT_EQ(Describe(doc), changed);
+        }
+    }
 }
 
 // ---- Who destroys the objects that elements hold ----

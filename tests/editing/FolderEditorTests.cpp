@@ -1,6 +1,7 @@
 #include "FolderEditor.h"
 #include "FolderRules.h"
 #include "FolderScene.h"
+#include "LinkAudit.h"
 #include "ModelDump.h"
 #include "Selection.h"
 
@@ -71,7 +72,7 @@ TEST_F(FolderEditorTest, NoPageGoesUnderTheSystemDevice) {
 }
 
 // Deleting a folder that buttons link to asks first; No leaves everything as it was, with
-// nothing recorded; Yes removes the folder and the links to it.
+// nothing recorded; Yes removes the folder and the links to it, which undo gives back.
 TEST_F(FolderEditorTest, DeleteAsksAboutLinksAndDecliningChangesNothing) {
     struct Case {
         const char* name;
@@ -111,13 +112,14 @@ TEST_F(FolderEditorTest, DeleteAsksAboutLinksAndDecliningChangesNothing) {
             EXPECT_EQ(folder->IsLinked(), 0);
             EXPECT_EQ(NewestUndoType(), c.undoType);
             const std::string after = Dump();
+            // Undo gives back the folder with the links to it; redoing asks again.
             m_document->OnEditUndo();
             EXPECT_GE(CFolderRules::IndexOf(folder), 0);
-            if (!asked) {
-                // Nothing was linked, so the document is whole again.
-                EXPECT_EQ(Dump(), before);
-            }
+            EXPECT_EQ(Dump(), before);
+            if (asked)
+                m_prompt.Reply(Answer::Yes);
             m_document->OnEditRedo();
+            EXPECT_EQ(m_prompt.GetShown().size(), asked ? 2u : 0u);
             EXPECT_EQ(Dump(), after);
         }
     }
@@ -135,12 +137,12 @@ TEST_F(FolderEditorTest, DeletingADeviceReleasesTheLinksToItAndFromIt) {
     EXPECT_EQ(static_cast<CWidgetButton*>(m_tuner->GetWidget(0))->GetNrOfActions(), 0);
     EXPECT_EQ(m_play->IsLinked(), 0);
     EXPECT_EQ(m_tv->IsLinked(), 0);
-    // Undo brings TV back at its place, and Link counts on Play again.
+    // Undo brings TV back at its place with the links to it, and Link counts on Play again.
     m_document->OnEditUndo();
     EXPECT_EQ(m_document->GetFolder(2), m_tv);
+    EXPECT_EQ(m_power->GetNrOfActions(), 1);
     EXPECT_EQ(m_play->IsLinked(), 1);
-    EXPECT_EQ(m_main->IsLinked(), 1);
-    EXPECT_EQ(m_tv->IsLinked(), 1);
+    EXPECT_EQ(m_tv->IsLinked(), 3);
 }
 
 // A link between two buttons of the same page leaves and comes back with the page.
@@ -332,6 +334,40 @@ TEST_F(FolderEditorTest, ProtectionIsToggledAndUndone) {
     EXPECT_EQ(NewestUndoType(), 308);
     ExpectUndoAndRedo(before, Dump());
     EXPECT_TRUE(m_document->IsProtected());
+}
+
+} // namespace
+
+namespace {
+
+using FolderMoveLinks = CFolderScene;
+
+// A page moved to another device takes the links to it along: Jump's jump to Extra names
+// and counts on DVD from then on, so that deleting DVD removes it and deleting TV does not.
+TEST_F(FolderMoveLinks, APageMovedToAnotherDeviceTakesTheLinksToItAlong) {
+    const std::string before = Dump();
+    const std::vector<std::string> none;
+    ASSERT_EQ(m_tv->IsLinked(), 3);
+    ASSERT_TRUE(m_editor->MoveTo(m_extra, m_dvd));
+    EXPECT_EQ(m_extra->GetParentFolder(), m_dvd);
+    EXPECT_EQ(m_tv->IsLinked(), 2);
+    EXPECT_EQ(m_dvd->IsLinked(), 1);
+    EXPECT_EQ(CLinkAudit::Mismatches(*m_document), none);
+    const std::string moved = Dump();
+
+    m_prompt.Reply(Answer::Yes);
+    ASSERT_TRUE(m_editor->Delete(m_dvd, false));
+    EXPECT_EQ(m_prompt.LastText(), DeviceQuestion);
+    EXPECT_EQ(CLinkAudit::Mismatches(*m_document), none);
+    m_document->OnEditUndo();
+    EXPECT_EQ(Dump(), moved);
+    m_document->OnEditUndo();
+    EXPECT_EQ(Dump(), before);
+    EXPECT_EQ(m_tv->IsLinked(), 3);
+    EXPECT_EQ(m_dvd->IsLinked(), 0);
+    m_document->OnEditRedo();
+    EXPECT_EQ(Dump(), moved);
+    EXPECT_EQ(CLinkAudit::Mismatches(*m_document), none);
 }
 
 } // namespace

@@ -289,12 +289,17 @@ TEST_F(WidgetClipboard, AgreeingRemovesTheLinksAndTheirCounts) {
     EXPECT_EQ(app.GetSelection().GetPage(), s.main);
     EXPECT_EQ(app.GetSelection().GetWidget(), nullptr);
 
-    // Undo brings the button back; the links it lost stay gone.
+    // Undo brings the button back with the links to it; redoing asks again and removes them.
     const std::string afterDelete = CModelDump::Of(doc);
     doc.OnEditUndo();
     EXPECT_EQ(s.main->GetWidget(s.menu), 1);
-    EXPECT_EQ(s.menu->IsLinked(), 0);
+    EXPECT_EQ(s.menu->IsLinked(), 1);
+    EXPECT_EQ(s.link->GetNrOfActions(), 1);
+    EXPECT_EQ(s.tv->IsLinked(), tvLinks);
+    EXPECT_EQ(s.main->IsLinked(), mainLinks);
+    prompt.Reply(CPrompt::Answer::Yes);
     doc.OnEditRedo();
+    EXPECT_EQ(prompt.GetShown().size(), 2u);
     EXPECT_EQ(CModelDump::Of(doc), afterDelete);
 }
 

@@ -3,6 +3,7 @@
 #include "ArrangeFixture.h"
 #include "FolderDevice.h"
 #include "FolderPage.h"
+#include "LinkAudit.h"
 #include "ModelBuilder.h"
 #include "ModelDump.h"
 #include "WidgetButton.h"
@@ -192,7 +193,7 @@ struct DropCase {
     const char* name;
     std::vector<CWidget*> selected;
     bool copy;
-    std::vector<int> types; // the source's elements (move), then the target's
+    std::vector<int> types; // the target's elements, then the source's (move)
     int kind;
     std::string arrived; // labels of the new widgets on the target, back to front
     int frames;          // groups on the target afterwards
@@ -201,10 +202,10 @@ struct DropCase {
 TEST_F(WidgetMover, ADropOnAnotherPageMovesOrCopies) {
     const CWidget* existing = AddButton(pages.second, "Old", 0, 0);
     const std::vector<DropCase> cases = {
-        {"button moved", {a}, false, {103, 101}, 2, "A", 0},
-        {"panel moved", {p}, false, {152, 151}, 3, "P", 0},
-        {"group moved", {d}, false, {404, 403}, 10, "C D", 1},
-        {"several with a group moved", {b, c}, false, {408, 406}, 11, "B C D", 1},
+        {"button moved", {a}, false, {101, 103}, 2, "A", 0},
+        {"panel moved", {p}, false, {151, 152}, 3, "P", 0},
+        {"group moved", {d}, false, {403, 404}, 10, "C D", 1},
+        {"several with a group moved", {b, c}, false, {406, 408}, 11, "B C D", 1},
         {"button copied", {a}, true, {101}, 2, "A", 0},
         {"several copied", {a, p}, true, {406}, 11, "A P", 0},
     };
@@ -255,6 +256,29 @@ TEST_F(WidgetMover, ADropOnAnotherPageMovesOrCopies) {
         UndoAndForget(*doc);
         EXPECT_EQ(CModelDump::Of(*doc), before);
     }
+}
+
+// A and B move together to the other page, A linking to B: A's copy would point at the B
+// that leaves, so its link goes with B, after the question, as every link to B does. Undo
+// gives both pages back as they were.
+TEST_F(WidgetMover, ALinkBetweenMovedButtonsGoesWithTheOriginal) {
+    a->AddAction(CModelBuilder::ButtonLink(pages.device, pages.first, b));
+    Select({a, b});
+    const std::string before = ArrangeModelDump(*doc);
+    prompt.Reply(CPrompt::Answer::Yes);
+    ASSERT_TRUE(mover.DropOnPage(*doc, *pages.second, {100, 200}, false, false));
+    ASSERT_EQ(pages.second->GetNrOfWidgets(), 2);
+    for (int w = 0; w < 2; ++w) {
+        auto* copy = static_cast<CWidgetButton*>(pages.second->GetWidget(w));
+        EXPECT_EQ(copy->GetNrOfActions(), 0) << copy->GetLabel();
+        EXPECT_EQ(copy->IsLinked(), 0) << copy->GetLabel();
+    }
+    EXPECT_EQ(b->IsLinked(), 0);
+    EXPECT_EQ(CLinkAudit::Mismatches(*doc), std::vector<std::string>{});
+    doc->OnEditUndo();
+    doc->OnEditUndo();
+    EXPECT_EQ(ArrangeModelDump(*doc), before);
+    EXPECT_EQ(CLinkAudit::Mismatches(*doc), std::vector<std::string>{});
 }
 
 TEST_F(WidgetMover, ACopyWithinThePageAddsAtTheFront) {

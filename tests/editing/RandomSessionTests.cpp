@@ -1,0 +1,315 @@
+#include "FolderDevice.h"
+#include "FolderEditor.h"
+#include "FolderPage.h"
+#include "LinkAudit.h"
+#include "ModelDump.h"
+#include "PageEditScene.h"
+#include "UndoRedo.h"
+#include "WidgetArranger.h"
+#include "WidgetClipboardCommands.h"
+#include "WidgetInserter.h"
+#include "WidgetMover.h"
+#include "WidgetSelector.h"
+
+#include <QByteArray>
+#include <chrono>
+#include <functional>
+#include <random>
+
+namespace {
+
+// A long editing session of random commands over two configurations, with runs of undo and
+// redo in between: after every step the link counts of both must equal a fresh count from
+// their trees, and at the end undoing everything must give both first documents back, and
+// redoing everything the last ones. The seed and the length can be set with
+// TESSARO_SESSION_SEED, TESSARO_SESSION_STEPS and TESSARO_SESSION_SECONDS (a session then
+// runs at least that long, seed after seed).
+class RandomSession : public ::testing::Test {
+protected:
+    RandomSession() {
+        app.SetClipboard(&clipboard);
+        for (CDocVorn* d : {&a, &b}) {
+            // Every step stays undoable, so that the whole session can be taken back.
+            d->GetUndoRedo().SetMaxUndo(1 << 30);
+            d->GetUndoRedo().SetMaxRedo(1 << 30);
+        }
+    }
+    ~RandomSession() override {
+        app.GetSelection().Clear();
+        for (CDocVorn* d : {&a, &b})
+            d->SetWindowClosing(true);
+    }
+
+    int Random(int below) {
+        return below <= 0 ? 0 : std::uniform_int_distribution<int>(0, below - 1)(m_random);
+    }
+    bool Chance(int percent) { return Random(100) < percent; }
+    CDocVorn& AnyDocument() { return Chance(50) ? a : b; }
+
+    // Every page of a document's tree.
+    static std::vector<CFolderPage*> Pages(CDocVorn& d) {
+        std::vector<CFolderPage*> pages;
+        std::function<void(CFolder*)> walk = [&](CFolder* folder) {
+            if (auto* page = dynamic_cast<CFolderPage*>(folder))
+                pages.push_back(page);
+            for (int f = 0; folder && f < folder->GetNrOfFolders(); ++f)
+                walk(folder->GetFolder(f));
+        };
+        for (int f = 0; f < d.GetNrOfFolders(); ++f)
+            walk(d.GetFolder(f));
+        return pages;
+    }
+    CFolderPage* AnyPage(CDocVorn& d) {
+        const std::vector<CFolderPage*> pages = Pages(d);
+        return pages.empty() ? nullptr : pages[static_cast<std::size_t>(Random(int(pages.size())))];
+    }
+    // A click somewhere on a page of a document, now and then extending the selection.
+    void Click(CDocVorn& d) {
+        CFolderPage* page =
+            Chance(70) && app.GetSelection().RefersTo(&d) && app.GetSelection().GetPage()
+                ? app.GetSelection().GetPage()
+                : AnyPage(d);
+        if (!page)
+            return;
+        CWidget* widget = page->GetNrOfWidgets() > 0 && Chance(85)
+                              ? page->GetWidget(Random(page->GetNrOfWidgets()))
+                              : nullptr;
+        const auto extend = static_cast<CWidgetSelector::Extend>(Random(3));
+        selector(d).Click(*page, widget, extend);
+    }
+    CWidgetSelector& selector(CDocVorn& d) { return &d == &a ? m_selectorA : m_selectorB; }
+    CFolder* AnyFolder(CDocVorn& d) {
+        if (Chance(50))
+            return AnyPage(d);
+        return d.GetNrOfFolders() ? d.GetFolder(Random(d.GetNrOfFolders())) : nullptr;
+    }
+    void Answer() { prompt.Reply(Chance(60) ? CPrompt::Answer::Yes : CPrompt::Answer::No); }
+
+    // One random command on the document the selection is in (or any).
+    void Step() {
+        CDocVorn& d = app.GetSelection().RefersTo(&b) ? b : a;
+        CFolderPage* page = app.GetSelection().GetPage();
+        const int choice = Random(24);
+        Answer();
+        switch (choice) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+            Click(AnyDocument());
+            break;
+        case 4:
+            if (page && CWidgetInserter(d).CanInsert())
+                CWidgetInserter(d).InsertButton(*page);
+            break;
+        case 5:
+            if (page && CWidgetInserter(d).CanInsert())
+                CWidgetInserter(d).InsertPanel(*page);
+            break;
+        case 6:
+            if (CWidgetClipboardCommands(d).CanCopy())
+                CWidgetClipboardCommands(d).Copy();
+            break;
+        case 7:
+            if (CWidgetClipboardCommands(d).CanCut())
+                CWidgetClipboardCommands(d).Cut();
+            break;
+        case 8:
+            if (page && CWidgetClipboardCommands(d).CanPaste(page))
+                CWidgetClipboardCommands(d).Paste(*page);
+            break;
+        case 9:
+            if (CWidgetClipboardCommands(d).CanDelete())
+                CWidgetClipboardCommands(d).Delete();
+            break;
+        case 10: {
+            CWidgetArranger arranger(d);
+            using Command = bool (CWidgetArranger::*)();
+            const Command commands[] = {
+                &CWidgetArranger::CenterVertically, &CWidgetArranger::CenterHorizontally,
+                &CWidgetArranger::BringToFront,     &CWidgetArranger::BringForward,
+                &CWidgetArranger::SendBackward,     &CWidgetArranger::SendToBack,
+                &CWidgetArranger::Ungroup};
+            (arranger.*commands[Random(7)])();
+            break;
+        }
+        case 11:
+            if (CWidgetArranger(d).CanGroup())
+                CWidgetArranger(d).Group(selector(d));
+            break;
+        case 12:
+            CWidgetMover(d).MoveBy(Random(41) - 20, Random(41) - 20);
+            break;
+        case 13:
+            if (CWidget* widget = app.GetSelection().GetWidget()) {
+                const int x = Random(200), y = Random(280);
+                CWidgetMover(d).Resize(widget, {x, y, x + 1 + Random(80), y + 1 + Random(60)});
+            }
+            break;
+        case 14:
+        case 15: {
+            CDocVorn& target = Chance(60) ? d : (&d == &a ? b : a);
+            if (CFolderPage* onto = AnyPage(target))
+                CWidgetMover(d).DropOnPage(target, *onto, {Random(220), Random(300)}, Chance(30),
+                                           Chance(20));
+            break;
+        }
+        case 16:
+            FolderStep(AnyDocument());
+            break;
+        case 17:
+        case 18:
+            UndoRun(AnyDocument(), true);
+            break;
+        case 19:
+            UndoRun(AnyDocument(), false);
+            break;
+        default:
+            Click(d);
+            break;
+        }
+        prompt.Clear();
+    }
+
+    void FolderStep(CDocVorn& d) {
+        CFolderEditor editor(d);
+        CFolder* folder = AnyFolder(d);
+        switch (Random(9)) {
+        case 0:
+            editor.InsertDevice();
+            break;
+        case 1:
+            if (auto* device =
+                    dynamic_cast<CFolderDevice*>(d.GetFolder(Random(d.GetNrOfFolders())));
+                device && CFolderEditor::CanInsertPage(device))
+                editor.InsertPage(*device);
+            break;
+        case 2:
+            if (CFolderEditor::CanDelete(folder))
+                editor.Delete(folder);
+            break;
+        case 3:
+            if (CFolderEditor::CanCopy(folder))
+                editor.Copy(folder);
+            break;
+        case 4:
+            if (editor.CanPaste(folder))
+                editor.Paste(folder);
+            break;
+        case 5:
+            if (CFolderEditor::CanMoveUp(folder))
+                editor.MoveUp(folder);
+            else if (CFolderEditor::CanMoveDown(folder))
+                editor.MoveDown(folder);
+            break;
+        case 6:
+            if (CFolderEditor::CanToggleHidden(folder))
+                editor.ToggleHidden(folder);
+            break;
+        case 7: {
+            CFolder* target = AnyFolder(d);
+            if (CFolderEditor::CanDrop(folder, target, true))
+                editor.MoveTo(folder, target);
+            break;
+        }
+        default: {
+            CDocVorn& other = &d == &a ? b : a;
+            CFolder* target = AnyFolder(other);
+            if (CFolderEditor::CanDrop(folder, target, false))
+                CFolderEditor::CopyTo(folder, other, target);
+            break;
+        }
+        }
+    }
+
+    void UndoRun(CDocVorn& d, bool undo) {
+        const int count = 1 + Random(6);
+        for (int i = 0; i < count; ++i) {
+            if (undo && d.CanUndo())
+                d.OnEditUndo();
+            else if (!undo && d.CanRedo())
+                d.OnEditRedo();
+        }
+    }
+
+    void ExpectLinksCounted(int step) {
+        for (CDocVorn* d : {&a, &b}) {
+            const std::vector<std::string> wrong = CLinkAudit::Mismatches(*d);
+            ASSERT_TRUE(wrong.empty())
+                << "seed " << m_seed << ", step " << step << ": " << wrong.front();
+        }
+    }
+
+    void RunSession(unsigned seed, int steps) {
+        m_seed = seed;
+        m_random.seed(seed);
+        const std::string firstA = CModelDump::Of(a), firstB = CModelDump::Of(b);
+        for (int step = 0; step < steps; ++step) {
+            Step();
+            ASSERT_NO_FATAL_FAILURE(ExpectLinksCounted(step));
+        }
+        // Steps undone last are done again first, so that the whole history is one line.
+        app.GetSelection().Clear();
+        for (CDocVorn* d : {&a, &b}) {
+            while (d->CanRedo())
+                d->OnEditRedo();
+        }
+        const std::string lastA = CModelDump::Of(a), lastB = CModelDump::Of(b);
+        for (CDocVorn* d : {&a, &b}) {
+            while (d->CanUndo())
+                d->OnEditUndo();
+        }
+        ASSERT_NO_FATAL_FAILURE(ExpectLinksCounted(steps));
+        EXPECT_EQ(CModelDump::Of(a), firstA) << "seed " << seed;
+        EXPECT_EQ(CModelDump::Of(b), firstB) << "seed " << seed;
+        for (CDocVorn* d : {&a, &b}) {
+            while (d->CanRedo())
+                d->OnEditRedo();
+        }
+        EXPECT_EQ(CModelDump::Of(a), lastA) << "seed " << seed;
+        EXPECT_EQ(CModelDump::Of(b), lastB) << "seed " << seed;
+    }
+
+    CScriptedPrompt prompt;
+    CNoFileDocumentIO io;
+    CAppContext app{prompt, nullptr, io};
+    CClipboard clipboard;
+    CDocVorn a{app};
+    CPageEditScene sceneA{a};
+    CDocVorn b{app};
+    CPageEditScene sceneB{b};
+    CWidgetSelector m_selectorA{a};
+    CWidgetSelector m_selectorB{b};
+    std::mt19937 m_random;
+    unsigned m_seed = 0;
+};
+
+int Setting(const char* name, int fallback) {
+    const QByteArray value = qgetenv(name);
+    bool ok = false;
+    const int number = value.toInt(&ok);
+    return ok ? number : fallback;
+}
+
+TEST_F(RandomSession, UndoingEverythingGivesTheFirstDocumentsBack) {
+    const unsigned seed = static_cast<unsigned>(Setting("TESSARO_SESSION_SEED", 20261213));
+    RunSession(seed, Setting("TESSARO_SESSION_STEPS", 3000));
+}
+
+// A long run: seed after seed, each in fresh documents, until the time is up.
+TEST(RandomSessions, RunForTheirTime) {
+    const int seconds = Setting("TESSARO_SESSION_SECONDS", 0);
+    if (seconds <= 0)
+        GTEST_SKIP() << "TESSARO_SESSION_SECONDS is not set";
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    unsigned seed = static_cast<unsigned>(Setting("TESSARO_SESSION_SEED", 1));
+    while (std::chrono::steady_clock::now() < end && !::testing::Test::HasFailure()) {
+        struct Run : RandomSession {
+            void TestBody() override {}
+            void Go(unsigned s, int steps) { RunSession(s, steps); }
+        } run;
+        run.Go(seed++, Setting("TESSARO_SESSION_STEPS", 3000));
+    }
+}
+
+} // namespace
