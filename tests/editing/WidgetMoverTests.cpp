@@ -264,7 +264,7 @@ TEST_F(WidgetMover, ADropOnAnotherPageMovesOrCopies) {
 TEST_F(WidgetMover, ALinkBetweenMovedButtonsGoesWithTheOriginal) {
     a->AddAction(CModelBuilder::ButtonLink(pages.device, pages.first, b));
     Select({a, b});
-    const std::string before = ArrangeModelDump(*doc);
+    const std::string before = CModelDump::Of(*doc);
     prompt.Reply(CPrompt::Answer::Yes);
     ASSERT_TRUE(mover.DropOnPage(*doc, *pages.second, {100, 200}, false, false));
     ASSERT_EQ(pages.second->GetNrOfWidgets(), 2);
@@ -277,7 +277,7 @@ TEST_F(WidgetMover, ALinkBetweenMovedButtonsGoesWithTheOriginal) {
     EXPECT_EQ(CLinkAudit::Mismatches(*doc), std::vector<std::string>{});
     doc->OnEditUndo();
     doc->OnEditUndo();
-    EXPECT_EQ(ArrangeModelDump(*doc), before);
+    EXPECT_EQ(CModelDump::Of(*doc), before);
     EXPECT_EQ(CLinkAudit::Mismatches(*doc), std::vector<std::string>{});
 }
 
