@@ -34,11 +34,19 @@ bool CSelectedWidgets::IsWidgetKind(int kind) {
     }
 }
 
+// A selected member brings its whole group: a group never moves, stacks or leaves in part,
+// whatever marks an undo left on its members.
 std::vector<CWidget*> CSelectedWidgets::Of(const CFolderPage& page) {
     std::vector<CWidget*> selected;
     for (int w = 0; w < page.GetNrOfWidgets(); ++w) {
         CWidget* widget = page.GetWidget(w);
-        if (widget && widget->IsSelected())
+        if (!widget)
+            continue;
+        const CWidgetFrame* frame = page.FindIndex(widget);
+        bool chosen = widget->IsSelected();
+        for (int m = 0; frame && !chosen && m < frame->GetNrOfWidgets(); ++m)
+            chosen = frame->GetWidget(m) && frame->GetWidget(m)->IsSelected();
+        if (chosen)
             selected.push_back(widget);
     }
     return selected;

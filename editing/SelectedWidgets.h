@@ -24,7 +24,8 @@ public:
     // True for the kinds that stand for widgets: one button, panel or status field, one
     // group, several objects.
     static bool IsWidgetKind(int kind);
-    // The selected widgets of a page, in stacking order.
+    // The selected widgets of a page, in stacking order; a group comes whole when any of its
+    // members is selected.
     static std::vector<CWidget*> Of(const CFolderPage& page);
     // The selection kind of these widgets of the page: the page's own kind when there are
     // none; a group (10) when they are exactly one group's members; one button, panel or

@@ -12,6 +12,9 @@
 #include "WidgetSelector.h"
 
 #include <QByteArray>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 #include <chrono>
 #include <functional>
 #include <random>
@@ -137,9 +140,12 @@ protected:
             if (CWidgetArranger(d).CanGroup())
                 CWidgetArranger(d).Group(selector(d));
             break;
-        case 12:
-            CWidgetMover(d).MoveBy(Random(41) - 20, Random(41) - 20);
+        case 12: {
+            const int dx = Random(41) - 20;
+            const int dy = Random(41) - 20;
+            CWidgetMover(d).MoveBy(dx, dy);
             break;
+        }
         case 13:
             if (CWidget* widget = app.GetSelection().GetWidget()) {
                 const int x = Random(200), y = Random(280);
@@ -149,9 +155,13 @@ protected:
         case 14:
         case 15: {
             CDocVorn& target = Chance(60) ? d : (&d == &a ? b : a);
+            // One draw after the other: the order of a call's arguments is the compiler's.
+            const int x = Random(220);
+            const int y = Random(300);
+            const bool copy = Chance(30);
+            const bool alt = Chance(20);
             if (CFolderPage* onto = AnyPage(target))
-                CWidgetMover(d).DropOnPage(target, *onto, {Random(220), Random(300)}, Chance(30),
-                                           Chance(20));
+                CWidgetMover(d).DropOnPage(target, *onto, {x, y}, copy, alt);
             break;
         }
         case 16:
@@ -284,6 +294,16 @@ protected:
     unsigned m_seed = 0;
 };
 
+// Under the leak checker: whether memory was lost since the last check (the checker prints
+// what); false elsewhere.
+bool LeakedSinceLastCheck() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __lsan_do_recoverable_leak_check() != 0;
+#else
+    return false;
+#endif
+}
+
 int Setting(const char* name, int fallback) {
     const QByteArray value = qgetenv(name);
     bool ok = false;
@@ -304,11 +324,16 @@ TEST(RandomSessions, RunForTheirTime) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     unsigned seed = static_cast<unsigned>(Setting("TESSARO_SESSION_SEED", 1));
     while (std::chrono::steady_clock::now() < end && !::testing::Test::HasFailure()) {
-        struct Run : RandomSession {
-            void TestBody() override {}
-            void Go(unsigned s, int steps) { RunSession(s, steps); }
-        } run;
-        run.Go(seed++, Setting("TESSARO_SESSION_STEPS", 3000));
+        {
+            struct Run : RandomSession {
+                void TestBody() override {}
+                void Go(unsigned s, int steps) { RunSession(s, steps); }
+            } run;
+            run.Go(seed, Setting("TESSARO_SESSION_STEPS", 3000));
+        }
+        // Whatever a session left behind is found with the seed that made it.
+        EXPECT_FALSE(LeakedSinceLastCheck()) << "seed " << seed;
+        ++seed;
     }
 }
 

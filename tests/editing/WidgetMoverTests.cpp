@@ -502,3 +502,24 @@ TEST_F(WidgetMover, SystemObjectsStayOnTheSystemPage) {
 }
 
 } // namespace
+
+namespace {
+
+// A mark left on one member of a group (an undo brings widgets back with the marks they had)
+// never takes the member away from its group: the whole group moves with the selection.
+TEST_F(WidgetMover, AMarkedMemberBringsItsWholeGroup) {
+    Select({a});
+    c->SetSelection(true); // a stale mark on a member of the group of C and D
+    const std::string before = CModelDump::Of(*doc);
+    ASSERT_TRUE(mover.DropOnPage(*doc, *pages.second, {100, 100}, false, false));
+    EXPECT_EQ(Order(*pages.first), "B P 12:00pm");
+    EXPECT_EQ(Order(*pages.second), "A C D");
+    ASSERT_EQ(pages.second->GetNrOfWidgetFrames(), 1);
+    EXPECT_EQ(pages.second->GetWidgetFrame(0)->GetNrOfWidgets(), 2);
+    EXPECT_EQ(pages.first->GetNrOfWidgetFrames(), 0);
+    while (doc->CanUndo())
+        doc->OnEditUndo();
+    EXPECT_EQ(CModelDump::Of(*doc), before);
+}
+
+} // namespace
