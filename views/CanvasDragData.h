@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <vector>
 
-
 class CFolderPage;
 class CWidget;
 
