@@ -8,6 +8,7 @@
 #include "Hardkey.h"
 #include "LinkAudit.h"
 #include "ModelBuilder.h"
+#include "ModelText.h"
 #include "NoFileDocumentIO.h"
 #include "PageRelocation.h"
 #include "ScriptedPrompt.h"
@@ -194,39 +195,14 @@ struct Scene {
 
 // ---- A canonical description of everything undo may touch ----
 
-std::string Text(const CPoint& point) {
-    return std::to_string(point.x) + "," + std::to_string(point.y);
-}
-
-std::string Text(const CDimension& dimension) {
-    return std::to_string(dimension.GetWidth()) + "x" + std::to_string(dimension.GetHeight());
-}
-
-std::string Text(const CRect& rect) {
-    return std::to_string(rect.left) + "," + std::to_string(rect.top) + "-" +
-           std::to_string(rect.right) + "," + std::to_string(rect.bottom);
-}
-
-// Bitmaps by their picture, since an undone image may come back at another pool index.
-std::string BitmapText(const CDocBase& doc, int index) {
-    if (index == -1)
-        return "-";
-    const CCeBitmap* bitmap = doc.GetBitmap(index);
-    return bitmap ? std::to_string(bitmap->GetChecksum()) + ":" + Text(bitmap->GetDimension())
-                  : "dead";
-}
-
-std::string NameOf(const CFolder* folder) {
-    return folder ? folder->GetFolderName() : "-";
-}
-
 void DescribeActions(std::ostream& out, const CActionSet& actions) {
     for (int a = 0; a < actions.GetNrOfActions(); ++a) {
         const CAction* action = actions.GetAction(a);
         out << " [action " << action->GetActionType();
         if (auto* alias = dynamic_cast<const CActionAlias*>(action)) {
-            out << " alias " << alias->GetAliasType() << " " << NameOf(alias->GetFolderDevice())
-                << "/" << NameOf(alias->GetFolderPage()) << "/"
+            out << " alias " << alias->GetAliasType() << " "
+                << CModelText::Name(alias->GetFolderDevice()) << "/"
+                << CModelText::Name(alias->GetFolderPage()) << "/"
                 << (alias->GetWidgetButton() ? alias->GetWidgetButton()->GetLabel() : "-")
                 << (alias->GetDocument() ? " counted" : " suspended");
         }
@@ -236,19 +212,21 @@ void DescribeActions(std::ostream& out, const CActionSet& actions) {
 
 void DescribeWidget(std::ostream& out, const CDocBase& doc, const CWidget& widget) {
     out << "    " << widget.GetClassName() << " font " << widget.GetFontSize() << " at "
-        << Text(widget.GetPosition()) << "/" << Text(widget.GetPosition(true)) << " size "
-        << Text(widget.GetDimension()) << "/" << Text(widget.GetDimension(true)) << " group "
-        << widget.IsGrouped() << " links " << widget.IsLinked() << " transparency "
-        << widget.GetTransparency() << "/" << widget.GetTransparentColorIndex();
+        << CModelText::Of(widget.GetPosition()) << "/" << CModelText::Of(widget.GetPosition(true))
+        << " size " << CModelText::Of(widget.GetDimension()) << "/"
+        << CModelText::Of(widget.GetDimension(true)) << " group " << widget.IsGrouped() << " links "
+        << widget.IsLinked() << " transparency " << widget.GetTransparency() << "/"
+        << widget.GetTransparentColorIndex();
     if (auto* button = dynamic_cast<const CWidgetButton*>(&widget)) {
         out << " '" << button->GetLabel() << "'";
         for (int state = 0; state < 2; ++state)
             out << " state " << state << " " << button->GetColorText(state) << "/"
-                << button->GetColor(state) << " " << BitmapText(doc, button->GetBitmap(state));
+                << button->GetColor(state) << " "
+                << CModelText::Bitmap(doc, button->GetBitmap(state));
         DescribeActions(out, button->GetActionSet());
     } else if (auto* panel = dynamic_cast<const CWidgetPanel*>(&widget)) {
         out << " '" << panel->GetLabel() << "' " << panel->GetColorText() << "/"
-            << panel->GetColor() << " " << BitmapText(doc, panel->GetBitmap());
+            << panel->GetColor() << " " << CModelText::Bitmap(doc, panel->GetBitmap());
     } else if (auto* field = dynamic_cast<const CWidgetStatusField*>(&widget)) {
         out << " type " << field->GetStatusFieldType();
     }
@@ -258,7 +236,8 @@ void DescribeWidget(std::ostream& out, const CDocBase& doc, const CWidget& widge
 void DescribeFolder(std::ostream& out, const CDocBase& doc, const CFolder& folder) {
     out << "  " << folder.GetClassName() << " '" << folder.GetFolderName() << "' type "
         << folder.GetFolderType() << " links " << folder.IsLinked() << " size "
-        << Text(folder.GetDimension()) << "/" << Text(folder.GetDimension(true));
+        << CModelText::Of(folder.GetDimension()) << "/"
+        << CModelText::Of(folder.GetDimension(true));
     if (auto* device = dynamic_cast<const CFolderDevice*>(&folder)) {
         const CExtendedData data = device->GetExtendedData();
         out << " hidden " << device->IsHidden() << " template " << device->IsDeviceTemplate()
@@ -277,7 +256,7 @@ void DescribeFolder(std::ostream& out, const CDocBase& doc, const CFolder& folde
             DescribeWidget(out, doc, *page->GetWidget(w));
         for (int f = 0; f < page->GetNrOfWidgetFrames(); ++f) {
             const CWidgetFrame* frame = page->GetWidgetFrame(f);
-            out << "    frame " << Text(frame->GetFrameRect()) << " members";
+            out << "    frame " << CModelText::Of(frame->GetFrameRect()) << " members";
             for (int m = 0; m < frame->GetNrOfWidgets(); ++m)
                 out << " " << page->GetWidget(frame->GetWidget(m));
             out << "\n";
@@ -297,7 +276,8 @@ std::string Describe(CDocBase& doc) {
     std::vector<std::string> pool;
     for (int b = 0; b < doc.GetNrOfBitmaps(); ++b) {
         if (const CCeBitmap* bitmap = doc.GetBitmap(b))
-            pool.push_back(BitmapText(doc, b) + " used " + std::to_string(bitmap->GetRef()));
+            pool.push_back(CModelText::Bitmap(doc, b) + " used " +
+                           std::to_string(bitmap->GetRef()));
     }
     std::sort(pool.begin(), pool.end());
     for (const std::string& entry : pool)

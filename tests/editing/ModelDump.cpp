@@ -9,6 +9,7 @@
 #include "FolderPage.h"
 #include "Hardkey.h"
 #include "ModelDocument.h"
+#include "ModelText.h"
 #include "WidgetButton.h"
 #include "WidgetFrame.h"
 #include "WidgetPanel.h"
@@ -20,31 +21,6 @@ namespace {
 
 using Marks = CModelDump::Marks;
 
-std::string Text(const CPoint& point) {
-    return std::to_string(point.x) + "," + std::to_string(point.y);
-}
-
-std::string Text(const CDimension& dimension) {
-    return std::to_string(dimension.GetWidth()) + "x" + std::to_string(dimension.GetHeight());
-}
-
-std::string Text(const CRect& rect) {
-    return std::to_string(rect.left) + "," + std::to_string(rect.top) + "-" +
-           std::to_string(rect.right) + "," + std::to_string(rect.bottom);
-}
-
-std::string BitmapText(const CModelDocument& document, int index) {
-    if (index == -1)
-        return "-";
-    const CCeBitmap* bitmap = document.GetBitmap(index);
-    return bitmap ? std::to_string(bitmap->GetChecksum()) + ":" + Text(bitmap->GetDimension())
-                  : "dead";
-}
-
-std::string NameOf(const CFolder* folder) {
-    return folder ? folder->GetFolderName() : "-";
-}
-
 void DumpActions(std::ostream& out, const CActionSet& actions) {
     for (int a = 0; a < actions.GetNrOfActions(); ++a) {
         const CAction* action = actions.GetAction(a);
@@ -54,8 +30,9 @@ void DumpActions(std::ostream& out, const CActionSet& actions) {
         }
         out << " [action " << action->GetActionType();
         if (auto* alias = dynamic_cast<const CActionAlias*>(action)) {
-            out << " alias " << alias->GetAliasType() << " " << NameOf(alias->GetFolderDevice())
-                << "/" << NameOf(alias->GetFolderPage()) << "/"
+            out << " alias " << alias->GetAliasType() << " "
+                << CModelText::Name(alias->GetFolderDevice()) << "/"
+                << CModelText::Name(alias->GetFolderPage()) << "/"
                 << (alias->GetWidgetButton() ? alias->GetWidgetButton()->GetLabel() : "-")
                 << (alias->GetDocument() ? " counted" : " suspended");
         } else if (auto* code = dynamic_cast<const CActionIRCode*>(action)) {
@@ -78,22 +55,23 @@ void DumpGroupState(std::ostream& out, const CWidget& widget, Marks marks) {
 void DumpWidget(std::ostream& out, const CModelDocument& document, const CWidget& widget,
                 Marks marks) {
     out << "    " << widget.GetClassName() << " type " << widget.GetWidgetType() << " font "
-        << widget.GetFontSize() << " at " << Text(widget.GetPosition()) << "/"
-        << Text(widget.GetPosition(true)) << " size " << Text(widget.GetDimension()) << "/"
-        << Text(widget.GetDimension(true)) << " links " << widget.IsLinked() << " gid "
-        << widget.GetGID() << " transparency " << widget.GetTransparency() << "/"
-        << widget.GetTransparentColorIndex();
+        << widget.GetFontSize() << " at " << CModelText::Of(widget.GetPosition()) << "/"
+        << CModelText::Of(widget.GetPosition(true)) << " size "
+        << CModelText::Of(widget.GetDimension()) << "/" << CModelText::Of(widget.GetDimension(true))
+        << " links " << widget.IsLinked() << " gid " << widget.GetGID() << " transparency "
+        << widget.GetTransparency() << "/" << widget.GetTransparentColorIndex();
     DumpGroupState(out, widget, marks);
     if (auto* button = dynamic_cast<const CWidgetButton*>(&widget)) {
         out << " button " << button->GetButtonType() << " '" << button->GetLabel() << "'";
         for (int state = 0; state < CWidgetButton::NrOfStates; ++state)
             out << " state " << state << " " << button->GetColorText(state) << "/"
-                << button->GetColor(state) << " " << BitmapText(document, button->GetBitmap(state));
+                << button->GetColor(state) << " "
+                << CModelText::Bitmap(document, button->GetBitmap(state));
         DumpActions(out, button->GetActionSet());
     } else if (auto* panel = dynamic_cast<const CWidgetPanel*>(&widget)) {
         out << " panel " << panel->GetPanelType() << " '" << panel->GetLabel() << "' "
             << panel->GetColorText() << "/" << panel->GetColor() << " "
-            << BitmapText(document, panel->GetBitmap());
+            << CModelText::Bitmap(document, panel->GetBitmap());
     } else if (auto* field = dynamic_cast<const CWidgetStatusField*>(&widget)) {
         out << " field " << field->GetStatusFieldType() << " '" << field->GetLabel() << "'";
     }
@@ -111,7 +89,7 @@ void DumpPage(std::ostream& out, const CModelDocument& document, const CFolderPa
     }
     for (int f = 0; f < page.GetNrOfWidgetFrames(); ++f) {
         const CWidgetFrame* frame = page.GetWidgetFrame(f);
-        out << "    frame " << Text(frame->GetFrameRect()) << " members";
+        out << "    frame " << CModelText::Of(frame->GetFrameRect()) << " members";
         for (int m = 0; m < frame->GetNrOfWidgets(); ++m)
             out << " " << page.GetWidget(frame->GetWidget(m));
         out << "\n";
@@ -122,7 +100,8 @@ void DumpFolder(std::ostream& out, const CModelDocument& document, const CFolder
                 Marks marks) {
     out << "  " << folder.GetClassName() << " '" << folder.GetFolderName() << "' type "
         << folder.GetFolderType() << " links " << folder.IsLinked() << " size "
-        << Text(folder.GetDimension()) << "/" << Text(folder.GetDimension(true));
+        << CModelText::Of(folder.GetDimension()) << "/"
+        << CModelText::Of(folder.GetDimension(true));
     if (auto* device = dynamic_cast<const CFolderDevice*>(&folder)) {
         out << " hidden " << device->IsHidden() << " keys " << folder.GetNrOfHardkeys();
         DumpActions(out, device->GetActionSet());
