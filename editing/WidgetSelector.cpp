@@ -4,9 +4,7 @@
 #include "DocBase.h"
 #include "FolderPage.h"
 #include "SelectedWidgets.h"
-#include "WidgetButton.h"
 #include "WidgetFrame.h"
-#include "WidgetPanel.h"
 
 void CWidgetSelector::Click(CFolderPage& page, CWidget* widget, Extend extend) {
     if (widget && page.GetWidget(widget) < 0)
@@ -101,12 +99,4 @@ void CWidgetSelector::SelectGroup(CFolderPage& page, CWidgetFrame* frame) {
     for (int m = 0; frame && m < frame->GetNrOfWidgets(); ++m)
         members.push_back(frame->GetWidget(m));
     SelectOnly(page, members);
-}
-
-int CWidgetSelector::KindOf(const CWidget& widget) {
-    if (dynamic_cast<const CWidgetPanel*>(&widget))
-        return CCeSelection::Panel;
-    if (dynamic_cast<const CWidgetButton*>(&widget))
-        return CCeSelection::Button;
-    return CCeSelection::StatusField;
 }

@@ -43,8 +43,6 @@ public:
         SelectOnly(page, widgets);
     }
     void SelectPage(CFolderPage& page) { SelectOnly(page, {}); }
-    // The selection kind of a single widget: 2 a button, 3 a panel, 4 a status field.
-    static int KindOf(const CWidget& widget);
 
     // The selected widgets of the page, in stacking order.
     std::vector<CWidget*> SelectedWidgets(const CFolderPage& page) const;
