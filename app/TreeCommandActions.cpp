@@ -84,9 +84,9 @@ void CTreeCommandActions::Update() {
     set("hideShowDevice", tree.CanHideShow() && !page);
     set("hideShowPage", tree.CanHideShow() && page);
     m_actions.Get("hideShowDevice")
-        ->setText(!page && text.startsWith("Show") ? "Show De&vice" : "Hide De&vice");
+        ->setText(!page && text.startsWith("Show") ? "Show De&vice" : "Hide Device");
     m_actions.Get("hideShowPage")
-        ->setText(page && text.startsWith("Show") ? "Show Pa&ge" : "Hide Pa&ge");
+        ->setText(page && text.startsWith("Show") ? "Show Page" : "Hide Pa&ge");
     set("deviceTemplate", tree.CanTemplate());
     m_actions.Get("deviceTemplate")->setChecked(tree.IsTemplate());
     set("protected", tree.CanProtected());
