@@ -58,6 +58,10 @@ CFrameVorn* CDocumentWindows::Show(std::unique_ptr<CDocVorn> document) {
     connect(shown, &CDocBase::ViewsUpdate, this, &CDocumentWindows::DocumentsChanged);
     connect(&frame->GetCanvas(), &CScrollViewVorn::ContextMenuRequested, this,
             &CDocumentWindows::ContextMenuRequested);
+    connect(&frame->GetCanvas(), &CScrollViewVorn::PropertiesRequested, this,
+            &CDocumentWindows::PropertiesRequested);
+    connect(&frame->GetTree(), &CTreeViewVorn::PropertiesRequested, this,
+            &CDocumentWindows::PropertiesRequested);
     m_open.push_back(Open{std::move(document), frame, window});
     window->showMaximized();
     m_area.setActiveSubWindow(window);

@@ -48,6 +48,8 @@ signals:
     void PopulateProgress(int done, int total);
     // A right click on a canvas asks for its pop-up menu at a screen point.
     void ContextMenuRequested(const QString& name, const QPoint& global);
+    // A double click on an object or its " Properties" item asks for the properties sheet.
+    void PropertiesRequested();
 
 private:
     struct Open {

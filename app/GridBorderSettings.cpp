@@ -2,6 +2,7 @@
 
 #include "Registry.h"
 #include "ViewHint.h"
+#include "WindowPlace.h"
 
 #include <algorithm>
 
@@ -43,25 +44,14 @@ int CGridBorderSettings::Set(Field field, int value) const {
 
 QPoint CGridBorderSettings::ClampToScreen(const QPoint& topLeft, const QSize& window,
                                           const QRect& available) {
-    // A window larger than the screen keeps its top-left corner on it.
-    const int x =
-        std::max(available.left(), std::min(topLeft.x(), available.right() + 1 - window.width()));
-    const int y =
-        std::max(available.top(), std::min(topLeft.y(), available.bottom() + 1 - window.height()));
-    return {x, y};
+    return CWindowPlace::ClampToScreen(topLeft, window, available);
 }
 
 std::optional<QPoint> CGridBorderSettings::RestorePosition(const QSize& window,
                                                            const QRect& available) const {
-    const QPoint stored(m_registry.GetRegistryValue(XSetting),
-                        m_registry.GetRegistryValue(YSetting));
-    // Missing settings read as 0: the window has not been placed yet.
-    if (stored.isNull())
-        return std::nullopt;
-    return ClampToScreen(stored, window, available);
+    return CWindowPlace(m_registry, XSetting, YSetting).Restore(window, available);
 }
 
 void CGridBorderSettings::SavePosition(const QPoint& topLeft) const {
-    m_registry.SaveRegistryValue(XSetting, topLeft.x());
-    m_registry.SaveRegistryValue(YSetting, topLeft.y());
+    CWindowPlace(m_registry, XSetting, YSetting).Save(topLeft);
 }

@@ -19,6 +19,7 @@
 #include "MainFrameActions.h"
 #include "MainStatusBar.h"
 #include "MessageBoxPrompt.h"
+#include "PropertiesWindow.h"
 #include "RecentFileList.h"
 #include "RemoteConnection.h"
 #include "ScrollViewVorn.h"
@@ -118,6 +119,7 @@ void CMainFrame::ConnectCommands() {
     ConnectZoomCommands();
     ConnectTreeCommands();
     ConnectEditCommands();
+    ConnectPropertiesSheet();
     connect(m_actions->Get("cascade"), &QAction::triggered, m_area, &QMdiArea::cascadeSubWindows);
     connect(m_actions->Get("tile"), &QAction::triggered, m_area, &QMdiArea::tileSubWindows);
     connect(m_actions->Get("nextWindow"), &QAction::triggered, m_area,
@@ -306,6 +308,19 @@ void CMainFrame::ConnectEditCommands() {
             });
 }
 
+void CMainFrame::ConnectPropertiesSheet() {
+    m_properties = new CPropertiesWindow(
+        m_app.GetContext(), [this] { return Active(); }, nullptr, this);
+    connect(m_actions->Get("properties"), &QAction::triggered, m_properties,
+            &CPropertiesWindow::Toggle);
+    connect(m_properties, &CPropertiesWindow::OpenChanged, this, &CMainFrame::UpdateCommands);
+    // Every selection, edit, undo and change of window shows in the sheet.
+    connect(m_documents.get(), &CDocumentWindows::DocumentsChanged, m_properties,
+            &CPropertiesWindow::Follow);
+    connect(m_documents.get(), &CDocumentWindows::PropertiesRequested, m_properties,
+            &CPropertiesWindow::Open);
+}
+
 void CMainFrame::UpdateCommands() {
     CDocVorn* document = Active();
     const bool open = document != nullptr;
@@ -313,10 +328,11 @@ void CMainFrame::UpdateCommands() {
         m_actions->Get(name)->setEnabled(open);
     m_actions->Get("undo")->setEnabled(open && document->CanUndo());
     m_actions->Get("redo")->setEnabled(open && document->CanRedo());
-    // Commands whose windows arrive with the properties sheet, the gallery, the emulator and
-    // the installer stay off until then.
-    for (const char* name : {"properties", "gallery", "emulator", "makeExe", "packAndGo"})
+    // Commands whose windows arrive with the gallery, the emulator and the installer stay off
+    // until then.
+    for (const char* name : {"gallery", "emulator", "makeExe", "packAndGo"})
         m_actions->Get(name)->setEnabled(false);
+    m_actions->Get("properties")->setChecked(m_properties && m_properties->IsOpen());
     if (m_canvasCommands)
         m_canvasCommands->Update();
     if (m_treeCommands)
@@ -500,6 +516,8 @@ void CMainFrame::SaveLayout() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    // The sheet shows objects of the documents about to close.
+    m_properties->Close();
     if (!m_documents->CloseAll()) {
         event->ignore();
         return;

@@ -18,6 +18,7 @@ class CMainFrameActions;
 class CMainStatusBar;
 class CRegistry;
 class CScrollViewVorn;
+class CPropertiesWindow;
 class CZazadaZudiApp;
 class QMdiArea;
 
@@ -38,6 +39,7 @@ public:
     CFileOpener& GetFileOpener() const { return *m_opener; }
     CMainFrameActions& GetActions() const { return *m_actions; }
     CMainStatusBar& GetStatusBar() const { return *m_statusBar; }
+    CPropertiesWindow& GetProperties() const { return *m_properties; }
     // The link to the remote, made when a command first needs it.
     CDeviceCommands& GetDeviceCommands();
     QMdiArea& GetMdiArea() const { return *m_area; }
@@ -80,6 +82,7 @@ private:
     void ConnectZoomCommands();
     void ConnectTreeCommands();
     void ConnectEditCommands();
+    void ConnectPropertiesSheet();
     void UpdateTreeCommands();
     void UpdateZoomCommands();
     CScrollViewVorn* ActiveCanvas() const;
@@ -107,5 +110,6 @@ private:
     CCanvasEditCommands* m_canvasCommands = nullptr;
     CTreeCommandActions* m_treeCommands = nullptr;
     CSystemItemActions* m_systemItems = nullptr;
+    CPropertiesWindow* m_properties = nullptr;
     bool m_showWelcome = true;
 };

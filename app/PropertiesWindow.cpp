@@ -1,0 +1,43 @@
+#include "PropertiesWindow.h"
+
+#include "AppContext.h"
+#include "DocVorn.h"
+
+CPropertiesWindow::CPropertiesWindow(CAppContext& app, ActiveDocument active,
+                                     CPropShtProperties::PageFactory factory, QWidget* owner)
+    : QObject(owner), m_app(app), m_active(std::move(active)), m_factory(std::move(factory)),
+      m_owner(owner) {}
+
+void CPropertiesWindow::Toggle() {
+    if (IsOpen())
+        Close();
+    else
+        Open();
+}
+
+void CPropertiesWindow::Open() {
+    if (IsOpen()) {
+        m_sheet->raise();
+        return;
+    }
+    m_sheet = new CPropShtProperties(m_app.GetRegistry(), m_factory, m_owner);
+    m_sheet->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_sheet, &CPropShtProperties::Closed, this, [this] {
+        m_sheet = nullptr;
+        emit OpenChanged();
+    });
+    Follow();
+    m_sheet->show();
+    emit OpenChanged();
+}
+
+void CPropertiesWindow::Close() {
+    if (IsOpen())
+        m_sheet->OwnMessageHandler(1);
+}
+
+void CPropertiesWindow::Follow() {
+    if (!IsOpen())
+        return;
+    m_sheet->SetSelection(CPropertyTarget::FromSelection(m_app.GetSelection(), m_active()));
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "PropShtProperties.h"
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class CAppContext;
+class CDocVorn;
+
+// The main window's side of the modeless properties sheet: opening and closing it with the
+// Properties command, and keeping it on the active document's selection.
+class CPropertiesWindow : public QObject {
+    Q_OBJECT
+
+public:
+    using ActiveDocument = std::function<CDocVorn*()>;
+
+    CPropertiesWindow(CAppContext& app, ActiveDocument active,
+                      CPropShtProperties::PageFactory factory, QWidget* owner);
+
+    bool IsOpen() const { return m_sheet != nullptr; }
+    CPropShtProperties* GetSheet() const { return m_sheet; }
+
+    // The Properties command: opens the sheet on the selection, or closes it.
+    void Toggle();
+    // Opens the sheet when it is not open (a double click on an object).
+    void Open();
+    void Close();
+    // Shows the active document's selection, when the sheet is open.
+    void Follow();
+
+signals:
+    // The sheet opened or closed.
+    void OpenChanged();
+
+private:
+    CAppContext& m_app;
+    ActiveDocument m_active;
+    CPropShtProperties::PageFactory m_factory;
+    QWidget* m_owner;
+    QPointer<CPropShtProperties> m_sheet;
+};

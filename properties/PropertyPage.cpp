@@ -1,0 +1,3 @@
+#include "PropertyPage.h"
+
+#include "moc_PropertyPage.cpp"
