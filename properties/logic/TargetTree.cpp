@@ -61,19 +61,22 @@ int CTargetTree::DeviceIcon(const CFolder& folder) {
     return device && device->IsDeviceTemplate() ? IconTemplateDevice : IconDevice;
 }
 
-int CTargetTree::PageIcon(const CFolder& page) {
+// Whether the remote hides the page: it shows a home page of type 7 even when hidden.
+bool CTargetTree::IsHiddenOnRemote(const CFolder& page) {
     const auto* folderPage = dynamic_cast<const CFolderPage*>(&page);
-    return folderPage && folderPage->IsHidden() ? IconHiddenPage : IconPage;
+    return folderPage && folderPage->IsHidden() && page.GetFolderType() != CFolder::TypeHomePage;
+}
+
+int CTargetTree::PageIcon(const CFolder& page) {
+    return IsHiddenOnRemote(page) ? IconHiddenPage : IconPage;
 }
 
 std::string CTargetTree::PageText(const CFolder& page) {
     const auto* folderPage = dynamic_cast<const CFolderPage*>(&page);
     const std::string& name = page.GetFolderName();
-    const bool homePage = page.GetFolderType() == CFolder::TypeHomePage ||
-                          page.GetFolderType() == CFolder::TypeHomePage2;
     // Only a name that carries the marker loses it: a plain name stays whole.
     const bool marked = name.size() >= 2 && name.front() == '[' && name.back() == ']';
-    if (homePage && folderPage && folderPage->IsHidden() && marked)
+    if (folderPage && folderPage->IsHidden() && !IsHiddenOnRemote(page) && marked)
         return page.RemoveHiddenFolderName();
     return name;
 }

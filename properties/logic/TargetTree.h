@@ -43,9 +43,12 @@ protected:
     static bool IsListedPage(const CFolder& device, const CFolder& page);
     // A device's icon: hidden before template.
     static int DeviceIcon(const CFolder& device);
+    // A page's icon: hidden for a hidden page that the remote does not show.
     static int PageIcon(const CFolder& page);
-    // A page's line text: a hidden home page without its hidden marker.
+    // A page's line text: a hidden home page of type 7, which the remote shows, without its
+    // hidden marker.
     static std::string PageText(const CFolder& page);
+    static bool IsHiddenOnRemote(const CFolder& page);
     static std::string Current(const std::string& text);
     // The path of the first line, depth first, that the test accepts; empty when none.
     Path PathWhere(const std::function<bool(const Path&, const CTargetTreeItem&)>& test) const;

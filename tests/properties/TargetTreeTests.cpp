@@ -54,8 +54,8 @@ TEST_F(JumpTargetTreeTest, ListsDevicesAndPages) {
     const CJumpTargetTree tree(request);
     EXPECT_EQ(Outline(tree.GetItems()), "7 1 Home\n"
                                         "  4 0 Start\n"
-                                        "  5 1 Secret\n"
-                                        "  4 2 Second\n"
+                                        "  4 1 Secret\n"
+                                        "  5 2 [Second]\n"
                                         "1 2 TV\n"
                                         "  4 0 Main (Currently selected)\n"
                                         "  5 1 [Hidden]\n"
@@ -134,8 +134,8 @@ TEST_F(LinkTargetTreeTest, ListsButtonsAndProgrammableKeys) {
     const std::string expected = "10 1 Home\n"
                                  "  4 0 Start\n"
                                  "    6 0 Go\n"
-                                 "  5 1 Secret\n"
-                                 "  4 2 Second\n" +
+                                 "  4 1 Secret\n"
+                                 "  5 2 [Second]\n" +
                                  Keys(1) +
                                  "1 2 TV\n"
                                  "  4 0 Main\n"
