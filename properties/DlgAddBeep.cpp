@@ -118,11 +118,17 @@ void CDlgAddBeep::OnVolumeSlider(int position) {
 }
 
 void CDlgAddBeep::OnOk() {
-    m_logic.SetFrequencyText(m_frequencyEdit->text().toStdString());
+    const std::string typedFrequency = m_frequencyEdit->text().toStdString();
+    m_logic.SetFrequencyText(typedFrequency);
     m_logic.SetDurationText(m_durationEdit->text().toStdString());
     if (m_logic.Accept(m_prompt)) {
         accept();
         return;
     }
     ShowFields();
+    // Back to the field that was set right, ready for another value.
+    QLineEdit* field =
+        m_logic.GetFrequencyText() != typedFrequency ? m_frequencyEdit : m_durationEdit;
+    field->setFocus();
+    field->selectAll();
 }

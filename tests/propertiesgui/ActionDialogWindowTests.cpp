@@ -124,11 +124,13 @@ TEST_F(ActionDialogWindowTest, BeepStaysOnABadValue) {
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(m_prompt.LastText(), FrequencyMessage);
     EXPECT_EQ(frequency->text(), "8000");
+    EXPECT_TRUE(frequency->hasFocus());
     Type(duration, "40");
     ClickOk(dialog);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(m_prompt.LastText(), DurationMessage);
     EXPECT_EQ(duration->text(), "32.0");
+    EXPECT_TRUE(duration->hasFocus());
     Type(duration, "long");
     m_prompt.Clear();
     ClickOk(dialog);
