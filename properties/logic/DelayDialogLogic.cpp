@@ -1,0 +1,52 @@
+#include "DelayDialogLogic.h"
+
+#include "DialogText.h"
+#include "Prompt.h"
+#include "Registry.h"
+
+CDelayDialogLogic::CDelayDialogLogic(const std::string& rememberedText, double shown)
+    : m_remembered(RememberedDelay(rememberedText)),
+      m_seconds(InRange(shown) ? shown : m_remembered), m_text(CDialogText::OneDecimal(m_seconds)) {
+}
+
+bool CDelayDialogLogic::InRange(double seconds) {
+    return seconds >= MinSeconds && seconds <= MaxSeconds;
+}
+
+double CDelayDialogLogic::RememberedDelay(const std::string& text) {
+    const double seconds = CDialogText::LeadingNumber(text);
+    // A hand-edited setting out of range would otherwise be offered again after every
+    // refusal.
+    return InRange(seconds) ? seconds : FallbackSeconds;
+}
+
+std::string CDelayDialogLogic::ReadRemembered(const CRegistry* registry) {
+    return registry ? registry->GetRegistryText(SettingName) : std::string();
+}
+
+std::string CDelayDialogLogic::RememberedText(double seconds) {
+    return CDialogText::OneDecimal(seconds) + " sec";
+}
+
+bool CDelayDialogLogic::Remember(CRegistry* registry, double seconds) {
+    return registry && registry->SaveRegistryText(SettingName, RememberedText(seconds));
+}
+
+void CDelayDialogLogic::ShowRemembered() {
+    m_text = CDialogText::OneDecimal(m_remembered);
+}
+
+bool CDelayDialogLogic::Accept(CPrompt& prompt) {
+    double seconds = 0;
+    if (!CDialogText::ReadDouble(m_text, seconds)) {
+        ShowRemembered();
+        return false;
+    }
+    if (!InRange(seconds)) {
+        prompt.Tell(DurationMessage, CDialogText::Caption, CPrompt::Icon::Warning);
+        ShowRemembered();
+        return false;
+    }
+    m_seconds = seconds;
+    return true;
+}
