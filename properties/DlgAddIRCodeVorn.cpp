@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -123,6 +124,16 @@ bool CDlgAddIRCodeVorn::Run(QWidget* parent, CDeviceLink& link, PortProvider por
     dialog.GetIRInfo(action);
     name = dialog.GetName();
     return true;
+}
+
+std::function<bool(CActionIRCode&, std::string&)> CDlgAddIRCodeVorn::MakeRunner(QWidget* parent,
+                                                                                CDeviceLink& link,
+                                                                                PortProvider port,
+                                                                                CPrompt& prompt) {
+    return [parent = QPointer<QWidget>(parent), &link, port = std::move(port),
+            &prompt](CActionIRCode& action, std::string& name) {
+        return Run(parent.data(), link, port, prompt, action, name);
+    };
 }
 
 int CDlgAddIRCodeVorn::Port() const {

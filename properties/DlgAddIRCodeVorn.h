@@ -44,6 +44,10 @@ public:
     // the code and name the entered name; false for Cancel (and for OK without any change).
     static bool Run(QWidget* parent, CDeviceLink& link, PortProvider port, CPrompt& prompt,
                     CActionIRCode& action, std::string& name);
+    // Run as a function of the action and the name, for the action list page's dialogs. The
+    // link and prompt must outlive it; a parent destroyed meanwhile is not used.
+    static std::function<bool(CActionIRCode&, std::string&)>
+    MakeRunner(QWidget* parent, CDeviceLink& link, PortProvider port, CPrompt& prompt);
 
 public slots:
     void accept() override;

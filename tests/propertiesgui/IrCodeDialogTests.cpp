@@ -67,6 +67,30 @@ TEST_F(IrCodeDialog, OkWithoutAnyChangeIsCancel) {
     EXPECT_EQ(action.GetCode().GetElements(), sif);
 }
 
+TEST_F(IrCodeDialog, TheRunnerHandsBackTheCodeAndTheName) {
+    link = MakeLink();
+    int portAsked = 0;
+    const auto run = CDlgAddIRCodeVorn::MakeRunner(
+        nullptr, *link,
+        [&portAsked] {
+            ++portAsked;
+            return Port;
+        },
+        prompt);
+    irgui::OnModal("DlgAddIRCodeVorn", [](QWidget* window) {
+        QTest::keyClicks(window->findChild<QLineEdit*>("editName"), "Power");
+        QTest::keyClicks(window->findChild<CIrCodeEdit*>("editIRCode"), "600000000000000100010002");
+        QTest::mouseClick(window->findChild<QPushButton*>("buttonOk"), Qt::LeftButton);
+    });
+    CActionIRCode action;
+    std::string name;
+    ASSERT_TRUE(run(action, name));
+    EXPECT_EQ(name, "Power");
+    EXPECT_EQ(action.GetIRCodeType(), CActionIRCode::IRBasic);
+    EXPECT_EQ(action.GetCode().GetElements(), Sif("6000 0000 0000 0001 0001 0002"));
+    EXPECT_EQ(portAsked, 0); // the remote was not used
+}
+
 TEST_F(IrCodeDialog, AdvancedGeneratesTheCodeAndItsName) {
     OpenDialog();
     irgui::OnModal("DlgDefineRc56", [](QWidget* window) {
