@@ -16,6 +16,10 @@ class CPrompt;
 // bytes of the code, and the edited, idle and sending flags, with what each button does to
 // them. The window shows these fields and passes the user's input and the device link's
 // answers in.
+//
+// The text is what the IR code field shows: hex digits in capitals, as typed letters become
+// capitals there. Texts the dialog writes itself (a preloaded, generated or learned code) are
+// shown the same way, so that the next key typed does not change the case of the rest.
 class CIrCodeEntry {
 public:
     enum class OkResult { Cancel, Ok, Stay };
@@ -43,6 +47,8 @@ public:
     CIrCodeTextRule::Edit OnTextChanged(const std::string& fieldText, int selectionStart,
                                         int selectionEnd);
     const std::string& GetResult() const { return m_result; }
+    // "Learn IR" empties the result line before the learning dialog opens.
+    void ClearResult() { m_result.clear(); }
     const CCode& GetCode() const { return m_code; }
     bool IsEdited() const { return m_bEdited; }
     bool IsIdle() const { return m_bIdle; }
@@ -75,6 +81,8 @@ public:
 
 private:
     void SetCodeBytes(const std::vector<std::uint8_t>& bytes);
+    // A code text as the field shows it.
+    static std::string FieldText(std::string text);
 
     std::string m_name;
     std::string m_text;

@@ -5,17 +5,26 @@
 #include "Prompt.h"
 #include "RisLibrary.h"
 
+#include <algorithm>
+#include <cctype>
+
 void CIrCodeEntry::SetCodeBytes(const std::vector<std::uint8_t>& bytes) {
     m_code.RemoveAllCodeElements();
     for (std::uint8_t byte : bytes)
         m_code.AddCodeElement(byte);
 }
 
+std::string CIrCodeEntry::FieldText(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
 void CIrCodeEntry::SetIRInfo(const CActionIRCode& action) {
     m_code = action.GetCode();
     const std::vector<std::uint8_t>& bytes = m_code.GetElements();
     if (RIS_IsSIFvalid(bytes)) {
-        m_text = RIS_SIF2IR(bytes);
+        m_text = FieldText(RIS_SIF2IR(bytes));
         m_name = action.GetLabel();
     }
 }
@@ -65,7 +74,7 @@ CIrCodeEntry::OkResult CIrCodeEntry::Ok() {
 
 void CIrCodeEntry::ApplyGenerated(const CIrCodeGenerator::Generated& generated, CPrompt& prompt) {
     m_name = generated.name;
-    m_text = CIrCodeGenerator::ToText(generated.words);
+    m_text = FieldText(CIrCodeGenerator::ToText(generated.words));
     std::vector<std::uint8_t> sif;
     if (!RIS_IR2SIF(m_text, sif))
         prompt.Tell(ConversionFailed);
@@ -88,7 +97,7 @@ void CIrCodeEntry::ApplyLearned(bool bSuccess, const std::vector<std::uint8_t>& 
     if (m_name.empty())
         m_name = LearnedName;
     if (RIS_IsSIFvalid(bytes)) {
-        m_text = RIS_SIF2IR(bytes);
+        m_text = FieldText(RIS_SIF2IR(bytes));
         SetCodeBytes(bytes);
         m_result = LearnedOk;
     } else {

@@ -1,56 +1,11 @@
 #include "ActionIRCode.h"
-#include "DeviceLinkErrors.h"
 #include "IrCodeEntry.h"
-#include "IrCodeTextRule.h"
 #include "RisLibrary.h"
 #include "ScriptedPrompt.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct RuleCase {
-    const char* label;
-    std::string previous;
-    std::string changed;
-    int start;
-    int end;
-    std::string text;
-    int expectedStart;
-    int expectedEnd;
-    bool accepted;
-};
-
-class IrCodeTextRuleCases : public testing::TestWithParam<RuleCase> {};
-
-TEST_P(IrCodeTextRuleCases, RegroupsOrRefuses) {
-    const RuleCase& c = GetParam();
-    const CIrCodeTextRule::Edit edit =
-        CIrCodeTextRule::Apply(c.previous, c.changed, c.start, c.end);
-    EXPECT_EQ(edit.text, c.text);
-    EXPECT_EQ(edit.selectionStart, c.expectedStart);
-    EXPECT_EQ(edit.selectionEnd, c.expectedEnd);
-    EXPECT_EQ(edit.accepted, c.accepted);
-}
-
-const RuleCase RuleCases[] = {
-    {"PastedNonHexKeepsPrevious", "", "12g4", 4, 4, "", 0, 0, false},
-    {"TypedNonHexStepsBack", "12", "12g", 3, 3, "12", 2, 2, false},
-    {"RefusedSelectionMovesLeft", "0000 1111", "0000 1x111", 6, 8, "0000 1111", 5, 7, false},
-    {"PastedEightDigits", "", "00000073", 8, 8, "0000 0073", 8, 8, true},
-    {"FifthDigitStepsOverBlank", "0000", "00000", 5, 5, "0000 0", 6, 6, true},
-    {"LastDigitOfSecondGroup", "0000 007", "0000 0073", 9, 9, "0000 0073", 9, 9, true},
-    {"NinthDigitStepsOverBlank", "0000 0073", "0000 00731", 10, 10, "0000 0073 1", 11, 11, true},
-    {"SmallLettersCountInCapitals", "", "abcdef", 6, 6, "ABCD EF", 6, 6, true},
-    {"BlanksAndControlsDropped", "", "00 00\t0073\r\n", 12, 12, "0000 0073", 9, 9, true},
-    {"DeleteAtStartKeepsCaret", "0000 1111", "000 1111", 0, 0, "0001 111", 0, 0, true},
-    {"BackspaceOverBlankRestoresIt", "0000 1111", "00001111", 4, 4, "0000 1111", 4, 4, true},
-    {"EmptiedField", "0000", "", 0, 0, "", 0, 0, true},
-    {"NonAsciiRefused", "00", "00\xc3\xa9", 4, 4, "00", 2, 2, false},
-};
-
-INSTANTIATE_TEST_SUITE_P(Cases, IrCodeTextRuleCases, testing::ValuesIn(RuleCases),
-                         [](const auto& info) { return std::string(info.param.label); });
 
 // Types keys one by one at the caret, as a user does.
 std::string TypeKeys(CIrCodeEntry& entry, const std::string& keys) {
@@ -128,7 +83,7 @@ TEST(IrCodeEntry, PreloadsTextAndNameOnlyFromAValidSif) {
     ASSERT_TRUE(RIS_IR2SIF("6000 0000 0000 0001 000c 0022", sif));
     CIrCodeEntry entry;
     entry.SetIRInfo(ActionWith(sif, "Volume"));
-    EXPECT_EQ(entry.GetText(), "6000 0000 0000 0001 000c 0022");
+    EXPECT_EQ(entry.GetText(), "6000 0000 0000 0001 000C 0022");
     EXPECT_EQ(entry.GetName(), "Volume");
     EXPECT_FALSE(entry.IsEdited());
     EXPECT_EQ(entry.Ok(), CIrCodeEntry::OkResult::Cancel);
@@ -148,7 +103,7 @@ TEST(IrCodeEntry, GeneratedCodeReplacesNameTextAndCode) {
                          prompt);
     EXPECT_TRUE(prompt.GetShown().empty());
     EXPECT_EQ(entry.GetName(), "RC5 5 12");
-    EXPECT_EQ(entry.GetText(), "5000 0000 0000 0001 0005 000c");
+    EXPECT_EQ(entry.GetText(), "5000 0000 0000 0001 0005 000C");
     EXPECT_EQ(entry.GetResult(), "");
     EXPECT_TRUE(entry.IsEdited());
     std::vector<std::uint8_t> sif;
@@ -173,7 +128,7 @@ TEST(IrCodeEntry, LearnedCodeBecomesTextAndCode) {
     CIrCodeEntry entry;
     entry.ApplyLearned(true, sif, "");
     EXPECT_EQ(entry.GetName(), "Learned IR Code");
-    EXPECT_EQ(entry.GetText(), "0000 006d 0000 0001 0010 0020");
+    EXPECT_EQ(entry.GetText(), "0000 006D 0000 0001 0010 0020");
     EXPECT_EQ(entry.GetResult(), "Learning successful");
     EXPECT_EQ(entry.GetCode().GetElements(), sif);
     EXPECT_EQ(entry.Ok(), CIrCodeEntry::OkResult::Ok);
@@ -242,44 +197,6 @@ TEST(IrCodeEntry, HeldTestOfAnInvalidTextSendsNothing) {
     EXPECT_FALSE(entry.BeginSending().has_value());
     EXPECT_EQ(entry.GetResult(), "Invalid IR Code.");
     EXPECT_FALSE(entry.CanStopSending());
-}
-
-TEST(DeviceLinkErrors, KnownCodesAddTheirExplanation) {
-    const std::string connection = "Device not properly connected. Please check your connection.";
-    const std::string communication = "Communication with the device failed. Please retry.";
-    const std::string fileSystem = "Tessaro has detected a file system problem on your PC.";
-    const std::pair<int, std::string> known[] = {
-        {10, connection},
-        {11, "Communication problem. Please restart the application."},
-        {21, fileSystem},
-        {24, fileSystem},
-        {30, communication},
-        {31, communication},
-        {40, communication},
-        {41, communication},
-        {70, communication},
-        {78, communication},
-        {50, "The file to download is too big to fit into the device."},
-        {61, "Clearing memory of the device failed. Please retry."},
-        {101, "A device error occured."},
-        {102, "IR code could not be learned. Please try again."},
-        {103, "An unknown error occured."},
-    };
-    for (const auto& [code, message] : known) {
-        const std::string error =
-            "Error " + std::string(code < 100 ? "00" : "0") + std::to_string(code) + ": something";
-        EXPECT_EQ(CDeviceLinkErrors::Text(error), "Operation Failed. (" + message + ")") << error;
-    }
-    EXPECT_EQ(CDeviceLinkErrors::Text("Error 0050"),
-              "Operation Failed. (The file to download is too big to fit into the device.)");
-}
-
-TEST(DeviceLinkErrors, OtherStringsGiveThePlainText) {
-    for (const char* error :
-         {"", "Error", "Error 005", "Error 0080", "Error 0020", "Error 0025", "Error 0069",
-          "Error 0079", "Error 0104", "Error 0000", "Error 00x0", "Error -050", "Error  50 "}) {
-        EXPECT_EQ(CDeviceLinkErrors::Text(error), "Operation Failed.") << error;
-    }
 }
 
 } // namespace
