@@ -255,11 +255,14 @@ protected:
             return folder->GetHardkey(Random(folder->GetNrOfHardkeys()));
         return folder;
     }
-    // A new action: a beep, a delay or an alias to anything of the document.
-    std::unique_ptr<CAction> AnyAction(CDocVorn& d) {
+    // A new action for the owner: a beep, a delay or an alias to anything of the document.
+    // A device's own list gets no alias: these documents have no System device in front, so
+    // a device may come to stand first, where deleting a target clears no links.
+    std::unique_ptr<CAction> AnyAction(CDocVorn& d, const CModelObject* owner) {
         auto alias = std::make_unique<CActionAlias>();
         alias->SetActionType(CAction::TypeAlias);
-        CModelObject* target = AnyActionOwner(d);
+        CModelObject* target =
+            dynamic_cast<const CFolderDevice*>(owner) ? nullptr : AnyActionOwner(d);
         CFolderPage* page = dynamic_cast<CFolderPage*>(target);
         auto* button = dynamic_cast<CWidgetButton*>(target);
         if (button)
@@ -297,7 +300,7 @@ protected:
         CActionListEdit edit(d);
         switch (Random(5)) {
         case 0:
-            edit.Append(owner, AnyAction(d));
+            edit.Append(owner, AnyAction(d, owner));
             break;
         case 1:
             edit.Remove(owner, Random(count));
@@ -309,7 +312,7 @@ protected:
         }
         case 3: {
             const int index = Random(count);
-            edit.Replace(owner, index, AnyAction(d));
+            edit.Replace(owner, index, AnyAction(d, owner));
             break;
         }
         default: {
