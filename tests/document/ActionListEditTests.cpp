@@ -236,6 +236,9 @@ TEST_F(ActionListEdit, RefusedEditsRecordAndKeepNothing) {
     EXPECT_EQ(
         edit.Append(scene.play, Alias(CActionAlias::AliasButton, scene.tv, scene.main, outside)),
         -1);
+    // TV stands first, where the System device stands: no walk clears links from its list.
+    EXPECT_EQ(edit.Append(scene.tv, Alias(CActionAlias::AliasDevice, scene.radio)), -1);
+    EXPECT_FALSE(edit.Replace(scene.tv, 0, Alias(CActionAlias::AliasDevice, scene.radio)));
     EXPECT_FALSE(edit.Remove(scene.play, 3));
     EXPECT_FALSE(edit.Remove(scene.play, -1));
     EXPECT_FALSE(edit.Exchange(scene.play, 1, 1));

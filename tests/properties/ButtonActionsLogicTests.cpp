@@ -14,6 +14,7 @@
 #include "Registry.h"
 #include "ScriptedPrompt.h"
 #include "TemporaryConfigHome.h"
+#include "TestActions.h"
 #include "UndoRedo.h"
 
 #include <functional>
@@ -26,31 +27,6 @@ namespace {
 
 using Logic = CButtonActionsLogic;
 using Line = CActionLine;
-
-CAction* NewCode(int type, const std::string& label, int functionId = -1) {
-    auto* code = new CActionIRCode;
-    code->SetActionType(CAction::TypeIRCode);
-    code->SetIRCodeType(type);
-    code->SetLabel(label);
-    code->SetFunctionID(CFunctionID(functionId));
-    return code;
-}
-
-CAction* NewBeep(float tenths) {
-    auto* beep = new CActionBeep;
-    beep->SetActionType(CAction::TypeBeep);
-    beep->SetFrequency(1000);
-    beep->SetVolume(42.0f);
-    beep->SetDuration(tenths);
-    return beep;
-}
-
-CAction* NewDelay(float seconds) {
-    auto* delay = new CActionDelay;
-    delay->SetActionType(CAction::TypeDelay);
-    delay->SetDelay(seconds);
-    return delay;
-}
 
 // System stands first, as in every configuration. TV holds Main (Play, Menu) and Extra;
 // Radio holds Tuner (Link) and the hard keys Vol+ (no label) and Firm1 (labelled "Up").
@@ -136,23 +112,23 @@ protected:
 // ---- Lines ----
 
 TEST_F(ButtonActions, EveryKindOfActionHasItsLine) {
-    s.play->AddAction(NewCode(CActionIRCode::IRDatabase, "ignored"));
-    s.play->AddAction(NewCode(CActionIRCode::IRBasic, "Power"));
-    s.play->AddAction(NewCode(CActionIRCode::IRSpecificDatabase, ""));
-    s.play->AddAction(NewCode(CActionIRCode::IRUnused, "never shown"));
+    s.play->AddAction(CTestActions::IRCode(CActionIRCode::IRDatabase, "ignored"));
+    s.play->AddAction(CTestActions::IRCode(CActionIRCode::IRBasic, "Power"));
+    s.play->AddAction(CTestActions::IRCode(CActionIRCode::IRSpecificDatabase, ""));
+    s.play->AddAction(CTestActions::IRCode(CActionIRCode::IRUnused, "never shown"));
     s.play->AddAction(CModelBuilder::Jump(s.tv, s.extra));
     s.play->AddAction(CModelBuilder::ButtonLink(s.radio, s.tuner, s.link));
     s.play->AddAction(CModelBuilder::KeyLink(s.radio, s.volume));
     s.play->AddAction(CModelBuilder::KeyLink(s.radio, s.firm));
     s.play->AddAction(CModelBuilder::DeviceLink(s.radio));
-    s.play->AddAction(NewBeep(15.0f));
-    s.play->AddAction(NewDelay(0.25f));
+    s.play->AddAction(CTestActions::Beep(15.0f));
+    s.play->AddAction(CTestActions::Delay(0.25f));
     auto* broken = new CActionAlias; // a jump without its page
     broken->SetActionType(CAction::TypeAlias);
     broken->SetAliasType(CActionAlias::AliasJump);
     broken->SetFolderDevice(s.tv);
     s.play->AddAction(broken);
-    s.play->AddAction(NewBeep(2.0f));
+    s.play->AddAction(CTestActions::Beep(2.0f));
     logic->SetOwner(&doc, s.play);
 
     const std::vector<Line> expected = {
@@ -174,8 +150,8 @@ TEST_F(ButtonActions, EveryKindOfActionHasItsLine) {
 }
 
 TEST_F(ButtonActions, AButtonsUnnamedCodeIsListedAndStoredAsLearned) {
-    s.play->AddAction(NewCode(CActionIRCode::IRBasic, ""));
-    s.tv->AddAction(NewCode(CActionIRCode::IRBasic, ""));
+    s.play->AddAction(CTestActions::IRCode(CActionIRCode::IRBasic, ""));
+    s.tv->AddAction(CTestActions::IRCode(CActionIRCode::IRBasic, ""));
     logic->SetOwner(&doc, s.play);
     EXPECT_EQ(Texts(), std::vector<std::string>{"Learned IR Code"});
     EXPECT_EQ(dynamic_cast<CActionIRCode*>(s.play->GetAction(0))->GetLabel(), "Learned IR Code");
@@ -380,7 +356,7 @@ TEST_F(ButtonActions, TheTwoHundredFiftiethActionIsTheLast) {
         SCOPED_TRACE(name);
         s.menu->RemoveAllActions();
         for (int i = 0; i < Logic::MaxActions - 1; ++i)
-            s.menu->AddAction(NewDelay(1.0f));
+            s.menu->AddAction(CTestActions::Delay(1.0f));
         logic->SetOwner(&doc, s.menu);
         dialogs.beeps = {CActionDialogs::Beep{}};
         dialogs.delays = {1.0};
@@ -404,8 +380,8 @@ TEST_F(ButtonActions, TheTwoHundredFiftiethActionIsTheLast) {
 // ---- Deleting, moving, keys ----
 
 TEST_F(ButtonActions, DeletingTheOnlyDatabaseCodeClearsTheFunctionIdUntilUndone) {
-    s.play->AddAction(NewBeep(2.0f));
-    s.play->AddAction(NewCode(CActionIRCode::IRDatabase, "", 31));
+    s.play->AddAction(CTestActions::Beep(2.0f));
+    s.play->AddAction(CTestActions::IRCode(CActionIRCode::IRDatabase, "", 31));
     s.play->AddAction(CModelBuilder::Jump(s.tv, s.extra));
     s.play->SetFunctionID(CFunctionID(31));
     logic->SetOwner(&doc, s.play);
@@ -427,7 +403,7 @@ TEST_F(ButtonActions, DeletingTheOnlyDatabaseCodeClearsTheFunctionIdUntilUndone)
 }
 
 TEST_F(ButtonActions, ARefusedRemovalLeavesTheDocumentUnmodified) {
-    s.play->AddAction(NewBeep(2.0f));
+    s.play->AddAction(CTestActions::Beep(2.0f));
     logic->SetOwner(&doc, s.play);
     logic->Select(0);
     s.play->RemoveAllActions(); // under the page, without it knowing
@@ -437,7 +413,7 @@ TEST_F(ButtonActions, ARefusedRemovalLeavesTheDocumentUnmodified) {
 
 TEST_F(ButtonActions, MovingExchangesWithTheNeighbourButNotPastTheEnds) {
     for (float tenths : {10.0f, 20.0f, 30.0f})
-        s.play->AddAction(NewBeep(tenths));
+        s.play->AddAction(CTestActions::Beep(tenths));
     logic->SetOwner(&doc, s.play);
     logic->Select(0);
     EXPECT_FALSE(logic->OnMoveup());
@@ -461,7 +437,7 @@ TEST_F(ButtonActions, MovingExchangesWithTheNeighbourButNotPastTheEnds) {
 
 TEST_F(ButtonActions, UpOnTheFirstLineAndDownOnTheLastWrapRound) {
     for (float tenths : {10.0f, 20.0f, 30.0f})
-        s.play->AddAction(NewBeep(tenths));
+        s.play->AddAction(CTestActions::Beep(tenths));
     logic->SetOwner(&doc, s.play);
     struct Case {
         int from;
@@ -485,10 +461,10 @@ TEST_F(ButtonActions, UpOnTheFirstLineAndDownOnTheLastWrapRound) {
 // ---- Editing by double click ----
 
 TEST_F(ButtonActions, DoubleClicksEditBeepsAndDelays) {
-    auto* beep = NewBeep(15.0f);
+    auto* beep = CTestActions::Beep(15.0f);
     dynamic_cast<CActionBeep*>(beep)->SetVolume(84.7f);
     s.play->AddAction(beep);
-    s.play->AddAction(NewDelay(2.5f));
+    s.play->AddAction(CTestActions::Delay(2.5f));
     logic->SetOwner(&doc, s.play);
     dialogs.beeps.push_back(CActionDialogs::Beep{800, 42, 3.0});
     ASSERT_TRUE(logic->OnDblclkActions(0));
@@ -509,9 +485,9 @@ TEST_F(ButtonActions, DoubleClicksEditBeepsAndDelays) {
 }
 
 TEST_F(ButtonActions, EditingADatabaseCodeMakesItBytesUnderTheEnteredName) {
-    s.play->AddAction(NewCode(CActionIRCode::IRDatabase, "", 31));
+    s.play->AddAction(CTestActions::IRCode(CActionIRCode::IRDatabase, "", 31));
     s.play->SetFunctionID(CFunctionID(31));
-    s.tv->AddAction(NewCode(CActionIRCode::IRSpecificDatabase, "Old"));
+    s.tv->AddAction(CTestActions::IRCode(CActionIRCode::IRSpecificDatabase, "Old"));
     logic->SetOwner(&doc, s.play);
     dialogs.irCodes.push_back(CActionListScriptedDialogs::IRAnswer{"Mute", {9, 9}});
     ASSERT_TRUE(logic->OnDblclkActions(0));
@@ -564,7 +540,7 @@ TEST_F(ButtonActions, EditingAJumpOrALinkMovesTheCounts) {
 // ---- Undo, step by step ----
 
 TEST_F(ButtonActions, EveryChangeIsOneUndoStep) {
-    s.play->AddAction(NewCode(CActionIRCode::IRDatabase, "", 5));
+    s.play->AddAction(CTestActions::IRCode(CActionIRCode::IRDatabase, "", 5));
     s.play->SetFunctionID(CFunctionID(5));
     logic->SetOwner(&doc, s.play);
     std::vector<std::string> states{CActionListDump::Of(doc)};
