@@ -14,9 +14,15 @@ CActionSet* CActionListEdit::ListOf(CModelObject* owner) const {
     return actions && CTreeLineage::IsInTree(m_doc, owner) ? actions : nullptr;
 }
 
-bool CActionListEdit::MayEnter(const CAction* action) const {
+bool CActionListEdit::MayEnter(CModelObject* owner, const CAction* action) const {
     auto* alias = dynamic_cast<const CActionAlias*>(action);
-    return action && (!alias || CUndoLinkGuard::TargetsInTree(m_doc, *alias));
+    if (!action || !alias)
+        return action != nullptr;
+    // Deleting a target clears the links of every list but the System device's own (the
+    // first top-level folder): an alias there would outlive its target.
+    if (m_doc.GetNrOfFolders() > 0 && owner == m_doc.GetFolder(0))
+        return false;
+    return CUndoLinkGuard::TargetsInTree(m_doc, *alias);
 }
 
 CUndoRedoElement* CActionListEdit::Record(int type, CModelObject* owner,
@@ -35,7 +41,7 @@ CUndoRedoElement* CActionListEdit::Record(int type, CModelObject* owner,
 
 int CActionListEdit::Append(CModelObject* owner, std::unique_ptr<CAction> action) {
     CActionSet* actions = ListOf(owner);
-    if (!actions || !MayEnter(action.get()))
+    if (!actions || !MayEnter(owner, action.get()))
         return -1;
     const int index = actions->GetNrOfActions();
     CAction* appended = action.release();
@@ -84,7 +90,7 @@ bool CActionListEdit::Exchange(CModelObject* owner, int first, int second) {
 
 bool CActionListEdit::Replace(CModelObject* owner, int index, std::unique_ptr<CAction> action) {
     CActionSet* actions = ListOf(owner);
-    if (!actions || !actions->GetAction(index) || !MayEnter(action.get()))
+    if (!actions || !actions->GetAction(index) || !MayEnter(owner, action.get()))
         return false;
     CAction* incoming = action.release();
     CUndoRedoElement* element = nullptr;

@@ -25,7 +25,8 @@ public:
     explicit CActionListEdit(CDocBase& document) : m_doc(document) {}
 
     // Appends the action and answers its index; -1 when the owner has no action list or is
-    // not in the document, or for an alias whose targets are not all in the document.
+    // not in the document, or for an alias whose targets are not all in the document (or
+    // that is meant for the System device's own list).
     int Append(CModelObject* owner, std::unique_ptr<CAction> action);
     // False for an index out of range.
     bool Remove(CModelObject* owner, int index);
@@ -40,8 +41,9 @@ public:
 private:
     // The owner's action list when the owner stands in the document's tree.
     CActionSet* ListOf(CModelObject* owner) const;
-    // The new action may enter the document: not null, an alias with its targets in the tree.
-    bool MayEnter(const CAction* action) const;
+    // The new action may enter the owner's list: not null, an alias with its targets in the
+    // tree and in a list whose links a deleted target clears.
+    bool MayEnter(CModelObject* owner, const CAction* action) const;
     // Records an element of the type for the owner, with its function id of before.
     CUndoRedoElement* Record(int type, CModelObject* owner,
                              const std::function<void(CUndoRedoElement&)>& fill,

@@ -599,3 +599,27 @@ TEST_F(ButtonActions, NothingHappensWithoutAnOwnerInTheTree) {
     logic->Clear();
     EXPECT_EQ(logic->GetOwner(), nullptr);
 }
+
+// The hard keys page edits a key's list with the same logic.
+TEST_F(ButtonActions, AHardKeysListIsEditedLikeAButtons) {
+    s.volume->AddAction(CTestActions::IRCode(CActionIRCode::IRDatabase, "", 8));
+    s.volume->SetFunctionID(CFunctionID(8));
+    s.volume->SetGID(0x401);
+    logic->SetOwner(&doc, s.volume, s.radio);
+    EXPECT_EQ(logic->GetMode(), Logic::Mode::GID);
+    logic->OnActiontypeActions();
+    EXPECT_EQ(s.volume->GetGID(), -1);
+
+    dialogs.links.push_back(CActionDialogs::LinkChoice{2, s.tv, nullptr, nullptr, nullptr});
+    ASSERT_TRUE(logic->OnCreatelink());
+    EXPECT_EQ(dialogs.linkRequests[0].edited, s.volume);
+    EXPECT_EQ(dialogs.linkRequests[0].editedDevice, s.radio);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"IR Code", "Link to TV"}));
+    logic->Select(0);
+    ASSERT_TRUE(logic->OnDelete());
+    EXPECT_EQ(s.volume->GetFunctionID().GetFunctionId(), -1);
+    // A link of the key to itself is refused.
+    dialogs.links.push_back(CActionDialogs::LinkChoice{1, s.radio, nullptr, nullptr, s.volume});
+    EXPECT_FALSE(logic->OnCreatelink());
+    ExpectLinksCounted();
+}
