@@ -37,7 +37,9 @@ public:
         TabBitmap,
         TabGeneral,
         TabDeviceSettings,
-        TabRF
+        TabRF,
+        TabActions,
+        TabHardkeys
     };
 
     explicit CDocBase(CAppContext& app, QObject* parent = nullptr);

@@ -29,7 +29,8 @@ std::vector<CWidgetButton*> ButtonsOf(CWidget* widget) {
 
 } // namespace
 
-CUndoRedoElement* CDocumentEdit::Record(int type, const Fill& fill, const Change& change) {
+CUndoRedoElement* CDocumentEdit::Record(int type, const Fill& fill, const Change& change,
+                                        bool markModified) {
     auto* element = new CUndoRedoElement;
     element->SetElementType(type);
     fill(*element);
@@ -41,7 +42,7 @@ CUndoRedoElement* CDocumentEdit::Record(int type, const Fill& fill, const Change
     change();
     history.SetRecording(outer);
     // The change an element records is the one applying its opposite would make.
-    Finish(type != CUndoApplier::ZoomElement,
+    Finish(markModified && type != CUndoApplier::ZoomElement,
            CUndoApplier::HintOf(CUndoApplier::OppositeType(type), *element));
     emit m_document.CommandStatesChanged();
     return element;

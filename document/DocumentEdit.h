@@ -54,8 +54,11 @@ public:
     // values as they are before the change from fill, and the document; it goes onto the
     // undo list as a new edit (emptying the redo list). Then change runs, the document is
     // marked modified and the views learn what changed, worked out from the element type
-    // and its references. Answers the element, which the undo list owns.
-    CUndoRedoElement* Record(int type, const Fill& fill, const Change& change);
+    // and its references. Answers the element, which the undo list owns. Without
+    // markModified the document keeps its modified state (a choice the page makes itself,
+    // such as the GID a mode switch applies); undoing such an edit still marks it.
+    CUndoRedoElement* Record(int type, const Fill& fill, const Change& change,
+                             bool markModified = true);
 
     // An edit that keeps no undo element: change, mark modified, tell the views the hint.
     void Apply(const Change& change, const CViewHint& hint);

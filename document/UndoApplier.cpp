@@ -2,6 +2,7 @@
 
 #include "DocVorn.h"
 #include "FolderPage.h"
+#include "Hardkey.h"
 #include "TraceLog.h"
 #include "UndoRedo.h"
 #include "UndoRedoElement.h"
@@ -75,6 +76,11 @@ constexpr ElementKind ElementKinds[] = {
     {552, 552, CDocBase::TabNone, "Move Down", Change::Moved},
     {553, 553, CDocBase::TabNone, "Page Drag", Change::Moved},
     {554, 554, CDocBase::TabNone, "Device Drag", Change::Moved},
+    {601, 602, CDocBase::TabActions, "Action Append", Change::Actions},
+    {602, 601, CDocBase::TabActions, "Action Remove", Change::Actions},
+    {603, 603, CDocBase::TabActions, "Action Exchange", Change::Actions},
+    {604, 604, CDocBase::TabActions, "Action Replace", Change::Actions},
+    {605, 605, CDocBase::TabActions, "GID", Change::Actions},
 };
 
 const ElementKind* FindKind(int type) {
@@ -110,6 +116,13 @@ CDocBase::PropertiesTab CUndoApplier::TabOf(int type) {
     return kind ? kind->tab : CDocBase::TabNone;
 }
 
+CDocBase::PropertiesTab CUndoApplier::TabOf(const Element& element) {
+    const Tab tab = TabOf(element.GetElementType());
+    if (tab == CDocBase::TabActions && dynamic_cast<CHardkey*>(element.GetActionList().owner))
+        return CDocBase::TabHardkeys;
+    return tab;
+}
+
 const char* CUndoApplier::StepName(int type) {
     const ElementKind* kind = FindKind(type);
     return kind ? kind->name : "Unknown";
@@ -125,6 +138,8 @@ CViewHint CUndoApplier::HintOf(int type, const Element& element) {
         return CViewHint(kind->change);
     case Change::Restacked:
         return CViewHint(kind->change, element.GetFolderPage());
+    case Change::Actions:
+        return CViewHint(kind->change, element.GetActionList().owner);
     default:
         break;
     }
@@ -196,7 +211,7 @@ void CUndoApplier::Store(Direction direction, Element* opposite) {
 
 void CUndoApplier::Notify(const Element& element) {
     m_doc.UpdateAllViews(HintOf(element.GetElementType(), element));
-    const Tab tab = TabOf(element.GetElementType());
+    const Tab tab = TabOf(element);
     if (tab != CDocBase::TabNone)
         emit m_doc.PropertiesTabRequested(tab);
 }
@@ -297,6 +312,16 @@ CUndoApplier::Outcome CUndoApplier::Apply(Element& element, Element& opposite) {
         return done(m_folders.MovePage(element, opposite));
     case 554:
         return done(m_folders.MoveDevice(element, opposite));
+    case 601:
+        return done(m_actions.RemoveAppended(element, opposite));
+    case 602:
+        return done(m_actions.InsertRemoved(element, opposite));
+    case 603:
+        return done(m_actions.Exchange(element, opposite));
+    case 604:
+        return done(m_actions.Replace(element, opposite));
+    case 605:
+        return done(m_actions.ApplyGID(element, opposite));
     default:
         return Outcome::Failed;
     }

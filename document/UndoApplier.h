@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DocBase.h"
+#include "UndoActionApplier.h"
 #include "UndoFolderApplier.h"
 #include "UndoOutcome.h"
 #include "UndoPlacementApplier.h"
@@ -27,7 +28,7 @@ public:
 
     explicit CUndoApplier(CDocBase& document)
         : m_doc(document), m_placement(document), m_properties(document), m_folders(document),
-          m_zoomOrder(document) {}
+          m_zoomOrder(document), m_actions(document) {}
 
     void Run(Direction direction);
 
@@ -35,12 +36,15 @@ public:
     static int OppositeType(int type);
     // The properties tab shown after an element of the type was applied.
     static CDocBase::PropertiesTab TabOf(int type);
+    // The same for the element: a hard key's action list shows on the hard keys tab.
+    static CDocBase::PropertiesTab TabOf(const CUndoRedoElement& element);
     // How a trace line names the edit ("Button Add"); "Unknown" for an unknown type.
     static const char* StepName(int type);
     // What the views are told when an element of the type is applied to the objects the
     // element names: the kind of change and its most particular object (a group, widget,
     // page or device); the page for changes of its widgets as a whole; no object for
-    // remote-wide settings and zooming. Everything for an unknown type.
+    // remote-wide settings and zooming; the owner for an action list edit. Everything for an
+    // unknown type.
     static CViewHint HintOf(int type, const CUndoRedoElement& element);
 
 private:
@@ -60,4 +64,5 @@ private:
     CUndoPropertyApplier m_properties;
     CUndoFolderApplier m_folders;
     CUndoZoomOrderApplier m_zoomOrder;
+    CUndoActionApplier m_actions;
 };

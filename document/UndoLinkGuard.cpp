@@ -22,8 +22,9 @@ std::string LinkQuestion(const std::string& what) {
            "!\nDo you want to continue?";
 }
 
-// True when every target the alias names stands in the document's tree.
-bool TargetsInTree(const CDocBase& document, const CActionAlias& alias) {
+} // namespace
+
+bool CUndoLinkGuard::TargetsInTree(const CDocBase& document, const CActionAlias& alias) {
     if (!alias.HasRequiredTargets())
         return false;
     for (const CModelObject* target : {static_cast<const CModelObject*>(alias.GetFolderDevice()),
@@ -35,8 +36,6 @@ bool TargetsInTree(const CDocBase& document, const CActionAlias& alias) {
     }
     return true;
 }
-
-} // namespace
 
 CFolderDevice* CUndoLinkGuard::DeviceOf(const CFolderPage* page) {
     return page ? dynamic_cast<CFolderDevice*>(page->GetParentFolder()) : nullptr;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+class CActionAlias;
 class CDocBase;
 class CFolderDevice;
 class CFolderPage;
@@ -23,6 +24,9 @@ public:
     // and raises their targets' counts again. An alias whose owner or targets are not in the
     // tree, or whose index no longer fits, is destroyed instead. Empties kept.
     void PutBackLinks(CKeptAliases& kept) const;
+    // True when the alias has every target its type uses and all of them stand in the
+    // document's tree.
+    static bool TargetsInTree(const CDocBase& document, const CActionAlias& alias);
     // The device the page stands in, or null.
     static CFolderDevice* DeviceOf(const CFolderPage* page);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ActionListRecord.h"
 #include "BitmapSet.h"
 #include "CFSegHeader.h"
 #include "CFSettings.h"
@@ -30,7 +31,7 @@ class CWidget;
 class CWidgetFrame;
 
 // One recorded edit: which objects it concerns and the state that applying it puts back.
-// The element type says which fields are meaningful (101 to 554; -1 while unset).
+// The element type says which fields are meaningful (101 to 605; -1 while unset).
 //
 // Saved values live in value holders of the model's own classes (a button, a panel, a status
 // field, a page, a device, a segment header, a settings record), which never join a document,
@@ -192,6 +193,11 @@ public:
     CKeptAliases& GetKeptAliases() { return m_keptAliases; }
     const CKeptAliases& GetKeptAliases() const { return m_keptAliases; }
 
+    // An action list edit (601 to 605): the owner, the actions and the values it concerns.
+    // The action it holds is out of the model, so the element always destroys it.
+    CActionListRecord& GetActionList() { return m_actionList; }
+    const CActionListRecord& GetActionList() const { return m_actionList; }
+
     // When set, destroying the element never destroys the model objects it refers to.
     bool GetKeepObjects() const { return m_bKeepObjects; }
     void SetKeepObjects(bool keep) { m_bKeepObjects = keep; }
@@ -253,6 +259,7 @@ private:
     std::vector<int> m_objectIndices;
     std::vector<CPoint> m_objectPositions;
     CKeptAliases m_keptAliases;
+    CActionListRecord m_actionList;
     std::vector<std::pair<CWidgetFrame*, int>> m_framePlaces;
 
     bool m_bKeepObjects = false;

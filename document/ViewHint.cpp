@@ -2,6 +2,7 @@
 
 #include "FolderDevice.h"
 #include "FolderPage.h"
+#include "Hardkey.h"
 #include "WidgetButton.h"
 #include "WidgetFrame.h"
 #include "WidgetPanel.h"
@@ -25,6 +26,8 @@ CViewHint::Subject SubjectOf(const CModelObject* object) {
         return Subject::Page;
     if (dynamic_cast<const CFolder*>(object))
         return Subject::Device;
+    if (dynamic_cast<const CHardkey*>(object))
+        return Subject::Hardkey;
     return Subject::None;
 }
 

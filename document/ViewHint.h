@@ -27,11 +27,12 @@ public:
         Settings,   // remote-wide settings (version string, time-outs, protection)
         Display,    // something only the display depends on
         Border,     // the page border setting
-        Grid        // the grid settings
+        Grid,       // the grid settings
+        Actions     // the object's action list or GID (a button, a device or a hard key)
     };
 
     // The kind of the object the hint names, so that a view can tell it without a cast.
-    enum class Subject { None, Button, Panel, StatusField, Group, Widget, Page, Device };
+    enum class Subject { None, Button, Panel, StatusField, Group, Widget, Page, Device, Hardkey };
 
     // The main window's refresh codes and the border and grid broadcasts.
     enum Code {

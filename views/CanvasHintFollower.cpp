@@ -38,6 +38,7 @@ void CCanvasHintFollower::Follow(const CViewHint& hint) {
         break;
     case Change::Moved:
     case Change::Settings:
+    case Change::Actions: // no page shows what a button does
         break;
     }
 }

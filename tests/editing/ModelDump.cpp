@@ -36,7 +36,9 @@ void DumpActions(std::ostream& out, const CActionSet& actions) {
                 << (alias->GetWidgetButton() ? alias->GetWidgetButton()->GetLabel() : "-")
                 << (alias->GetDocument() ? " counted" : " suspended");
         } else if (auto* code = dynamic_cast<const CActionIRCode*>(action)) {
-            out << " ir " << code->GetIRCodeType();
+            out << " ir " << code->GetIRCodeType() << " '" << code->GetLabel() << "'";
+        } else if (auto* beep = dynamic_cast<const CActionBeep*>(action)) {
+            out << " beep " << beep->GetFrequency();
         } else if (auto* delay = dynamic_cast<const CActionDelay*>(action)) {
             out << " delay " << delay->GetDelay();
         }
@@ -62,7 +64,8 @@ void DumpWidget(std::ostream& out, const CModelDocument& document, const CWidget
         << widget.GetTransparency() << "/" << widget.GetTransparentColorIndex();
     DumpGroupState(out, widget, marks);
     if (auto* button = dynamic_cast<const CWidgetButton*>(&widget)) {
-        out << " button " << button->GetButtonType() << " '" << button->GetLabel() << "'";
+        out << " button " << button->GetButtonType() << " '" << button->GetLabel() << "' fid "
+            << button->GetFunctionID().GetFunctionId();
         for (int state = 0; state < CWidgetButton::NrOfStates; ++state)
             out << " state " << state << " " << button->GetColorText(state) << "/"
                 << button->GetColor(state) << " "
@@ -103,13 +106,18 @@ void DumpFolder(std::ostream& out, const CModelDocument& document, const CFolder
         << CModelText::Of(folder.GetDimension()) << "/"
         << CModelText::Of(folder.GetDimension(true));
     if (auto* device = dynamic_cast<const CFolderDevice*>(&folder)) {
-        out << " hidden " << device->IsHidden() << " keys " << folder.GetNrOfHardkeys();
+        out << " hidden " << device->IsHidden() << " keys " << folder.GetNrOfHardkeys() << " gid "
+            << device->GetGID();
         DumpActions(out, device->GetActionSet());
     }
     for (int k = 0; k < folder.GetNrOfHardkeys(); ++k) {
         const CHardkey* key = folder.GetHardkey(k);
         if (key && key->IsLinked() != 0)
             out << " key " << k << " links " << key->IsLinked();
+        if (key && (key->GetNrOfActions() > 0 || key->GetGID() != -1)) {
+            out << " key " << k << " gid " << key->GetGID();
+            DumpActions(out, key->GetActionSet());
+        }
     }
     out << "\n";
     if (auto* page = dynamic_cast<const CFolderPage*>(&folder))

@@ -1,10 +1,17 @@
+#include "ActionAlias.h"
+#include "ActionBeep.h"
+#include "ActionDelay.h"
+#include "ActionListEdit.h"
 #include "FolderDevice.h"
 #include "FolderEditor.h"
 #include "FolderPage.h"
+#include "Hardkey.h"
+#include "KeptAliases.h"
 #include "LinkAudit.h"
 #include "ModelDump.h"
 #include "PageEditScene.h"
 #include "UndoRedo.h"
+#include "WidgetButton.h"
 #include "WidgetArranger.h"
 #include "WidgetClipboardCommands.h"
 #include "WidgetInserter.h"
@@ -174,6 +181,10 @@ protected:
         case 19:
             UndoRun(AnyDocument(), false);
             break;
+        case 20:
+        case 21:
+            ActionStep(AnyDocument());
+            break;
         default:
             Click(d);
             break;
@@ -227,6 +238,86 @@ protected:
             CFolder* target = AnyFolder(other);
             if (CFolderEditor::CanDrop(folder, target, false))
                 CFolderEditor::CopyTo(folder, other, target);
+            break;
+        }
+        }
+    }
+
+    // Any button, device or hard key of a document (null now and then, or when there is none).
+    CModelObject* AnyActionOwner(CDocVorn& d) {
+        CFolder* folder = AnyFolder(d);
+        if (!folder)
+            return nullptr;
+        auto* page = dynamic_cast<CFolderPage*>(folder);
+        if (page && page->GetNrOfWidgets() > 0 && Chance(70))
+            return page->GetWidget(Random(page->GetNrOfWidgets()));
+        if (folder->GetNrOfHardkeys() > 0 && Chance(40))
+            return folder->GetHardkey(Random(folder->GetNrOfHardkeys()));
+        return folder;
+    }
+    // A new action for the owner: a beep, a delay or an alias to anything of the document.
+    // A device's own list gets no alias: these documents have no System device in front, so
+    // a device may come to stand first, where deleting a target clears no links.
+    std::unique_ptr<CAction> AnyAction(CDocVorn& d, const CModelObject* owner) {
+        auto alias = std::make_unique<CActionAlias>();
+        alias->SetActionType(CAction::TypeAlias);
+        CModelObject* target =
+            dynamic_cast<const CFolderDevice*>(owner) ? nullptr : AnyActionOwner(d);
+        CFolderPage* page = dynamic_cast<CFolderPage*>(target);
+        auto* button = dynamic_cast<CWidgetButton*>(target);
+        if (button)
+            page = button->GetParentFolder();
+        auto* device = dynamic_cast<CFolderDevice*>(page ? page->GetParentFolder() : target);
+        if (device && button) {
+            alias->SetAliasType(CActionAlias::AliasButton);
+            alias->SetWidgetButton(button);
+        } else if (device && page) {
+            alias->SetAliasType(CActionAlias::AliasJump);
+        } else if (device) {
+            alias->SetAliasType(CActionAlias::AliasDevice);
+        } else if (Chance(50)) {
+            auto beep = std::make_unique<CActionBeep>();
+            beep->SetActionType(CAction::TypeBeep);
+            beep->SetFrequency(200 + Random(7800));
+            return beep;
+        } else {
+            auto delay = std::make_unique<CActionDelay>();
+            delay->SetActionType(CAction::TypeDelay);
+            delay->SetDelay(0.1f * static_cast<float>(1 + Random(320)));
+            return delay;
+        }
+        alias->SetFolderDevice(device);
+        alias->SetFolderPage(page);
+        return alias;
+    }
+    // One edit of an action list or GID, as the action list page makes it.
+    void ActionStep(CDocVorn& d) {
+        CModelObject* owner = AnyActionOwner(d);
+        CActionSet* actions = CKeptAliases::ActionListOf(owner);
+        if (!actions)
+            return;
+        const int count = actions->GetNrOfActions();
+        CActionListEdit edit(d);
+        switch (Random(5)) {
+        case 0:
+            edit.Append(owner, AnyAction(d, owner));
+            break;
+        case 1:
+            edit.Remove(owner, Random(count));
+            break;
+        case 2: {
+            const int first = Random(count);
+            edit.Exchange(owner, first, Random(count));
+            break;
+        }
+        case 3: {
+            const int index = Random(count);
+            edit.Replace(owner, index, AnyAction(d, owner));
+            break;
+        }
+        default: {
+            const int gid = Random(8) - 1;
+            edit.SetGID(owner, gid, Chance(70));
             break;
         }
         }
