@@ -11,8 +11,10 @@
 
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -141,4 +143,27 @@ TEST_F(PropertySheetTest, ClosingKeepsThePositionAndTellsTheOwner) {
     EXPECT_TRUE(closed);
     EXPECT_EQ(registry.GetRegistryValue("Properties_X"), sheet->pos().x());
     EXPECT_EQ(registry.GetRegistryValue("Properties_Y"), sheet->pos().y());
+}
+
+// Pictures of the sheet for a person to look at, written when TESSARO_SCREENSHOT_DIR names a
+// folder.
+TEST_F(PropertySheetTest, ScreenshotOfTheSheetForEachKind) {
+    const QString folder = qEnvironmentVariable("TESSARO_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "TESSARO_SCREENSHOT_DIR is not set";
+    struct Shot {
+        const char* name;
+        std::function<void()> select;
+    };
+    const std::vector<Shot> shots = {
+        {"sheet-nothing", [&] { sheet->ClearSelection(); }},
+        {"sheet-button", [&] { Select(CCeSelection::Button, play, page); }},
+        {"sheet-page", [&] { Select(CCeSelection::Page, nullptr, page); }},
+        {"sheet-device", [&] { Select(103, nullptr, nullptr, tv); }},
+    };
+    for (const Shot& shot : shots) {
+        shot.select();
+        QTest::qWait(20);
+        EXPECT_TRUE(sheet->grab().save(folder + "/" + shot.name + ".png"));
+    }
 }
