@@ -45,6 +45,8 @@ CFrameVorn* CDocumentWindows::Show(std::unique_ptr<CDocVorn> document) {
         emit DocumentsChanged();
     });
     connect(shown, &CDocBase::CloseRequested, frame, &CFrameVorn::CloseWithoutAsking);
+    connect(shown, &CDocBase::PropertiesTabRequested, this,
+            &CDocumentWindows::PropertiesTabRequested);
     // Undo, redo and zoom change what the commands offer.
     connect(shown, &CDocBase::CommandStatesChanged, this, &CDocumentWindows::DocumentsChanged);
     connect(frame, &CFrameVorn::Closing, this, &CDocumentWindows::Forget);

@@ -50,6 +50,8 @@ signals:
     void ContextMenuRequested(const QString& name, const QPoint& global);
     // A double click on an object or its " Properties" item asks for the properties sheet.
     void PropertiesRequested();
+    // An undo step of a document asks for a tab of the properties sheet.
+    void PropertiesTabRequested(int tab);
 
 private:
     struct Open {

@@ -1,5 +1,6 @@
 #include "MainFrame.h"
 
+#include "ActionDialogsVorn.h"
 #include "AdvancedModeSwitch.h"
 #include "AppContext.h"
 #include "CanvasContextMenu.h"
@@ -8,6 +9,7 @@
 #include "ConnectedRemote.h"
 #include "DeviceCommands.h"
 #include "DlgAbout.h"
+#include "DlgAddIRCodeVorn.h"
 #include "DlgGridBorder.h"
 #include "DlgWelcome.h"
 #include "DocVorn.h"
@@ -19,6 +21,7 @@
 #include "MainFrameActions.h"
 #include "MainStatusBar.h"
 #include "MessageBoxPrompt.h"
+#include "PropPgeButtonActions.h"
 #include "PropertiesWindow.h"
 #include "RecentFileList.h"
 #include "RemoteConnection.h"
@@ -309,8 +312,23 @@ void CMainFrame::ConnectEditCommands() {
 }
 
 void CMainFrame::ConnectPropertiesSheet() {
+    CRemoteConnection& connection = GetDeviceCommands().Connection();
+    m_actionDialogs = std::make_unique<CActionDialogsVorn>(this, m_app.GetPrompt(), &Registry());
+    m_actionDialogs->SetIRCodeDialog(CDlgAddIRCodeVorn::MakeRunner(
+        this, connection.Link(),
+        [&connection] {
+            connection.Refresh();
+            return connection.Port();
+        },
+        m_app.GetPrompt()));
+    auto pages = [this](CPropertySheetPlan::Page page, QWidget* parent) -> CPropertyPage* {
+        if (page == CPropertySheetPlan::Page::Actions)
+            return new CPropPgeButtonActions(*m_actionDialogs, m_app.GetPrompt(), &Registry(),
+                                             parent);
+        return nullptr;
+    };
     m_properties = new CPropertiesWindow(
-        m_app.GetContext(), [this] { return Active(); }, nullptr, this);
+        m_app.GetContext(), [this] { return Active(); }, pages, this);
     connect(m_actions->Get("properties"), &QAction::triggered, m_properties,
             &CPropertiesWindow::Toggle);
     connect(m_properties, &CPropertiesWindow::OpenChanged, this, &CMainFrame::UpdateCommands);
@@ -319,6 +337,8 @@ void CMainFrame::ConnectPropertiesSheet() {
             &CPropertiesWindow::Follow);
     connect(m_documents.get(), &CDocumentWindows::PropertiesRequested, m_properties,
             &CPropertiesWindow::Open);
+    connect(m_documents.get(), &CDocumentWindows::PropertiesTabRequested, m_properties,
+            &CPropertiesWindow::ShowDocumentTab);
 }
 
 void CMainFrame::UpdateCommands() {

@@ -18,6 +18,7 @@ class CMainFrameActions;
 class CMainStatusBar;
 class CRegistry;
 class CScrollViewVorn;
+class CActionDialogsVorn;
 class CPropertiesWindow;
 class CZazadaZudiApp;
 class QMdiArea;
@@ -111,5 +112,6 @@ private:
     CTreeCommandActions* m_treeCommands = nullptr;
     CSystemItemActions* m_systemItems = nullptr;
     CPropertiesWindow* m_properties = nullptr;
+    std::unique_ptr<CActionDialogsVorn> m_actionDialogs;
     bool m_showWelcome = true;
 };

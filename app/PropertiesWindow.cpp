@@ -3,6 +3,8 @@
 #include "AppContext.h"
 #include "DocVorn.h"
 
+#include <map>
+
 CPropertiesWindow::CPropertiesWindow(CAppContext& app, ActiveDocument active,
                                      CPropShtProperties::PageFactory factory, QWidget* owner)
     : QObject(owner), m_app(app), m_active(std::move(active)), m_factory(std::move(factory)),
@@ -40,4 +42,17 @@ void CPropertiesWindow::Follow() {
     if (!IsOpen())
         return;
     m_sheet->SetSelection(CPropertyTarget::FromSelection(m_app.GetSelection(), m_active()));
+}
+
+void CPropertiesWindow::ShowDocumentTab(int tab) {
+    if (!IsOpen())
+        return;
+    Follow();
+    // The sheet's own tab numbers (CPropShtProperties::SetActiveTab).
+    static const std::map<int, int> sheetTabs = {
+        {CDocBase::TabLabel, 0},    {CDocBase::TabBitmap, 1},    {CDocBase::TabActions, 2},
+        {CDocBase::TabHardkeys, 3}, {CDocBase::TabColour, 5},    {CDocBase::TabDeviceSettings, 6},
+        {CDocBase::TabGeneral, 7},  {CDocBase::TabDimension, 8}, {CDocBase::TabRF, 9}};
+    if (const auto found = sheetTabs.find(tab); found != sheetTabs.end())
+        m_sheet->SetActiveTab(found->second);
 }

@@ -30,6 +30,9 @@ public:
     void Close();
     // Shows the active document's selection, when the sheet is open.
     void Follow();
+    // An undo step asks for the tab of what it changed (CDocBase::PropertiesTab); the open
+    // sheet reads its pages again and shows that tab.
+    void ShowDocumentTab(int tab);
 
 signals:
     // The sheet opened or closed.

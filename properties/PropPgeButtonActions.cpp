@@ -3,6 +3,8 @@
 #include "ActionIcons.h"
 #include "ActionListView.h"
 #include "ActionOwner.h"
+#include "FolderDevice.h"
+#include "WidgetButton.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -16,7 +18,7 @@
 
 CPropPgeButtonActions::CPropPgeButtonActions(CActionDialogs& dialogs, CPrompt& prompt,
                                              CRegistry* registry, QWidget* parent)
-    : QWidget(parent), m_logic(dialogs, prompt, registry) {
+    : CPropertyPage(parent), m_logic(dialogs, prompt, registry) {
     setObjectName("PropPgeButtonActions");
     BuildControls();
     Connect();
@@ -145,8 +147,21 @@ void CPropPgeButtonActions::Clear() {
     Show();
 }
 
+void CPropPgeButtonActions::ShowTarget(const CPropertyTarget& target) {
+    if (auto* button = dynamic_cast<CWidgetButton*>(target.widget))
+        SetOwner(target.document, button);
+    else if (auto* device = dynamic_cast<CFolderDevice*>(target.folder);
+             device != nullptr && target.widget == nullptr)
+        SetOwner(target.document, device);
+    else
+        Clear();
+}
+
 void CPropPgeButtonActions::UpdatePage() {
+    const int selected = m_logic.GetSelection();
     m_logic.UpdatePage();
+    if (selected >= 0 && selected < static_cast<int>(m_logic.GetLines().size()))
+        m_logic.Select(selected);
     Show();
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "ButtonActionsLogic.h"
-
-#include <QWidget>
+#include "PropertyPage.h"
 
 class CActionListView;
 class QComboBox;
@@ -16,7 +15,7 @@ class QToolButton;
 // CButtonActionsLogic and forwards input to it; the logic records every change on the
 // document's one road, which tells the views (and so the sheet, which then calls
 // UpdatePage). changed() follows every change the page made.
-class CPropPgeButtonActions : public QWidget {
+class CPropPgeButtonActions : public CPropertyPage {
     Q_OBJECT
 public:
     CPropPgeButtonActions(CActionDialogs& dialogs, CPrompt& prompt, CRegistry* registry,
@@ -27,8 +26,11 @@ public:
     // A hard key with the device (or system folder) holding it.
     void SetOwner(CDocVorn* document, CHardkey* key, CFolder* keyFolder);
     void Clear();
-    // Rebuilds the page from the model (the sheet's refresh of the action list page).
-    void UpdatePage();
+    // The sheet's target: a button or a device; anything else leaves the page empty.
+    void ShowTarget(const CPropertyTarget& target) override;
+    // Rebuilds the page from the model (the sheet's refresh of the action list page), keeping
+    // the selected line where it still exists.
+    void UpdatePage() override;
 
     CButtonActionsLogic& Logic() { return m_logic; }
 

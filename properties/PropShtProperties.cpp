@@ -70,6 +70,12 @@ void CPropShtProperties::SetSelection(const CPropertyTarget& target) {
         ClearSelection();
         return;
     }
+    if (target == m_target) {
+        // The model changed under the same object: the pages read it again.
+        for (Page page : m_plan.pages)
+            PageObject(page)->UpdatePage();
+        return;
+    }
     const CPropertySheetPlan::Plan plan = target.Plan();
     const bool rebuild = !CPropertySheetPlan::SamePageSet(plan, m_plan) ||
                          target.viewReportsSystemFolder != m_target.viewReportsSystemFolder;
