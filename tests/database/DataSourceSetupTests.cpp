@@ -15,8 +15,8 @@ namespace {
 
 using DataSourceSetup = CDataSourceFixture;
 
-const QStringList IrCodeTables{"BRANDS",       "CODESETS",  "CODESET_BRAND",   "DEVICES",
-                               "DEVICE_BRAND", "FUNCTIONS", "FUNCTION_CODESET"};
+const QStringList IrCodeTables{"BRANDS",       "CODESETS",  "CODESET_BRAND",    "DEVICES",
+                               "DEVICE_BRAND", "FUNCTIONS", "FUNCTION_CODESET", "FUNCTION_CODES"};
 const QStringList GalleryTables{"ACTIONS", "ACT_COD", "BITMAPS", "BUTTONS", "BUT_ACT", "CATEGORIES",
                                 "CAT_BMP", "CAT_BUT", "CODES",   "GENERAL", "GRP_CAT"};
 
@@ -74,8 +74,14 @@ TEST_F(DataSourceSetup, DatabasesOpenThroughOdbcWithTheirTables) {
         const bool gallery = std::string(source.name) != "QM140DAT";
         EXPECT_EQ(UpperSorted(database.GetDatabase()->tables()),
                   Sorted(gallery ? GalleryTables : IrCodeTables));
-        if (!gallery)
+        if (!gallery) {
+            // A new IR code database holds the shipped rows: the model's default device
+            // type 2 is there.
+            QSqlQuery device("SELECT DEV_NAME FROM DEVICES WHERE DEV_UEI_ID = 2",
+                             *database.GetDatabase());
+            EXPECT_TRUE(device.next());
             continue;
+        }
         QSqlQuery general("SELECT GEN_ID, GEN_DEFAULT_BUTTON_ID, GEN_DB_VERSION FROM GENERAL",
                           *database.GetDatabase());
         ASSERT_TRUE(general.next());
