@@ -107,11 +107,12 @@ bool CIrCodeDatabase::CheckSchema() {
         return Fail("CheckSchema", "the IR code database is not open");
     for (const auto& [table, sql] : SchemaChecks) {
         QSqlQuery query(*database);
-        if (!Run(query, "CheckSchema", sql, {}))
+        if (!query.exec(QString::fromLatin1(sql)))
             return Fail("CheckSchema", std::string("not an IR code database: the table ") + table +
-                                           " or one of its columns is missing (" + m_lastError +
-                                           ")");
+                                           " or one of its columns is missing (" +
+                                           query.lastError().text().toStdString() + ")");
     }
+    m_lastError.clear();
     return true;
 }
 

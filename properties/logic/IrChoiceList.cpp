@@ -1,5 +1,6 @@
 #include "IrChoiceList.h"
 
+#include <QString>
 #include <algorithm>
 #include <utility>
 
@@ -22,4 +23,9 @@ bool CIrChoiceList::Select(int index) {
 
 std::int32_t CIrChoiceList::GetKey() const {
     return m_selection < 0 ? 0 : m_entries[std::size_t(m_selection)].value;
+}
+
+bool CIrChoiceList::Matches(const std::string& text, const std::string& typed) {
+    return QString::fromLatin1(text.data(), qsizetype(text.size()))
+        .contains(QString::fromLatin1(typed.data(), qsizetype(typed.size())), Qt::CaseInsensitive);
 }

@@ -3,6 +3,7 @@
 #include "IrCodeDatabase.h"
 
 #include <cstdint>
+#include <string>
 
 // One list of the IR code database dialogs (device types, brands, code sets or functions):
 // its entries and the chosen one.
@@ -22,6 +23,9 @@ public:
     // The chosen entry's key; 0 when none is chosen, which is what the queries of the lists
     // below take then.
     std::int32_t GetKey() const;
+
+    // Type-ahead: whether an entry's text holds the typed text, in any case (Latin-1).
+    static bool Matches(const std::string& text, const std::string& typed);
 
 private:
     CIrCodeDatabase::List m_entries;

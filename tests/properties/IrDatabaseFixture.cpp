@@ -172,12 +172,22 @@ void CIrDatabaseFixture::InsertRows(const CIrCodeRows& rows) {
     ASSERT_TRUE(rows.Insert(*database.GetDatabase(), error)) << error;
 }
 
+void CIrDatabaseFixture::LoadSample() {
+    LoadSchema();
+    if (!HasFatalFailure())
+        InsertRows(SampleIrRows());
+}
+
 void CIrSampleDatabaseTest::SetUp() {
     CIrDatabaseTest::SetUp();
-    if (HasFatalFailure())
-        return;
-    LoadSchema();
-    InsertRows(SampleIrRows());
+    if (!HasFatalFailure())
+        LoadSample();
+}
+
+void CIrSqliteSampleTest::SetUp() {
+    CIrSqliteTest::SetUp();
+    if (!HasFatalFailure())
+        LoadSample();
 }
 
 // Device types, brands and code sets whose internal keys differ from their published ids; a
@@ -195,4 +205,12 @@ CIrCodeRows SampleIrRows() {
     rows.functionCodeSets = {{200, 30}, {200, 31}, {200, 32}, {201, 30}, {202, 33}, {203, 31}};
     rows.codes = {{20, 30, "5000 0000 0000 0001 0000 000c"}};
     return rows;
+}
+
+CExtendedData IrData(int device, int brand, int codeSet) {
+    CExtendedData data;
+    data.SetDeviceId(CDeviceID(device));
+    data.SetBrandId(CBrandID(brand));
+    data.SetCodeSetId(CCodeSetID(codeSet));
+    return data;
 }

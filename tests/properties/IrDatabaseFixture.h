@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CeDatabase.h"
+#include "ExtendedData.h"
 #include "IrCodeRows.h"
 #include "Registry.h"
 #include "ScriptedPrompt.h"
@@ -37,6 +38,8 @@ protected:
     void RunSql(const std::string& script);
     void LoadSchema();
     void InsertRows(const CIrCodeRows& rows);
+    // The schema and SampleIrRows.
+    void LoadSample();
     // The database emptied of every table.
     void ResetDatabase();
     // The data source then names a database that does not exist.
@@ -90,5 +93,13 @@ protected:
     IrServer Server() const override { return IrServer::Sqlite; }
 };
 
+// The embedded database with the sample rows loaded.
+class CIrSqliteSampleTest : public CIrSqliteTest {
+protected:
+    void SetUp() override;
+};
+
 // A small IR code database whose lists and translations the tests know.
 CIrCodeRows SampleIrRows();
+// Extended data with the given published device, brand and code set ids.
+CExtendedData IrData(int device, int brand, int codeSet);

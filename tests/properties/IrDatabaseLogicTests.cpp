@@ -27,14 +27,6 @@ std::ostream& operator<<(std::ostream& out, const Shown& shown) {
     return out << "] at " << shown.selection;
 }
 
-CExtendedData Data(int device, int brand, int codeSet) {
-    CExtendedData data;
-    data.SetDeviceId(CDeviceID(device));
-    data.SetBrandId(CBrandID(brand));
-    data.SetCodeSetId(CCodeSetID(codeSet));
-    return data;
-}
-
 std::vector<int> Ids(const CExtendedData& data) {
     return {data.GetDeviceId().GetDeviceId(), data.GetBrandId().GetBrandId(),
             data.GetCodeSetId().GetCodeSetId()};
@@ -54,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Servers, IrDatabaseLogic, testing::ValuesIn(CIrDatabase
 // turns the choice back into published ids and closes the data source.
 TEST_P(IrDatabaseLogic, SelectBrandWalksTheChain) {
     CSelectBrandLogic logic(*m_database, m_connect, &m_log);
-    logic.Show(Data(2, 4, 16));
+    logic.Show(IrData(2, 4, 16));
     EXPECT_TRUE(logic.IsDatabaseOpen());
     EXPECT_EQ(Show(logic.GetDevices()), Devices);
     EXPECT_EQ(Show(logic.GetBrands()), (Shown{{"Alpha", "O'Brien", "Zeta"}, 1}));
@@ -68,7 +60,7 @@ TEST_P(IrDatabaseLogic, SelectBrandWalksTheChain) {
     EXPECT_FALSE(logic.ChooseDevice(4));
     EXPECT_EQ(Show(logic.GetBrands()), (Shown{{"O'Brien"}, 0}));
 
-    CExtendedData data = Data(2, 3, 14);
+    CExtendedData data = IrData(2, 3, 14);
     data.SetExtenderId(CExtenderID(5));
     logic.Ok(data);
     EXPECT_EQ(Ids(data), (std::vector<int>{7, 4, 14}));
@@ -81,7 +73,7 @@ TEST_P(IrDatabaseLogic, SelectBrandWalksTheChain) {
 // leaves the lists below empty (queried with 0), and OK then answers -1 for every id.
 TEST_P(IrDatabaseLogic, SelectBrandFallsBackToFirstEntriesAndMinusOne) {
     CSelectBrandLogic logic(*m_database, m_connect, &m_log);
-    logic.Show(Data(99, 3, 14));
+    logic.Show(IrData(99, 3, 14));
     EXPECT_EQ(Show(logic.GetDevices()), (Shown{Devices.texts, 0}));
     EXPECT_EQ(Show(logic.GetBrands()), (Shown{{"O'Brien"}, 0}));
     ASSERT_TRUE(logic.ChooseDevice(2));
@@ -103,12 +95,12 @@ TEST_P(IrDatabaseLogic, SelectBrandFallsBackToFirstEntriesAndMinusOne) {
 // the function's published id.
 TEST_P(IrDatabaseLogic, AddIRCodeFindsAndReturnsTheFunction) {
     CAddIRCodeLogic logic(*m_database, m_connect, true, &m_log);
-    logic.Show(Data(2, 3, 14), CFunctionID(3));
+    logic.Show(IrData(2, 3, 14), CFunctionID(3));
     EXPECT_EQ(Show(logic.GetCodeSets()), (Shown{{"Set A", "Set B"}, 1}));
     EXPECT_EQ(Show(logic.GetFunctions()), (Shown{{"Mute", "Power", "Volume up"}, 2}));
     logic.Cancel();
 
-    logic.Show(Data(2, 3, 14), CFunctionID(40));
+    logic.Show(IrData(2, 3, 14), CFunctionID(40));
     EXPECT_EQ(Show(logic.GetCodeSets()), (Shown{{"Set A", "Set B"}, 1}));
     EXPECT_EQ(Show(logic.GetFunctions()), (Shown{{"Mute", "Power", "Volume up"}, 0}));
     ASSERT_TRUE(logic.ChooseCodeSet(0));
@@ -129,7 +121,7 @@ TEST_P(IrDatabaseLogic, AddIRCodeFindsAndReturnsTheFunction) {
 // With the upper lists disabled only the function can be chosen.
 TEST_P(IrDatabaseLogic, AddIRCodeWithUpperListsDisabledChoosesOnlyTheFunction) {
     CAddIRCodeLogic logic(*m_database, m_connect, false, &m_log);
-    logic.Show(Data(2, 3, 14), CFunctionID(-1));
+    logic.Show(IrData(2, 3, 14), CFunctionID(-1));
     EXPECT_FALSE(logic.ChooseDevice(0));
     EXPECT_FALSE(logic.ChooseBrand(0));
     EXPECT_FALSE(logic.ChooseCodeSet(0));
@@ -157,7 +149,7 @@ TEST_P(IrDatabaseLogic, UnavailableDataSourceGivesEmptyListsAndMinusOne) {
         c.prepare();
         ASSERT_FALSE(HasFatalFailure());
         CAddIRCodeLogic logic(*m_database, m_connect, true, &m_log);
-        logic.Show(Data(2, 3, 14), CFunctionID(1));
+        logic.Show(IrData(2, 3, 14), CFunctionID(1));
         EXPECT_THAT(logic.GetFailure(), testing::HasSubstr(c.reason));
         for (const CIrChoiceList* list :
              {&logic.GetDevices(), &logic.GetBrands(), &logic.GetCodeSets(), &logic.GetFunctions()})
