@@ -20,18 +20,14 @@ bool CAddIRCodeLogic::ChooseCodeSet(int index) {
 }
 
 void CAddIRCodeLogic::LoadBelowCodeSets(std::int32_t functionKey) {
-    m_functions.Load(Database().GetFunctions(GetDevices().GetKey(), GetBrands().GetKey(),
-                                             GetCodeSets().GetKey()),
-                     functionKey);
-    NoteFailure();
+    Reload(m_functions, functionKey, [&] {
+        return Database().GetFunctions(GetDevices().GetKey(), GetBrands().GetKey(),
+                                       GetCodeSets().GetKey());
+    });
 }
 
 void CAddIRCodeLogic::Show(const CExtendedData& data, CFunctionID function) {
-    if (!OpenDatabase()) {
-        LoadLists({});
-        return;
-    }
-    LoadLists(FillInternalIDs(data, function));
+    OpenAndLoad([&] { return FillInternalIDs(data, function); });
 }
 
 CIrCodeDatabase::Ids CAddIRCodeLogic::FillInternalIDs(const CExtendedData& data,

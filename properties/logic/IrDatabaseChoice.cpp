@@ -9,17 +9,19 @@ CIrDatabaseChoice::CIrDatabaseChoice(CCeDatabase& database, std::string connect,
 
 CIrDatabaseChoice::~CIrDatabaseChoice() = default;
 
-bool CIrDatabaseChoice::OpenDatabase() {
+void CIrDatabaseChoice::OpenAndLoad(const std::function<CIrCodeDatabase::Ids()>& fillInternalIDs) {
     m_failure.clear();
     if (!m_database.OpenDatabase(m_connect)) {
         m_failure = "the data source of " + m_connect + " could not be opened";
-        return false;
+        LoadLists({});
+        return;
     }
-    if (!m_queries.CheckSchema()) {
-        NoteFailure();
-        return false;
-    }
-    return true;
+    const CIrCodeDatabase::Ids keys = fillInternalIDs();
+    m_chainFailed = m_queries.Failed();
+    LoadLists(keys);
+    // Checked only after a failure: a good database pays nothing for it.
+    if (!m_failure.empty() && !m_queries.CheckSchema())
+        m_failure = m_queries.GetLastError();
 }
 
 void CIrDatabaseChoice::CloseDatabase() {
@@ -39,27 +41,37 @@ void CIrDatabaseChoice::NoteFailure() {
         m_failure = m_queries.GetLastError();
 }
 
-void CIrDatabaseChoice::LoadLists(const CIrCodeDatabase::Ids& keys) {
-    m_devices.Load(m_queries.GetDevices(), keys.device);
+void CIrDatabaseChoice::Reload(CIrChoiceList& list, std::int32_t key,
+                               const std::function<CIrCodeDatabase::List()>& query) {
+    if (m_chainFailed) {
+        list.Clear();
+        return;
+    }
+    list.Load(query(), key);
+    m_chainFailed = m_queries.Failed();
     NoteFailure();
+}
+
+void CIrDatabaseChoice::LoadLists(const CIrCodeDatabase::Ids& keys) {
+    Reload(m_devices, keys.device, [&] { return m_queries.GetDevices(); });
     LoadBrands(keys);
 }
 
 void CIrDatabaseChoice::LoadBrands(const CIrCodeDatabase::Ids& keys) {
-    m_brands.Load(m_queries.GetBrands(m_devices.GetKey()), keys.brand);
-    NoteFailure();
+    Reload(m_brands, keys.brand, [&] { return m_queries.GetBrands(m_devices.GetKey()); });
     LoadCodeSets(keys);
 }
 
 void CIrDatabaseChoice::LoadCodeSets(const CIrCodeDatabase::Ids& keys) {
-    m_codeSets.Load(m_queries.GetCodeSets(m_devices.GetKey(), m_brands.GetKey()), keys.codeSet);
-    NoteFailure();
+    Reload(m_codeSets, keys.codeSet,
+           [&] { return m_queries.GetCodeSets(m_devices.GetKey(), m_brands.GetKey()); });
     LoadBelowCodeSets(keys.function);
 }
 
 bool CIrDatabaseChoice::ChooseDevice(int index) {
     if (!m_devices.Select(index))
         return false;
+    m_chainFailed = false;
     LoadBrands({});
     return true;
 }
@@ -67,6 +79,7 @@ bool CIrDatabaseChoice::ChooseDevice(int index) {
 bool CIrDatabaseChoice::ChooseBrand(int index) {
     if (!m_brands.Select(index))
         return false;
+    m_chainFailed = false;
     LoadCodeSets({});
     return true;
 }
@@ -74,6 +87,7 @@ bool CIrDatabaseChoice::ChooseBrand(int index) {
 bool CIrDatabaseChoice::ChooseCodeSet(int index) {
     if (!m_codeSets.Select(index))
         return false;
+    m_chainFailed = false;
     LoadBelowCodeSets(-1);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "IrChoiceList.h"
 #include "IrCodeDatabase.h"
 
+#include <functional>
 #include <string>
 
 class CCeDatabase;
@@ -40,13 +41,19 @@ public:
     const std::string& GetFailure() const { return m_failure; }
 
 protected:
-    // Opens the data source and checks it; false (failure kept) when it cannot be read.
-    bool OpenDatabase();
+    // Opens the data source, turns the stored ids into keys and loads the lists. When a query
+    // fails, the schema is checked so that the failure names the table at fault.
+    void OpenAndLoad(const std::function<CIrCodeDatabase::Ids()>& fillInternalIDs);
     void CloseDatabase();
     // Loads the lists from the top, choosing the entries of the given internal keys.
     void LoadLists(const CIrCodeDatabase::Ids& keys);
     // The lists below the code sets (the functions); none here.
     virtual void LoadBelowCodeSets(std::int32_t functionKey) { (void)functionKey; }
+    // Reloads a list from query, choosing key; once a query of a chain of reloads failed, the
+    // lists below are emptied without asking the database again (a locked database would
+    // make each of them wait).
+    void Reload(CIrChoiceList& list, std::int32_t key,
+                const std::function<CIrCodeDatabase::List()>& query);
     // Keeps the first failure of the dialog's queries.
     void NoteFailure();
     CIrCodeDatabase& Database() { return m_queries; }
@@ -64,4 +71,5 @@ private:
     CIrChoiceList m_brands;
     CIrChoiceList m_codeSets;
     std::string m_failure;
+    bool m_chainFailed = false;
 };

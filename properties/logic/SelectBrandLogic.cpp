@@ -1,11 +1,7 @@
 #include "SelectBrandLogic.h"
 
 void CSelectBrandLogic::Show(const CExtendedData& data) {
-    if (!OpenDatabase()) {
-        LoadLists({});
-        return;
-    }
-    LoadLists(FillInternalIDs(data));
+    OpenAndLoad([&] { return FillInternalIDs(data); });
 }
 
 CIrCodeDatabase::Ids CSelectBrandLogic::FillInternalIDs(const CExtendedData& data) {

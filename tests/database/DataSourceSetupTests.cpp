@@ -61,6 +61,8 @@ TEST_F(DataSourceSetup, WritesTheThreeSourcesAndKeepsTheRestOfTheFile) {
         EXPECT_EQ(file.GetDatabaseFile(source.name), Path("home/") + source.file);
         EXPECT_TRUE(Exists(Path("home/") + source.file));
     }
+    // A new section waits a few seconds for a locked database, not the driver's 100 s.
+    EXPECT_EQ(file.GetValue("ZT4700_EDIT_GALLERY", "Timeout"), CDataSourceSetup::BusyTimeoutMs);
 }
 
 // Each data source opens through the driver manager and holds its tables; the gallery has

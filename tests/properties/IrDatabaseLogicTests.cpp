@@ -2,6 +2,7 @@
 #include "IrDatabaseFixture.h"
 #include "SelectBrandLogic.h"
 
+#include <QSqlQuery>
 #include <gmock/gmock.h>
 
 namespace {
@@ -35,6 +36,7 @@ std::vector<int> Ids(const CExtendedData& data) {
 const Shown Devices{{"Amplifier", "Children's TV", "Lamp", "TV"}, 3};
 
 using IrDatabaseLogic = CIrSampleDatabaseTest;
+using IrLockedDatabaseLogic = CIrSqliteSampleTest;
 
 INSTANTIATE_TEST_SUITE_P(Servers, IrDatabaseLogic, testing::ValuesIn(CIrDatabaseFixture::Servers()),
                          CIrDatabaseFixture::ServerName);
@@ -161,4 +163,26 @@ TEST_P(IrDatabaseLogic, UnavailableDataSourceGivesEmptyListsAndMinusOne) {
         EXPECT_EQ(function.GetFunctionId(), -1);
         EXPECT_FALSE(logic.IsDatabaseOpen());
     }
+}
+
+// A locked database file: the dialog shows empty lists and says why, without asking the
+// database for the lists below the first query that failed (each would wait for the lock).
+TEST_F(IrLockedDatabaseLogic, LockedDatabaseStopsAtTheFirstFailure) {
+    CCeDatabase locker(m_prompt, m_settings.get(), &m_log);
+    ASSERT_TRUE(locker.OpenDatabase(m_connect));
+    QSqlQuery lock(*locker.GetDatabase());
+    ASSERT_TRUE(lock.exec("BEGIN EXCLUSIVE"));
+    CAddIRCodeLogic logic(*m_database, m_connect, true, &m_log);
+    logic.Show(IrData(2, 3, 14), CFunctionID(1));
+    EXPECT_THAT(logic.GetFailure(), testing::HasSubstr("locked"));
+    EXPECT_EQ(Show(logic.GetDevices()), Shown{});
+    EXPECT_EQ(Show(logic.GetFunctions()), Shown{});
+    const std::string log = ReadLog();
+    EXPECT_THAT(log, testing::HasSubstr("ERROR: CIrCodeDatabase::FindInternalKeys"));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("CIrCodeDatabase::GetDevices")));
+    ASSERT_TRUE(lock.exec("COMMIT"));
+    CExtendedData data;
+    CFunctionID function;
+    logic.Ok(data, function);
+    EXPECT_EQ(function.GetFunctionId(), -1);
 }
