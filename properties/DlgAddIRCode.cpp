@@ -24,6 +24,11 @@ CDlgAddIRCode::CDlgAddIRCode(CCeDatabase& database, const std::string& connectSt
     Body()->addWidget(m_filter);
     Body()->addWidget(m_functions);
     SetUpperListsEnabled(upperListsEnabled);
+    // The function widgets come after the buttons the base dialog made: put them back in
+    // reading order.
+    setTabOrder(findChild<QWidget*>("comboCodeSet"), m_filter);
+    setTabOrder(m_filter, m_functions);
+    setTabOrder(m_functions, findChild<QWidget*>("buttonOk"));
     connect(m_filter, &QLineEdit::textChanged, this, &CDlgAddIRCode::ApplyFilter);
     connect(m_functions, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!m_filling)

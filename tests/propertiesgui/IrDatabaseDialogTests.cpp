@@ -4,6 +4,7 @@
 #include "IrDatabaseFixture.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDir>
@@ -110,6 +111,13 @@ TEST_F(IrDatabaseDialogs, AddIRCodeFiltersFunctionsAndKeepsUpperListsDisabled) {
         EXPECT_FALSE(dialog.findChild<QComboBox*>(name)->isEnabled()) << name;
     auto* functions = dialog.findChild<QListWidget*>("listFunctions");
     ASSERT_TRUE(functions);
+    // Tab runs from the filter line to the list and on to OK.
+    auto* filter = dialog.findChild<QLineEdit*>("editFunctionFilter");
+    filter->setFocus();
+    QTest::keyClick(filter, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), functions);
+    QTest::keyClick(functions, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.findChild<QPushButton*>("buttonOk"));
     EXPECT_EQ(ShownFunctions(functions), (QStringList{"Mute", "Power", "Volume up"}));
     EXPECT_EQ(functions->currentItem()->text(), "Mute");
     functions->setFocus();
