@@ -84,11 +84,11 @@ std::string LineNumbers(const std::vector<int>& numbers) {
     return text;
 }
 
-// Makes the database file path with the script through a connection of the driver's own (no
-// data source needed). It is made under a temporary name and renamed when complete, so a
-// failure leaves no half-made database that a later set-up would keep.
-bool MakeDatabaseFile(const std::string& path, const std::string& driver, const CSqlScript& script,
-                      std::string& error) {
+// Makes the database file path with the scripts, in order, through a connection of the
+// driver's own (no data source needed). It is made under a temporary name and renamed when
+// complete, so a failure leaves no half-made database that a later set-up would keep.
+bool MakeDatabaseFile(const std::string& path, const std::string& driver,
+                      const std::vector<CSqlScript>& scripts, std::string& error) {
     const QString folder = QFileInfo(QString::fromStdString(path)).absolutePath();
     QDir().mkpath(folder);
     QTemporaryFile temporary(folder + "/.database.XXXXXX");
@@ -104,9 +104,11 @@ bool MakeDatabaseFile(const std::string& path, const std::string& driver, const 
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connection);
         database.setDatabaseName(QString::fromStdString("DRIVER=" + driver + ";Database=") +
                                  temporary.fileName());
-        if (database.open())
-            made = script.Run(database, error);
-        else
+        if (database.open()) {
+            made = true;
+            for (const CSqlScript& script : scripts)
+                made = made && script.Run(database, error);
+        } else
             error = database.lastError().text().toStdString();
         database.close();
     }
@@ -122,11 +124,12 @@ bool MakeDatabaseFile(const std::string& path, const std::string& driver, const 
 
 const std::vector<CDataSourceSetup::Source>& CDataSourceSetup::Sources() {
     static const std::vector<Source> sources{
-        {"QM140DAT", "Halvex Tessaro IR code database", "QM140DAT.db", "schema/ir-codes.sql"},
+        {"QM140DAT", "Halvex Tessaro IR code database", "QM140DAT.db", "schema/ir-codes.sql",
+         "schema/ir-codes-seed.sql"},
         {"ZT4700_EDIT_GALLERY", "Halvex Tessaro gallery", "Gallery/Gallery.db",
-         "schema/gallery.sql"},
+         "schema/gallery.sql", nullptr},
         {"ZT4700_EDIT_IMPORT", "Halvex Tessaro gallery import", "Import/Gallery.db",
-         "schema/gallery.sql"},
+         "schema/gallery.sql", nullptr},
     };
     return sources;
 }
@@ -162,6 +165,8 @@ void CDataSourceSetup::MendSection(COdbcIniFile& file, const Source& source,
         file.SetValue(source.name, "Description", source.description);
     file.SetValue(source.name, "Driver", driver);
     file.SetValue(source.name, "Database", DatabaseFile(source));
+    if (!file.GetValue(source.name, "Timeout"))
+        file.SetValue(source.name, "Timeout", BusyTimeoutMs);
     // The SQLite driver reads "Database" only; a "DBQ" beside it would mislead the reader.
     file.RemoveValue(source.name, "DBQ");
 }
@@ -209,13 +214,19 @@ bool CDataSourceSetup::CreateDatabase(const Source& source, const std::string& d
                                       Outcome& outcome) const {
     const std::string target = DatabaseFile(source);
     const std::string name = std::string("data source ") + source.name + ": ";
-    CSqlScript script;
+    std::vector<CSqlScript> scripts;
     std::string error;
-    const std::string schema = CAppPaths::FindShippedFile(source.schema);
-    if (schema.empty())
-        error = std::string("the shipped file ") + source.schema + " is missing";
-    else if (script.Load(schema, error))
-        MakeDatabaseFile(target, driver, script, error);
+    for (const char* shipped : {source.schema, source.seed}) {
+        if (!shipped || !error.empty())
+            continue;
+        const std::string path = CAppPaths::FindShippedFile(shipped);
+        if (path.empty())
+            error = std::string("the shipped file ") + shipped + " is missing";
+        else if (CSqlScript script; script.Load(path, error))
+            scripts.push_back(std::move(script));
+    }
+    if (error.empty())
+        MakeDatabaseFile(target, driver, scripts, error);
     if (!error.empty()) {
         outcome.problems.push_back(name + error);
         return false;

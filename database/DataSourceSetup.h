@@ -25,7 +25,12 @@ public:
         const char* description;
         const char* file;   // the database file, relative to the application folder
         const char* schema; // the shipped schema script
+        const char* seed;   // the shipped rows of a new database, or null
     };
+    // How long the SQLite driver waits for a database another program has locked before the
+    // query fails, in milliseconds (the driver's own default is 100 s, which would freeze a
+    // dialog). Written into the sections the set-up makes.
+    static constexpr const char* BusyTimeoutMs = "1000";
     static const std::vector<Source>& Sources();
 
     // What a set-up did and what failed, one line each.

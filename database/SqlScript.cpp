@@ -66,24 +66,37 @@ bool CSqlScript::Load(const std::string& path, std::string& error) {
     return true;
 }
 
-bool CSqlScript::Run(QSqlDatabase& database, std::string& error) const {
+bool CSqlScript::InTransaction(QSqlDatabase& database,
+                               const std::function<bool(std::string& error)>& work,
+                               std::string& error) {
     if (!database.transaction()) {
         error = "cannot start a transaction: " + database.lastError().text().toStdString();
         return false;
     }
-    for (const std::string& statement : m_statements) {
-        QSqlQuery query(database);
-        if (!query.exec(QString::fromStdString(statement))) {
-            error = "\"" + FirstLine(statement) +
-                    "\" failed: " + query.lastError().text().toStdString();
-            query.finish();
-            database.rollback();
-            return false;
-        }
+    if (!work(error)) {
+        database.rollback();
+        return false;
     }
     if (!database.commit()) {
         error = "cannot commit: " + database.lastError().text().toStdString();
         return false;
     }
     return true;
+}
+
+bool CSqlScript::Run(QSqlDatabase& database, std::string& error) const {
+    return InTransaction(
+        database,
+        [&](std::string& reason) {
+            for (const std::string& statement : m_statements) {
+                QSqlQuery query(database);
+                if (!query.exec(QString::fromStdString(statement))) {
+                    reason = "\"" + FirstLine(statement) +
+                             "\" failed: " + query.lastError().text().toStdString();
+                    return false;
+                }
+            }
+            return true;
+        },
+        error);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,12 @@ public:
     // Runs every statement in one transaction; false with the failing statement's first line
     // and the database's reason, and nothing of the script is kept.
     bool Run(QSqlDatabase& database, std::string& error) const;
+
+    // Runs work in one transaction of database: committed when it answers true, rolled back
+    // when it answers false with its reason in error.
+    static bool InTransaction(QSqlDatabase& database,
+                              const std::function<bool(std::string& error)>& work,
+                              std::string& error);
 
 private:
     std::vector<std::string> m_statements;

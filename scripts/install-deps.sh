@@ -12,6 +12,8 @@ PACKAGES=(
   libzip-dev zlib1g-dev libpugixml-dev
   # data sources
   unixodbc unixodbc-dev libsqliteodbc
+  # a shared data source server, and the test cluster of scripts/start-postgres.sh
+  postgresql odbc-postgresql
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # running windows headless (screenshots, GUI tests)

@@ -48,3 +48,12 @@ CREATE TABLE FUNCTION_CODESET (
 -- The dialogs walk from a device type to its brands, code sets and functions.
 CREATE INDEX DEVICE_BRAND_DEV ON DEVICE_BRAND (DEVBR_DEV_ID, DEVBR_BR_ID);
 CREATE INDEX CODESET_BRAND_DEVBR ON CODESET_BRAND (CSBR_DEVBR_ID, CSBR_CDS_ID);
+
+-- The IR code of each function in each code set, as hex IR code text. The code set fixes the
+-- protocol and address, the function the command.
+CREATE TABLE FUNCTION_CODES (
+    FUNCOD_CDS_ID INTEGER NOT NULL,
+    FUNCOD_FUN_ID INTEGER NOT NULL,
+    FUNCOD_IR_CODE VARCHAR(2600) NOT NULL,
+    PRIMARY KEY (FUNCOD_CDS_ID, FUNCOD_FUN_ID)
+);

@@ -15,8 +15,8 @@ namespace {
 
 using DataSourceSetup = CDataSourceFixture;
 
-const QStringList IrCodeTables{"BRANDS",       "CODESETS",  "CODESET_BRAND",   "DEVICES",
-                               "DEVICE_BRAND", "FUNCTIONS", "FUNCTION_CODESET"};
+const QStringList IrCodeTables{"BRANDS",       "CODESETS",  "CODESET_BRAND",    "DEVICES",
+                               "DEVICE_BRAND", "FUNCTIONS", "FUNCTION_CODESET", "FUNCTION_CODES"};
 const QStringList GalleryTables{"ACTIONS", "ACT_COD", "BITMAPS", "BUTTONS", "BUT_ACT", "CATEGORIES",
                                 "CAT_BMP", "CAT_BUT", "CODES",   "GENERAL", "GRP_CAT"};
 
@@ -61,6 +61,8 @@ TEST_F(DataSourceSetup, WritesTheThreeSourcesAndKeepsTheRestOfTheFile) {
         EXPECT_EQ(file.GetDatabaseFile(source.name), Path("home/") + source.file);
         EXPECT_TRUE(Exists(Path("home/") + source.file));
     }
+    // A new section waits a few seconds for a locked database, not the driver's 100 s.
+    EXPECT_EQ(file.GetValue("ZT4700_EDIT_GALLERY", "Timeout"), CDataSourceSetup::BusyTimeoutMs);
 }
 
 // Each data source opens through the driver manager and holds its tables; the gallery has
@@ -74,8 +76,14 @@ TEST_F(DataSourceSetup, DatabasesOpenThroughOdbcWithTheirTables) {
         const bool gallery = std::string(source.name) != "QM140DAT";
         EXPECT_EQ(UpperSorted(database.GetDatabase()->tables()),
                   Sorted(gallery ? GalleryTables : IrCodeTables));
-        if (!gallery)
+        if (!gallery) {
+            // A new IR code database holds the shipped rows: the model's default device
+            // type 2 is there.
+            QSqlQuery device("SELECT DEV_NAME FROM DEVICES WHERE DEV_UEI_ID = 2",
+                             *database.GetDatabase());
+            EXPECT_TRUE(device.next());
             continue;
+        }
         QSqlQuery general("SELECT GEN_ID, GEN_DEFAULT_BUTTON_ID, GEN_DB_VERSION FROM GENERAL",
                           *database.GetDatabase());
         ASSERT_TRUE(general.next());

@@ -1,0 +1,146 @@
+// Opening the "Add IR Code" database dialog's logic (the data source opened, the stored ids
+// translated, the lists of device types, brands, code sets and functions loaded with their
+// entries chosen, the data source closed) against the same queries run alone on an IR code
+// database of 10,000 functions: the logic may cost at most a tenth more than its queries.
+// The ratio is printed after the runs from the median of the repetitions; the exit code is 1
+// when the CPU-time ratio is over its limit.
+#include "AddIRCodeLogic.h"
+#include "CeDatabase.h"
+#include "DataSourceSetup.h"
+#include "IrCodeDatabase.h"
+#include "IrCodeRows.h"
+#include "RatioReporter.h"
+#include "ScriptedPrompt.h"
+#include "SqlScript.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+constexpr double MaxRatio = 1.10;
+constexpr const char* Connect = "ODBC;DSN=QM140DAT";
+constexpr int Devices = 10, BrandsPerDevice = 10, CodeSetsPerBrand = 2, FunctionsPerCodeSet = 50;
+
+// Device type d has brands d*10.., each with two code sets of 50 functions of their own:
+// 200 code-set-brands x 50 = 10,000 functions. Published ids are internal keys + 1000.
+CIrCodeRows LargeRows() {
+    CIrCodeRows rows;
+    int codeSetBrand = 0, function = 0;
+    for (int d = 1; d <= Devices; ++d) {
+        rows.devices.push_back({d, d + 1000, "Device type " + std::to_string(d)});
+        for (int b = 0; b < BrandsPerDevice; ++b) {
+            const int brand = d * BrandsPerDevice + b;
+            rows.brands.push_back({brand, brand + 1000, "Brand " + std::to_string(brand)});
+            rows.deviceBrands.push_back({brand, d, brand});
+            for (int c = 0; c < CodeSetsPerBrand; ++c) {
+                ++codeSetBrand;
+                rows.codeSets.push_back({codeSetBrand, codeSetBrand + 1000,
+                                         "Code set " + std::to_string(codeSetBrand)});
+                rows.codeSetBrands.push_back({codeSetBrand, brand, codeSetBrand});
+                for (int f = 0; f < FunctionsPerCodeSet; ++f) {
+                    ++function;
+                    rows.functions.push_back(
+                        {function, function + 1000, "Function " + std::to_string(function)});
+                    rows.functionCodeSets.push_back({codeSetBrand, function});
+                }
+            }
+        }
+    }
+    return rows;
+}
+
+// The data source QM140DAT over a database file in a temporary folder, made once.
+class CIrBenchData {
+public:
+    static CIrBenchData& Get() {
+        static CIrBenchData data;
+        return data;
+    }
+    CScriptedPrompt prompt;
+    CCeDatabase database{prompt};
+
+private:
+    CIrBenchData() {
+        const std::string file = m_dir.filePath("QM140DAT.db").toStdString();
+        const std::string ini = "[QM140DAT]\nDriver=" + CDataSourceSetup::FindSqliteDriver() +
+                                "\nDatabase=" + file + "\n";
+        QFile odbcIni(m_dir.filePath("odbc.ini"));
+        QFile(QString::fromStdString(file)).open(QIODevice::WriteOnly);
+        if (!odbcIni.open(QIODevice::WriteOnly) || odbcIni.write(ini.c_str()) < 0)
+            Abort("cannot write odbc.ini");
+        odbcIni.close();
+        qputenv("ODBCINI", odbcIni.fileName().toLocal8Bit());
+        CSqlScript schema;
+        std::string error;
+        if (!schema.Load(BENCH_SCHEMA_FILE, error) || !database.OpenDatabase(Connect) ||
+            !schema.Run(*database.GetDatabase(), error) ||
+            !LargeRows().Insert(*database.GetDatabase(), error))
+            Abort(error);
+        database.CloseDatabase();
+    }
+    static void Abort(const std::string& reason) {
+        std::cerr << "ir_database_bench: " << reason << "\n";
+        std::abort();
+    }
+    QTemporaryDir m_dir;
+};
+
+CExtendedData StoredIds() {
+    CExtendedData data;
+    data.SetDeviceId(CDeviceID(1001));
+    data.SetBrandId(CBrandID(1010));
+    data.SetCodeSetId(CCodeSetID(1001));
+    return data;
+}
+
+void DialogLogic(benchmark::State& state) {
+    CIrBenchData& data = CIrBenchData::Get();
+    for (auto _ : state) {
+        CAddIRCodeLogic logic(data.database, Connect, true);
+        logic.Show(StoredIds(), CFunctionID(1025));
+        if (logic.GetFunctions().GetKey() != 25 || !logic.GetFailure().empty())
+            state.SkipWithError("wrong lists");
+        logic.Cancel();
+    }
+}
+
+void BareQueries(benchmark::State& state) {
+    CIrBenchData& data = CIrBenchData::Get();
+    for (auto _ : state) {
+        data.database.OpenDatabase(Connect);
+        CIrCodeDatabase queries(data.database);
+        const CIrCodeDatabase::Ids keys = queries.FindInternalKeys({1001, 1010, 1001, 1025});
+        benchmark::DoNotOptimize(queries.GetDevices());
+        benchmark::DoNotOptimize(queries.GetBrands(keys.device));
+        benchmark::DoNotOptimize(queries.GetCodeSets(keys.device, keys.brand));
+        if (queries.GetFunctions(keys.device, keys.brand, keys.codeSet).size() != 50)
+            state.SkipWithError("wrong lists");
+        data.database.CloseDatabase();
+    }
+}
+
+void Configure(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
+}
+
+BENCHMARK(DialogLogic)->Apply(Configure);
+BENCHMARK(BareQueries)->Apply(Configure);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    CRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.PrintRatio("dialog logic/queries", "DialogLogic", "BareQueries", MaxRatio) ? 0
+                                                                                               : 1;
+}
