@@ -1,0 +1,162 @@
+#include "DocVorn.h"
+#include "DocumentWindows.h"
+#include "FolderPage.h"
+#include "FrameVorn.h"
+#include "MainFrame.h"
+#include "PropPgeButtonActions.h"
+#include "PropShtProperties.h"
+#include "PropertiesWindow.h"
+#include "SampleEditorFixture.h"
+#include "ScrollViewVorn.h"
+#include "Selection.h"
+#include "UndoRedo.h"
+#include "WidgetButton.h"
+#include "ZcfDocumentIO.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <functional>
+
+namespace {
+
+// Runs drive on the next modal dialog as soon as it shows.
+void WhenModal(const std::function<void(QWidget&)>& drive) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, drive] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr || !dialog->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        drive(*dialog);
+        // A dialog that refused its input would wait for the user: the test fails instead.
+        if (auto* still = qobject_cast<QDialog*>(dialog); still && still->isVisible()) {
+            ADD_FAILURE() << dialog->objectName().toStdString() << " stayed open";
+            still->reject();
+        }
+    });
+    timer->start();
+}
+
+void Click(QWidget& parent, const char* name) {
+    auto* button = parent.findChild<QPushButton*>(name);
+    ASSERT_NE(button, nullptr) << name;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Chooses the tree line of a jump or link dialog with the given text and presses OK.
+void ChooseTarget(QWidget& dialog, const QString& text) {
+    auto* tree = dialog.findChild<QTreeWidget*>("treeTargets");
+    const QList<QTreeWidgetItem*> found =
+        tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_FALSE(found.isEmpty()) << text.toStdString();
+    tree->setCurrentItem(found.front());
+    Click(dialog, "buttonOk");
+}
+
+// The action list of a button through the properties sheet, as a user fills it: one action
+// of each kind through its dialog.
+class PropertiesSheet : public CSampleEditorFixture {
+protected:
+    CPropShtProperties* Sheet() const { return Frame().GetProperties().GetSheet(); }
+    CPropPgeButtonActions* ActionsPage() const {
+        return Sheet()->findChild<CPropPgeButtonActions*>("PropPgeButtonActions");
+    }
+    // The list's lines, joined for readable test messages.
+    QString Lines() const {
+        auto* list = ActionsPage()->findChild<QListWidget*>("listActions");
+        QStringList lines;
+        for (int i = 0; i < list->count(); ++i)
+            lines << list->item(i)->text();
+        return lines.join(" | ");
+    }
+    void Add(const char* button, const std::function<void(QWidget&)>& drive) {
+        WhenModal(drive);
+        Click(*ActionsPage(), button);
+    }
+};
+
+} // namespace
+
+TEST_F(PropertiesSheet, AButtonGetsOneActionOfEachKindThatUndoTakesBackOneByOne) {
+    ClickWidget(0);
+    Action("properties")->trigger();
+    ASSERT_NE(Sheet(), nullptr);
+    EXPECT_TRUE(Action("properties")->isChecked());
+    EXPECT_EQ(Sheet()->windowTitle(), "Button Properties");
+    ASSERT_NE(ActionsPage(), nullptr);
+    auto* power = dynamic_cast<CWidgetButton*>(tv->GetWidget(0));
+    ASSERT_NE(power, nullptr);
+    const QString before = Lines();
+    const int steps = document->GetUndoRedo().GetNrOfElements(0);
+
+    Add("buttonAddBeep", [](QWidget& dialog) {
+        dialog.findChild<QLineEdit*>("editDuration")->setText("1.5");
+        Click(dialog, "buttonOk");
+    });
+    Add("buttonAddDelay", [](QWidget& dialog) {
+        dialog.findChild<QLineEdit*>("editDelay")->setText("2.5");
+        Click(dialog, "buttonOk");
+    });
+    Add("buttonAddIRCode", [](QWidget& dialog) {
+        QTest::keyClicks(dialog.findChild<QLineEdit*>("editName"), "Power toggle");
+        QTest::keyClicks(dialog.findChild<QPlainTextEdit*>("editIRCode"),
+                         "50000000000000010005000C");
+        Click(dialog, "buttonOk");
+    });
+    Add("buttonCreateJump",
+        [](QWidget& dialog) { ChooseTarget(dialog, "TV (Currently selected)"); });
+    Add("buttonCreateLink", [](QWidget& dialog) { ChooseTarget(dialog, "Vol +"); });
+
+    const QStringList added = {"Beep: 1.5 sec", "Delay 2.5 sec", "Power toggle", "Jump to TV - TV",
+                               "Link to TV - TV - Vol +"};
+    const QString expected = QStringList(QStringList{before} + added).join(" | ");
+    ASSERT_EQ(Lines(), expected);
+    EXPECT_EQ(document->GetUndoRedo().GetNrOfElements(0), steps + 5);
+    EXPECT_EQ(power->GetNrOfActions(), 6);
+
+    // Saved and opened again, the button has the same list.
+    const std::string path = Path("with-actions.zcf");
+    CZcfDocumentIO io;
+    ASSERT_TRUE(io.Save(*document, path));
+    Frame().OnFileRequested(QString::fromStdString(path));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Frame().GetDocuments().GetCount() == 2; }, 5000));
+    CDocVorn* reopened = Frame().GetDocuments().GetActiveDocument();
+    ASSERT_NE(reopened, document);
+    auto* page = dynamic_cast<CFolderPage*>(reopened->GetFolder(2)->GetFolder(0));
+    Frame().GetDocuments().FindFrame(reopened)->GetCanvas().OpenPage(page);
+    reopened->GetApp().GetSelection().Set(CCeSelection::Button, reopened, page, page->GetWidget(0));
+    Frame().GetProperties().Follow();
+    EXPECT_EQ(Lines(), expected);
+
+    // Back in the first window, undo takes the actions back one at a time.
+    Frame().GetDocuments().Activate(document);
+    ClickWidget(0);
+    for (int left = 5; left > 0; --left) {
+        Action("undo")->trigger();
+        EXPECT_EQ(Lines(), QStringList(QStringList{before} + added.mid(0, left - 1)).join(" | "))
+            << left;
+    }
+    EXPECT_EQ(Lines(), before);
+}
+
+TEST_F(PropertiesSheet, TheCommandOpensAndClosesTheSheetAndItFollowsTheSelection) {
+    Action("properties")->trigger();
+    ASSERT_NE(Sheet(), nullptr);
+    ClickPageBackground();
+    EXPECT_EQ(Sheet()->windowTitle(), "Page Properties");
+    ClickTreeItem("TV");
+    EXPECT_EQ(Sheet()->windowTitle(), "Device Properties");
+    Action("properties")->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Sheet() == nullptr; }, 2000));
+    EXPECT_FALSE(Action("properties")->isChecked());
+}
