@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -159,4 +161,26 @@ TEST_F(PropertiesSheet, TheCommandOpensAndClosesTheSheetAndItFollowsTheSelection
     Action("properties")->trigger();
     EXPECT_TRUE(QTest::qWaitFor([&] { return Sheet() == nullptr; }, 2000));
     EXPECT_FALSE(Action("properties")->isChecked());
+}
+
+// Pictures of the sheet in the editor for a person to look at, written when
+// TESSARO_SCREENSHOT_DIR names a folder.
+TEST_F(PropertiesSheet, ScreenshotsOfTheSheetForAButtonAPageAndADevice) {
+    const QString folder = qEnvironmentVariable("TESSARO_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "TESSARO_SCREENSHOT_DIR is not set";
+    ClickWidget(0);
+    Action("properties")->trigger();
+    ASSERT_NE(Sheet(), nullptr);
+    const std::vector<std::pair<const char*, std::function<void()>>> shots = {
+        {"editor-sheet-button", [] {}},
+        {"editor-sheet-page", [this] { ClickPageBackground(); }},
+        {"editor-sheet-device", [this] { ClickTreeItem("TV"); }},
+    };
+    for (const auto& [name, select] : shots) {
+        select();
+        QTest::qWait(50);
+        EXPECT_TRUE(Sheet()->grab().save(folder + "/" + name + ".png"));
+    }
+    EXPECT_TRUE(Frame().grab().save(folder + "/editor-with-sheet.png"));
 }
