@@ -99,7 +99,9 @@ void CPropShtProperties::ClearSelection(bool keep) {
     m_plan = CPropertySheetPlan::None();
     BuildTabs(std::nullopt);
     setWindowTitle(QString::fromStdString(m_plan.title));
-    PageObject(Page::Placeholder)->ShowTarget(m_target);
+    // Hidden pages let go of the objects they showed, which may be about to leave.
+    for (const auto& [page, object] : m_pages)
+        object->ShowTarget(m_target);
 }
 
 CPropShtProperties::Page CPropShtProperties::ActivePage() const {
