@@ -163,6 +163,19 @@ TEST_F(PropertiesSheet, TheCommandOpensAndClosesTheSheetAndItFollowsTheSelection
     EXPECT_FALSE(Action("properties")->isChecked());
 }
 
+TEST_F(PropertiesSheet, AShownButtonThatIsDeletedLeavesTheSheet) {
+    ClickWidget(1);
+    Action("properties")->trigger();
+    ASSERT_EQ(Sheet()->windowTitle(), "Button Properties");
+    Action("delete")->trigger();
+    EXPECT_EQ(Sheet()->GetTarget().widget, nullptr);
+    EXPECT_NE(Sheet()->windowTitle(), "Button Properties");
+    Action("undo")->trigger();
+    ClickWidget(1);
+    EXPECT_EQ(Sheet()->windowTitle(), "Button Properties");
+    EXPECT_EQ(Lines(), "Vol +");
+}
+
 // Pictures of the sheet in the editor for a person to look at, written when
 // TESSARO_SCREENSHOT_DIR names a folder.
 TEST_F(PropertiesSheet, ScreenshotsOfTheSheetForAButtonAPageAndADevice) {
