@@ -268,6 +268,15 @@ TEST_F(ButtonActions, TheDelayDialogStartsAtTheRememberedDelay) {
     EXPECT_DOUBLE_EQ(dialogs.shownDelays.back(), 1.5);
 }
 
+// Opening a delay to edit it remembers it, even when the dialog is cancelled.
+TEST_F(ButtonActions, EditingADelayRemembersIt) {
+    s.menu->AddAction(CTestActions::Delay(2.25f));
+    logic->SetOwner(&doc, s.menu);
+    EXPECT_FALSE(logic->OnDblclkActions(0));
+    EXPECT_EQ(registry->GetRegistryText("Action Delay"), "2.3 sec");
+    EXPECT_DOUBLE_EQ(dialogs.shownDelays.back(), 2.25);
+}
+
 TEST_F(ButtonActions, AnIRCodeIsAddedAsBytesUnderItsNameOrAsLearned) {
     logic->SetOwner(&doc, s.play);
     dialogs.irCodes.push_back(CActionListScriptedDialogs::IRAnswer{"", {1, 2, 3}});
