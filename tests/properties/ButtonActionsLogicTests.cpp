@@ -3,6 +3,7 @@
 #include "ActionDelay.h"
 #include "ActionIRCode.h"
 #include "ActionListDump.h"
+#include "ActionListScene.h"
 #include "ActionListScriptedDialogs.h"
 #include "AppContext.h"
 #include "ButtonActionsLogic.h"
@@ -28,43 +29,11 @@ namespace {
 using Logic = CButtonActionsLogic;
 using Line = CActionLine;
 
-// System stands first, as in every configuration. TV holds Main (Play, Menu) and Extra;
-// Radio holds Tuner (Link) and the hard keys Vol+ (no label) and Firm1 (labelled "Up").
-struct Scene {
-    explicit Scene(CDocVorn& document) : doc(document) {
-        CModelBuilder build(doc);
-        system = build.AddDevice("System", CFolder::TypeSystemDevice);
-        tv = build.AddDevice("TV");
-        main = build.AddPage(tv, "Main");
-        extra = build.AddPage(tv, "Extra");
-        radio = build.AddDevice("Radio");
-        tuner = build.AddPage(radio, "Tuner");
-        play = build.AddButton(main, "Play");
-        menu = build.AddButton(main, "Menu");
-        link = build.AddButton(tuner, "Link");
-        volume = AddKey("Vol+", "");
-        firm = AddKey("Firm1", "Up");
-    }
-    CHardkey* AddKey(const std::string& name, const std::string& label) {
-        auto* key = new CHardkey;
-        key->SetHardkeyName(name);
-        key->SetHardkeyLabel(label);
-        key->SetProgramable(true);
-        radio->AddHardkey(key);
-        return key;
-    }
+// The action list scene with System first and a second hard key of Radio, Firm1 labelled "Up".
+struct Scene : CActionListScene {
+    explicit Scene(CDocVorn& document)
+        : CActionListScene(document, true), firm(AddKey("Firm1", "Up")) {}
 
-    CDocVorn& doc;
-    CFolderDevice* system;
-    CFolderDevice* tv;
-    CFolderPage* main;
-    CFolderPage* extra;
-    CFolderDevice* radio;
-    CFolderPage* tuner;
-    CWidgetButton* play;
-    CWidgetButton* menu;
-    CWidgetButton* link;
-    CHardkey* volume;
     CHardkey* firm;
 };
 
