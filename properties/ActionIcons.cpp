@@ -1,6 +1,7 @@
 #include "ActionIcons.h"
 
 #include "ActionLines.h"
+#include "IconPalette.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -8,27 +9,11 @@
 
 namespace {
 
-const QColor Outline(0x3b, 0x40, 0x46);
-const QColor Mid(0x8c, 0x92, 0x99);
-const QColor Light(0xe3, 0xe6, 0xea);
-const QColor Accent(0x1c, 0x74, 0xd4);
+using Palette = CIconPalette;
 
-QPen Stroke(const QColor& colour, qreal width = 2) {
-    QPen pen(colour, width);
-    pen.setJoinStyle(Qt::RoundJoin);
-    pen.setCapStyle(Qt::RoundCap);
-    return pen;
-}
-
-// Draws on a 32-unit grid into a pixmap of the size.
+// The action icons are drawn on a 32-unit grid.
 QPixmap Draw(int size, const std::function<void(QPainter&)>& paint) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 32.0, size / 32.0);
-    paint(p);
-    return pixmap;
+    return Palette::Paint(size, 32, paint);
 }
 
 void Speaker(QPainter& p) {
@@ -40,42 +25,42 @@ void Speaker(QPainter& p) {
     body.lineTo(10, 20);
     body.lineTo(4, 20);
     body.closeSubpath();
-    p.setPen(Stroke(Outline));
-    p.setBrush(Light);
+    p.setPen(Palette::Stroke(Palette::Outline(), 2));
+    p.setBrush(Palette::Light());
     p.drawPath(body);
-    p.setPen(Stroke(Accent, 2.5));
+    p.setPen(Palette::Stroke(Palette::Accent(), 2.5));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(15, 10, 8, 12), -60 * 16, 120 * 16);
     p.drawArc(QRectF(14, 5, 14, 22), -60 * 16, 120 * 16);
 }
 
 void Clock(QPainter& p) {
-    p.setPen(Stroke(Outline));
-    p.setBrush(Light);
+    p.setPen(Palette::Stroke(Palette::Outline(), 2));
+    p.setBrush(Palette::Light());
     p.drawEllipse(QRectF(4, 4, 24, 24));
-    p.setPen(Stroke(Accent, 2.5));
+    p.setPen(Palette::Stroke(Palette::Accent(), 2.5));
     p.drawLine(QPointF(16, 16), QPointF(16, 8));
     p.drawLine(QPointF(16, 16), QPointF(22, 19));
 }
 
 // A remote pointing up with its infrared rays; marks tell the kinds of code apart.
 void Remote(QPainter& p, bool rays) {
-    p.setPen(Stroke(Outline));
-    p.setBrush(Light);
+    p.setPen(Palette::Stroke(Palette::Outline(), 2));
+    p.setBrush(Palette::Light());
     p.drawRoundedRect(QRectF(5, 12, 10, 18), 2, 2);
-    p.setBrush(Mid);
+    p.setBrush(Palette::Mid());
     p.setPen(Qt::NoPen);
     p.drawEllipse(QRectF(8, 16, 4, 4));
     if (!rays)
         return;
-    p.setPen(Stroke(Accent, 2.5));
+    p.setPen(Palette::Stroke(Palette::Accent(), 2.5));
     p.drawLine(QPointF(10, 9), QPointF(10, 3));
     p.drawLine(QPointF(5, 8), QPointF(3, 4));
     p.drawLine(QPointF(15, 8), QPointF(17, 4));
 }
 
 void Database(QPainter& p, const QColor& fill) {
-    p.setPen(Stroke(Outline, 1.8));
+    p.setPen(Palette::Stroke(Palette::Outline(), 1.8));
     p.setBrush(fill);
     QPainterPath drum;
     drum.moveTo(18, 17);
@@ -88,21 +73,21 @@ void Database(QPainter& p, const QColor& fill) {
 }
 
 void Bytes(QPainter& p) {
-    p.setPen(Stroke(Accent, 2.2));
+    p.setPen(Palette::Stroke(Palette::Accent(), 2.2));
     p.setBrush(Qt::NoBrush);
     p.drawLine(QPointF(20, 16), QPointF(20, 28));
     p.drawEllipse(QRectF(23, 16, 6, 12));
 }
 
 void Page(QPainter& p) {
-    p.setPen(Stroke(Outline));
-    p.setBrush(Light);
+    p.setPen(Palette::Stroke(Palette::Outline(), 2));
+    p.setBrush(Palette::Light());
     p.drawRoundedRect(QRectF(14, 4, 14, 24), 2, 2);
 }
 
 void Jump(QPainter& p) {
     Page(p);
-    p.setPen(Stroke(Accent, 2.5));
+    p.setPen(Palette::Stroke(Palette::Accent(), 2.5));
     p.setBrush(Qt::NoBrush);
     QPainterPath arc;
     arc.moveTo(3, 26);
@@ -114,12 +99,12 @@ void Jump(QPainter& p) {
 
 void Link(QPainter& p) {
     p.setBrush(Qt::NoBrush);
-    p.setPen(Stroke(Outline, 3));
+    p.setPen(Palette::Stroke(Palette::Outline(), 3));
     p.save();
     p.translate(16, 16);
     p.rotate(-45);
     p.drawRoundedRect(QRectF(-14, -5, 16, 10), 5, 5);
-    p.setPen(Stroke(Accent, 3));
+    p.setPen(Palette::Stroke(Palette::Accent(), 3));
     p.drawRoundedRect(QRectF(-2, -5, 16, 10), 5, 5);
     p.restore();
 }
@@ -128,7 +113,7 @@ void MoveArrow(QPainter& p, bool up) {
     const qreal tip = up ? 5 : 27;
     const qreal tail = up ? 27 : 5;
     const qreal head = up ? 14 : 18;
-    p.setPen(Stroke(Accent, 3.5));
+    p.setPen(Palette::Stroke(Palette::Accent(), 3.5));
     p.drawLine(QPointF(16, tip), QPointF(16, tail));
     p.drawLine(QPointF(16, tip), QPointF(7, head));
     p.drawLine(QPointF(16, tip), QPointF(25, head));
@@ -145,7 +130,7 @@ QPixmap CActionIcons::Action(int index) {
     case CActionLines::IconIRDatabase:
         return Draw(16, [](QPainter& p) {
             Remote(p, true);
-            Database(p, Light);
+            Database(p, Palette::Light());
         });
     case CActionLines::IconIRBasic:
         return Draw(16, [](QPainter& p) {
@@ -155,7 +140,7 @@ QPixmap CActionIcons::Action(int index) {
     case CActionLines::IconIRSpecific:
         return Draw(16, [](QPainter& p) {
             Remote(p, true);
-            Database(p, Accent);
+            Database(p, Palette::Accent());
         });
     case CActionLines::IconJump:
         return Draw(16, Jump);

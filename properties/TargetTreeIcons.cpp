@@ -1,6 +1,7 @@
 #include "TargetTreeIcons.h"
 
 #include "CtrlTreeItem.h"
+#include "IconPalette.h"
 #include "JumpTargetTree.h"
 #include "LinkTargetTree.h"
 #include "TreeImages.h"
@@ -12,42 +13,30 @@ namespace {
 
 using Image = CCtrlTreeItem::Image;
 using Link = CLinkTargetTree::Icon;
-
-const QColor Outline(0x3b, 0x40, 0x46);
-const QColor Mid(0x8c, 0x92, 0x99);
-const QColor Light(0xe3, 0xe6, 0xea);
-const QColor Paper(0xfb, 0xfb, 0xfc);
-const QColor Accent(0x1c, 0x74, 0xd4);
-
-QPen Stroke(const QColor& colour, qreal width = 1) {
-    QPen pen(colour, width);
-    pen.setJoinStyle(Qt::RoundJoin);
-    pen.setCapStyle(Qt::RoundCap);
-    return pen;
-}
+using Palette = CIconPalette;
 
 // A touch button: a rounded key with a label line.
 void Button(QPainter& p) {
-    p.setPen(Stroke(Outline));
-    p.setBrush(Light);
+    p.setPen(Palette::Stroke(Palette::Outline()));
+    p.setBrush(Palette::Light());
     p.drawRoundedRect(QRectF(1.5, 3.5, 13, 9), 3, 3);
-    p.setPen(Stroke(Mid, 1.5));
+    p.setPen(Palette::Stroke(Palette::Mid(), 1.5));
     p.drawLine(QPointF(5, 8), QPointF(11, 8));
 }
 
 // A hard key: a round key cap standing on its base.
 void Hardkey(QPainter& p) {
-    p.setPen(Stroke(Outline));
-    p.setBrush(Mid);
+    p.setPen(Palette::Stroke(Palette::Outline()));
+    p.setBrush(Palette::Mid());
     p.drawEllipse(QRectF(2.5, 4.5, 11, 10));
-    p.setBrush(Light);
+    p.setBrush(Palette::Light());
     p.drawEllipse(QRectF(2.5, 2.5, 11, 9));
 }
 
 // The marker of the edited object's line: an accent dot at the top left.
 void Current(QPainter& p) {
-    p.setPen(Stroke(Paper, 1.5));
-    p.setBrush(Accent);
+    p.setPen(Palette::Stroke(Palette::Paper(), 1.5));
+    p.setBrush(Palette::Accent());
     p.drawEllipse(QPointF(4, 4), 3.5, 3.5);
 }
 

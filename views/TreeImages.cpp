@@ -1,6 +1,7 @@
 #include "TreeImages.h"
 
 #include "CtrlTreeItem.h"
+#include "IconPalette.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -10,29 +11,17 @@
 namespace {
 
 using Image = CCtrlTreeItem::Image;
+using Palette = CIconPalette;
 
-const QColor Outline(0x3b, 0x40, 0x46);
-const QColor Mid(0x8c, 0x92, 0x99);
-const QColor Light(0xe3, 0xe6, 0xea);
-const QColor Paper(0xfb, 0xfb, 0xfc);
-const QColor Accent(0x1c, 0x74, 0xd4);
-
-// Strokes of one pixel of the 16-pixel grid, on pixel centres (coordinates end in .5).
-QPen Stroke(const QColor& colour, qreal width = 1) {
-    QPen pen(colour, width);
-    pen.setJoinStyle(Qt::RoundJoin);
-    pen.setCapStyle(Qt::RoundCap);
-    return pen;
-}
-
+// Outlines are one pixel of the 16-pixel grid wide, on pixel centres (coordinates end in .5).
 void Shape(QPainter& p, const QPainterPath& path, const QColor& fill, const QColor& line) {
-    p.setPen(Stroke(line));
+    p.setPen(Palette::Stroke(line));
     p.setBrush(fill);
     p.drawPath(path);
 }
 
 void Line(QPainter& p, QPointF a, QPointF b, const QColor& colour) {
-    p.setPen(Stroke(colour));
+    p.setPen(Palette::Stroke(colour));
     p.drawLine(a, b);
 }
 
@@ -40,11 +29,11 @@ void Line(QPainter& p, QPointF a, QPointF b, const QColor& colour) {
 void Remote(QPainter& p) {
     QPainterPath body;
     body.addRoundedRect(QRectF(3.5, 0.5, 9, 15), 2, 2);
-    Shape(p, body, Light, Outline);
+    Shape(p, body, Palette::Light(), Palette::Outline());
     p.setPen(Qt::NoPen);
-    p.setBrush(Mid);
+    p.setBrush(Palette::Mid());
     p.drawRect(QRectF(5.5, 2.5, 5, 4));
-    p.setBrush(Outline);
+    p.setBrush(Palette::Outline());
     for (qreal y : {9.0, 12.0}) {
         for (qreal x : {5.5, 8.5})
             p.drawRect(QRectF(x, y, 2, 2));
@@ -53,7 +42,7 @@ void Remote(QPainter& p) {
 
 // A sheet of paper with its top right corner folded, in the active or the muted colours.
 void Sheet(QPainter& p, bool muted = false, int lines = 3) {
-    const QColor line = muted ? Mid : Outline;
+    const QColor line = muted ? Palette::Mid() : Palette::Outline();
     QPainterPath path;
     path.moveTo(2.5, 0.5);
     path.lineTo(9.5, 0.5);
@@ -61,19 +50,19 @@ void Sheet(QPainter& p, bool muted = false, int lines = 3) {
     path.lineTo(13.5, 15.5);
     path.lineTo(2.5, 15.5);
     path.closeSubpath();
-    Shape(p, path, muted ? Light : Paper, line);
+    Shape(p, path, muted ? Palette::Light() : Palette::Paper(), line);
     QPainterPath fold;
     fold.moveTo(9.5, 0.5);
     fold.lineTo(9.5, 4.5);
     fold.lineTo(13.5, 4.5);
-    Shape(p, fold, Light, line);
+    Shape(p, fold, Palette::Light(), line);
     for (int i = 0; i < lines; ++i)
-        Line(p, {4.5, 7.5 + 2.5 * i}, {11.5, 7.5 + 2.5 * i}, Mid);
+        Line(p, {4.5, 7.5 + 2.5 * i}, {11.5, 7.5 + 2.5 * i}, Palette::Mid());
 }
 
 // A round badge at the bottom right, on a white ring that parts it from the picture below.
 void Disc(QPainter& p, const QColor& colour, QPointF c = {11.5, 11.5}, qreal r = 4) {
-    p.setPen(Stroke(Paper, 1.5));
+    p.setPen(Palette::Stroke(Palette::Paper(), 1.5));
     p.setBrush(colour);
     p.drawEllipse(c, r, r);
 }
@@ -99,16 +88,16 @@ void Gear(QPainter& p, QPointF c, qreal outer, const QColor& fill, const QColor&
 
 // A padlock at the bottom right, on a white halo that parts it from the picture below.
 void Padlock(QPainter& p) {
-    p.setPen(Stroke(Paper, 3.5));
+    p.setPen(Palette::Stroke(Palette::Paper(), 3.5));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(9.5, 6.5, 5, 6), 0, 180 * 16);
-    p.setPen(Stroke(Outline, 1.5));
+    p.setPen(Palette::Stroke(Palette::Outline(), 1.5));
     p.drawArc(QRectF(9.5, 6.5, 5, 6), 0, 180 * 16);
-    p.setPen(Stroke(Paper, 1));
-    p.setBrush(Accent);
+    p.setPen(Palette::Stroke(Palette::Paper(), 1));
+    p.setBrush(Palette::Accent());
     p.drawRoundedRect(QRectF(8, 9.5, 8, 6), 1, 1);
     p.setPen(Qt::NoPen);
-    p.setBrush(Paper);
+    p.setBrush(Palette::Paper());
     p.drawRect(QRectF(11.25, 11.5, 1.5, 2));
 }
 
@@ -116,15 +105,15 @@ void House(QPainter& p, const QRectF& r) {
     const qreal w = r.width();
     QPainterPath body;
     body.addRect(QRectF(r.left() + w * 0.18, r.top() + w * 0.45, w * 0.64, w * 0.5));
-    Shape(p, body, Light, Outline);
+    Shape(p, body, Palette::Light(), Palette::Outline());
     QPainterPath roof;
     roof.moveTo(r.left(), r.top() + w * 0.5);
     roof.lineTo(r.center().x(), r.top());
     roof.lineTo(r.right(), r.top() + w * 0.5);
     roof.closeSubpath();
-    Shape(p, roof, Accent, Outline);
+    Shape(p, roof, Palette::Accent(), Palette::Outline());
     p.setPen(Qt::NoPen);
-    p.setBrush(Outline);
+    p.setBrush(Palette::Outline());
     p.drawRect(QRectF(r.center().x() - w * 0.1, r.top() + w * 0.68, w * 0.2, w * 0.27));
 }
 
@@ -132,9 +121,9 @@ void Sliders(QPainter& p) {
     const qreal knobs[] = {5.5, 10.5, 7.5};
     for (int i = 0; i < 3; ++i) {
         const qreal y = 3.5 + 4.5 * i;
-        Line(p, {1.5, y}, {14.5, y}, Outline);
-        p.setPen(Stroke(Outline));
-        p.setBrush(Accent);
+        Line(p, {1.5, y}, {14.5, y}, Palette::Outline());
+        p.setPen(Palette::Stroke(Palette::Outline()));
+        p.setBrush(Palette::Accent());
         p.drawEllipse(QPointF(knobs[i], y), 2, 2);
     }
 }
@@ -142,7 +131,7 @@ void Sliders(QPainter& p) {
 // The System device's page of device buttons: a grid of small keys.
 void KeyGrid(QPainter& p, bool active) {
     p.setPen(Qt::NoPen);
-    p.setBrush(active ? Accent : Mid);
+    p.setBrush(active ? Palette::Accent() : Palette::Mid());
     for (qreal y : {6.5, 10.5}) {
         for (qreal x : {4.5, 8.5})
             p.drawRect(QRectF(x, y, 3, 3));
@@ -154,19 +143,19 @@ void EntryRows(QPainter& p, bool active) {
     for (int i = 0; i < 3; ++i) {
         const qreal y = 7.5 + 2.5 * i;
         p.setPen(Qt::NoPen);
-        p.setBrush(active ? Accent : Mid);
+        p.setBrush(active ? Palette::Accent() : Palette::Mid());
         p.drawRect(QRectF(4, y - 1, 2, 2));
-        Line(p, {7.5, y}, {11.5, y}, Mid);
+        Line(p, {7.5, y}, {11.5, y}, Palette::Mid());
     }
 }
 
 void DrawImage(QPainter& p, int image) {
     switch (image) {
     case Image::ImageSystem:
-        Gear(p, {8, 8}, 7.5, Light, Outline);
+        Gear(p, {8, 8}, 7.5, Palette::Light(), Palette::Outline());
         break;
     case Image::ImageProtectedSystem:
-        Gear(p, {6.5, 6.5}, 6, Light, Outline);
+        Gear(p, {6.5, 6.5}, 6, Palette::Light(), Palette::Outline());
         Padlock(p);
         break;
     case Image::ImageDevice:
@@ -178,9 +167,9 @@ void DrawImage(QPainter& p, int image) {
         break;
     case Image::ImageTemplateDevice:
         Remote(p);
-        Disc(p, Accent, {12, 12}, 3.5);
-        Line(p, {10.5, 10.5}, {13.5, 10.5}, Paper);
-        Line(p, {12, 10.5}, {12, 14}, Paper);
+        Disc(p, Palette::Accent(), {12, 12}, 3.5);
+        Line(p, {10.5, 10.5}, {13.5, 10.5}, Palette::Paper());
+        Line(p, {12, 10.5}, {12, 14}, Palette::Paper());
         break;
     case Image::ImagePage:
         Sheet(p);
@@ -196,7 +185,8 @@ void DrawImage(QPainter& p, int image) {
     case Image::ImageSystemPageAdvanced: {
         const bool active = image == Image::ImageSystemPageAdvanced;
         Sheet(p, !active, 2);
-        Gear(p, {11, 11}, 4.5, active ? Accent : Mid, active ? Outline : Mid);
+        Gear(p, {11, 11}, 4.5, active ? Palette::Accent() : Palette::Mid(),
+             active ? Palette::Outline() : Palette::Mid());
         break;
     }
     case Image::ImageDeviceOverview:
@@ -228,13 +218,7 @@ void DrawImage(QPainter& p, int image) {
 } // namespace
 
 QPixmap CTreeImages::Draw(int image, int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 16.0, size / 16.0);
-    DrawImage(p, image);
-    return pixmap;
+    return Palette::Paint(size, 16, [image](QPainter& p) { DrawImage(p, image); });
 }
 
 const QIcon& CTreeImages::Icon(int image) {

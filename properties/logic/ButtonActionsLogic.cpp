@@ -6,6 +6,7 @@
 #include "ActionIRCode.h"
 #include "ActionListEdit.h"
 #include "ActionOwner.h"
+#include "DelayDialogLogic.h"
 #include "DocVorn.h"
 #include "DocumentEdit.h"
 #include "FolderDevice.h"
@@ -82,7 +83,7 @@ bool TargetsBelong(const CActionAlias& alias) {
 
 CButtonActionsLogic::CButtonActionsLogic(CActionDialogs& dialogs, CPrompt& prompt,
                                          CRegistry* registry)
-    : m_dialogs(dialogs), m_prompt(prompt), m_delay(registry) {}
+    : m_dialogs(dialogs), m_prompt(prompt), m_registry(registry) {}
 
 // ---- The owner ----
 
@@ -291,10 +292,11 @@ bool CButtonActionsLogic::OnAddbeep() {
 bool CButtonActionsLogic::OnAdddelay() {
     if (!IsActive() || !HasRoom())
         return false;
-    double seconds = m_delay.GetSeconds();
+    double seconds =
+        CDelayDialogLogic::RememberedDelay(CDelayDialogLogic::ReadRemembered(m_registry));
     if (!m_dialogs.RunDelay(seconds) || !Append(NewDelay(seconds)) || m_selection < 0)
         return false;
-    m_delay.RememberLine(m_lines[static_cast<std::size_t>(m_selection)].text);
+    CDelayDialogLogic::Remember(m_registry, seconds);
     return true;
 }
 
@@ -386,7 +388,7 @@ bool CButtonActionsLogic::OnDblclkActions(int line) {
     case CActionLines::IconBeep:
         return DoBeep(current.index);
     case CActionLines::IconDelay:
-        return DoDelay(current.index, current.text);
+        return DoDelay(current.index);
     case CActionLines::IconIRDatabase:
     case CActionLines::IconIRBasic:
     case CActionLines::IconIRSpecific:
@@ -411,11 +413,11 @@ bool CButtonActionsLogic::DoBeep(int index) {
     return m_dialogs.RunBeep(values) && Replace(index, NewBeep(values));
 }
 
-bool CButtonActionsLogic::DoDelay(int index, const std::string& lineText) {
+bool CButtonActionsLogic::DoDelay(int index) {
     auto* delay = dynamic_cast<const CActionDelay*>(Actions()->GetAction(index));
     if (!delay)
         return false;
-    m_delay.RememberLine(lineText);
+    CDelayDialogLogic::Remember(m_registry, delay->GetDelay());
     double seconds = delay->GetDelay();
     return m_dialogs.RunDelay(seconds) && Replace(index, NewDelay(seconds));
 }

@@ -2,7 +2,6 @@
 
 #include "ActionDialogs.h"
 #include "ActionLines.h"
-#include "RememberedDelay.h"
 
 #include <cstdint>
 #include <memory>
@@ -111,7 +110,7 @@ private:
     bool Exchange(int line, int neighbourLine);
 
     bool DoBeep(int index);
-    bool DoDelay(int index, const std::string& lineText);
+    bool DoDelay(int index);
     bool DoIRCode(int index);
     bool DoJump(int index);
     bool DoLink(int index);
@@ -124,7 +123,7 @@ private:
 
     CActionDialogs& m_dialogs;
     CPrompt& m_prompt;
-    CRememberedDelay m_delay;
+    CRegistry* m_registry; // keeps the delay the delay dialog shows first
 
     CDocVorn* m_document = nullptr;
     CModelObject* m_owner = nullptr;

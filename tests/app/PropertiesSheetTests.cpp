@@ -3,6 +3,7 @@
 #include "FolderPage.h"
 #include "FrameVorn.h"
 #include "MainFrame.h"
+#include "ModalDialogDriver.h"
 #include "PropPgeButtonActions.h"
 #include "PropShtProperties.h"
 #include "PropertiesWindow.h"
@@ -28,26 +29,6 @@
 #include <vector>
 
 namespace {
-
-// Runs drive on the next modal dialog as soon as it shows.
-void WhenModal(const std::function<void(QWidget&)>& drive) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, drive] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (dialog == nullptr || !dialog->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        drive(*dialog);
-        // A dialog that refused its input would wait for the user: the test fails instead.
-        if (auto* still = qobject_cast<QDialog*>(dialog); still && still->isVisible()) {
-            ADD_FAILURE() << dialog->objectName().toStdString() << " stayed open";
-            still->reject();
-        }
-    });
-    timer->start();
-}
 
 void Click(QWidget& parent, const char* name) {
     auto* button = parent.findChild<QPushButton*>(name);

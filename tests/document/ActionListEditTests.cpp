@@ -4,6 +4,7 @@
 #include "ActionIRCode.h"
 #include "ActionListDump.h"
 #include "ActionListEdit.h"
+#include "ActionListScene.h"
 #include "AppContext.h"
 #include "DocVorn.h"
 #include "DocumentEdit.h"
@@ -62,24 +63,11 @@ std::unique_ptr<CAction> Alias(int type, CFolderDevice* device, CFolderPage* pag
     return alias;
 }
 
-// TV holds Main (Play: a beep, a database IR code, a jump to Extra; Menu) and Extra; Radio
-// holds Tuner (Link, which links to Menu) and a hard key Vol+. Play's function id is 77, as a
-// database code gives it; TV's own list links to Radio.
-struct Scene {
-    explicit Scene(CDocVorn& document) : doc(document) {
-        CModelBuilder build(doc);
-        tv = build.AddDevice("TV");
-        main = build.AddPage(tv, "Main");
-        extra = build.AddPage(tv, "Extra");
-        radio = build.AddDevice("Radio");
-        tuner = build.AddPage(radio, "Tuner");
-        play = build.AddButton(main, "Play");
-        menu = build.AddButton(main, "Menu");
-        link = build.AddButton(tuner, "Link");
-        volume = new CHardkey;
-        volume->SetHardkeyName("Vol+");
-        volume->SetProgramable(true);
-        radio->AddHardkey(volume);
+// The action list scene without System, its lists filled: Play holds a beep, a database IR
+// code and a jump to Extra; Link links to Menu. Play's function id is 77, as a database code
+// gives it; TV's own list links to Radio.
+struct Scene : CActionListScene {
+    explicit Scene(CDocVorn& document) : CActionListScene(document, false) {
         play->AddAction(Beep(500).release());
         play->AddAction(IRCode(CActionIRCode::IRDatabase, "").release());
         play->AddAction(CModelBuilder::Jump(tv, extra));
@@ -87,17 +75,6 @@ struct Scene {
         link->AddAction(CModelBuilder::ButtonLink(tv, main, menu));
         tv->AddAction(CModelBuilder::DeviceLink(radio));
     }
-
-    CDocVorn& doc;
-    CFolderDevice* tv;
-    CFolderPage* main;
-    CFolderPage* extra;
-    CFolderDevice* radio;
-    CFolderPage* tuner;
-    CWidgetButton* play;
-    CWidgetButton* menu;
-    CWidgetButton* link;
-    CHardkey* volume;
 };
 
 class ActionListEdit : public testing::Test {

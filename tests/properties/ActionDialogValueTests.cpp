@@ -138,7 +138,8 @@ TEST(DelayDialogLogicTest, RememberedDelayIsTheLeadingNumber) {
         const char* text;
         double seconds;
     } cases[] = {{"1.5 sec", 1.5}, {"  2 sec", 2.0}, {"32.0 sec", 32.0}, {"", 0.5},
-                 {"0 sec", 0.5},   {"sec", 0.5},     {"0.05", 0.5},      {"99 sec", 0.5}};
+                 {"0 sec", 0.5},   {"sec", 0.5},     {"0.05", 0.5},      {"99 sec", 0.5},
+                 {" 2.5xyz", 2.5}, {"+3 sec", 3.0},  {"abc", 0.5}};
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(CDelayDialogLogic::RememberedDelay(c.text), c.seconds) << c.text;
     EXPECT_EQ(CDelayDialogLogic::RememberedText(1.5), "1.5 sec");

@@ -3,6 +3,7 @@
 #include "ActionDelay.h"
 #include "ActionIRCode.h"
 #include "ActionListDump.h"
+#include "ActionListScene.h"
 #include "ActionListScriptedDialogs.h"
 #include "AppContext.h"
 #include "ButtonActionsLogic.h"
@@ -28,43 +29,11 @@ namespace {
 using Logic = CButtonActionsLogic;
 using Line = CActionLine;
 
-// System stands first, as in every configuration. TV holds Main (Play, Menu) and Extra;
-// Radio holds Tuner (Link) and the hard keys Vol+ (no label) and Firm1 (labelled "Up").
-struct Scene {
-    explicit Scene(CDocVorn& document) : doc(document) {
-        CModelBuilder build(doc);
-        system = build.AddDevice("System", CFolder::TypeSystemDevice);
-        tv = build.AddDevice("TV");
-        main = build.AddPage(tv, "Main");
-        extra = build.AddPage(tv, "Extra");
-        radio = build.AddDevice("Radio");
-        tuner = build.AddPage(radio, "Tuner");
-        play = build.AddButton(main, "Play");
-        menu = build.AddButton(main, "Menu");
-        link = build.AddButton(tuner, "Link");
-        volume = AddKey("Vol+", "");
-        firm = AddKey("Firm1", "Up");
-    }
-    CHardkey* AddKey(const std::string& name, const std::string& label) {
-        auto* key = new CHardkey;
-        key->SetHardkeyName(name);
-        key->SetHardkeyLabel(label);
-        key->SetProgramable(true);
-        radio->AddHardkey(key);
-        return key;
-    }
+// The action list scene with System first and a second hard key of Radio, Firm1 labelled "Up".
+struct Scene : CActionListScene {
+    explicit Scene(CDocVorn& document)
+        : CActionListScene(document, true), firm(AddKey("Firm1", "Up")) {}
 
-    CDocVorn& doc;
-    CFolderDevice* system;
-    CFolderDevice* tv;
-    CFolderPage* main;
-    CFolderPage* extra;
-    CFolderDevice* radio;
-    CFolderPage* tuner;
-    CWidgetButton* play;
-    CWidgetButton* menu;
-    CWidgetButton* link;
-    CHardkey* volume;
     CHardkey* firm;
 };
 
@@ -266,6 +235,15 @@ TEST_F(ButtonActions, TheDelayDialogStartsAtTheRememberedDelay) {
     EXPECT_EQ(registry->GetRegistryText("Action Delay"), "1.5 sec");
     logic->OnAdddelay();
     EXPECT_DOUBLE_EQ(dialogs.shownDelays.back(), 1.5);
+}
+
+// Opening a delay to edit it remembers it, even when the dialog is cancelled.
+TEST_F(ButtonActions, EditingADelayRemembersIt) {
+    s.menu->AddAction(CTestActions::Delay(2.25f));
+    logic->SetOwner(&doc, s.menu);
+    EXPECT_FALSE(logic->OnDblclkActions(0));
+    EXPECT_EQ(registry->GetRegistryText("Action Delay"), "2.3 sec");
+    EXPECT_DOUBLE_EQ(dialogs.shownDelays.back(), 2.25);
 }
 
 TEST_F(ButtonActions, AnIRCodeIsAddedAsBytesUnderItsNameOrAsLearned) {

@@ -7,6 +7,7 @@
 #include "DlgCreateLink.h"
 #include "FolderDevice.h"
 #include "FolderPage.h"
+#include "ModalDialogDriver.h"
 #include "Registry.h"
 #include "TargetTreeIcons.h"
 #include "TemporaryConfigHome.h"
@@ -24,21 +25,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Runs drive on the modal dialog as soon as it shows.
-void WhenModal(const std::function<void(QWidget&)>& drive) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, drive] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog || !dialog->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        drive(*dialog);
-    });
-    timer->start();
-}
 
 void Press(QWidget& dialog, const char* button) {
     QTest::mouseClick(dialog.findChild<QPushButton*>(button), Qt::LeftButton);

@@ -4,6 +4,7 @@
 #include "ActionIRCode.h"
 #include "DlgAddIRCodeVorn.h"
 #include "IrCodeEdit.h"
+#include "ModalDialogDriver.h"
 #include "ScriptedPrompt.h"
 
 #include <QApplication>
@@ -23,25 +24,6 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 }
 
 namespace irgui {
-
-// Acts in the modal window of that name as soon as it is up (before the click that
-// opens it, since the click returns only when the window has closed).
-inline void OnModal(const QString& name, std::function<void(QWidget*)> act) {
-    auto* timer = new QTimer;
-    auto left = std::make_shared<int>(500);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, name, act, left] {
-        QWidget* modal = QApplication::activeModalWidget();
-        const bool found = modal && modal->objectName() == name;
-        if (found || --*left == 0) {
-            timer->stop();
-            timer->deleteLater();
-        }
-        if (found)
-            act(modal);
-    });
-    timer->start();
-}
 
 // A radio button takes a click on its indicator or its text, not anywhere in its cell.
 inline void ClickRadio(QRadioButton* radio) {

@@ -52,12 +52,14 @@ TEST_F(IrCodeDialog, OkWithoutAnyChangeIsCancel) {
     action.SetLabel("Volume");
     action.SetIRCodeType(0);
     bool shown = false;
-    irgui::OnModal("DlgAddIRCodeVorn", [&shown](QWidget* window) {
-        shown = window->findChild<CIrCodeEdit*>("editIRCode")->Text() ==
-                    "6000 0000 0000 0001 000C 0022" &&
-                window->findChild<QLineEdit*>("editName")->text() == "Volume";
-        QTest::mouseClick(window->findChild<QPushButton*>("buttonOk"), Qt::LeftButton);
-    });
+    WhenModal(
+        [&shown](QWidget& window) {
+            shown = window.findChild<CIrCodeEdit*>("editIRCode")->Text() ==
+                        "6000 0000 0000 0001 000C 0022" &&
+                    window.findChild<QLineEdit*>("editName")->text() == "Volume";
+            QTest::mouseClick(window.findChild<QPushButton*>("buttonOk"), Qt::LeftButton);
+        },
+        "DlgAddIRCodeVorn");
     std::string name = "unchanged";
     EXPECT_FALSE(CDlgAddIRCodeVorn::Run(
         nullptr, *link, [] { return Port; }, prompt, action, name));
@@ -77,11 +79,14 @@ TEST_F(IrCodeDialog, TheRunnerHandsBackTheCodeAndTheName) {
             return Port;
         },
         prompt);
-    irgui::OnModal("DlgAddIRCodeVorn", [](QWidget* window) {
-        QTest::keyClicks(window->findChild<QLineEdit*>("editName"), "Power");
-        QTest::keyClicks(window->findChild<CIrCodeEdit*>("editIRCode"), "600000000000000100010002");
-        QTest::mouseClick(window->findChild<QPushButton*>("buttonOk"), Qt::LeftButton);
-    });
+    WhenModal(
+        [](QWidget& window) {
+            QTest::keyClicks(window.findChild<QLineEdit*>("editName"), "Power");
+            QTest::keyClicks(window.findChild<CIrCodeEdit*>("editIRCode"),
+                             "600000000000000100010002");
+            QTest::mouseClick(window.findChild<QPushButton*>("buttonOk"), Qt::LeftButton);
+        },
+        "DlgAddIRCodeVorn");
     CActionIRCode action;
     std::string name;
     ASSERT_TRUE(run(action, name));
@@ -93,12 +98,14 @@ TEST_F(IrCodeDialog, TheRunnerHandsBackTheCodeAndTheName) {
 
 TEST_F(IrCodeDialog, AdvancedGeneratesTheCodeAndItsName) {
     OpenDialog();
-    irgui::OnModal("DlgDefineRc56", [](QWidget* window) {
-        irgui::ClickRadio(window->findChild<QRadioButton*>("radioRc5"));
-        irgui::Retype(window->findChild<QLineEdit*>("editSystem"), "5");
-        irgui::Retype(window->findChild<QLineEdit*>("editCommand"), "12");
-        QTest::mouseClick(window->findChild<QPushButton*>("buttonOk"), Qt::LeftButton);
-    });
+    WhenModal(
+        [](QWidget& window) {
+            irgui::ClickRadio(window.findChild<QRadioButton*>("radioRc5"));
+            irgui::Retype(window.findChild<QLineEdit*>("editSystem"), "5");
+            irgui::Retype(window.findChild<QLineEdit*>("editCommand"), "12");
+            QTest::mouseClick(window.findChild<QPushButton*>("buttonOk"), Qt::LeftButton);
+        },
+        "DlgDefineRc56");
     Click("buttonAdvanced");
     EXPECT_EQ(Name(), "RC5 5 12");
     EXPECT_EQ(Code(), "5000 0000 0000 0001 0005 000C");
@@ -117,10 +124,12 @@ TEST_F(IrCodeDialog, AdvancedGeneratesTheCodeAndItsName) {
 TEST_F(IrCodeDialog, CancelledGenerationChangesNothing) {
     OpenDialog();
     QTest::keyClicks(CodeField(), "0000");
-    irgui::OnModal("DlgDefineRc56", [](QWidget* window) {
-        irgui::ClickRadio(window->findChild<QRadioButton*>("radioRc5"));
-        QTest::keyClick(window, Qt::Key_Escape);
-    });
+    WhenModal(
+        [](QWidget& window) {
+            irgui::ClickRadio(window.findChild<QRadioButton*>("radioRc5"));
+            QTest::keyClick(&window, Qt::Key_Escape);
+        },
+        "DlgDefineRc56");
     Click("buttonAdvanced");
     EXPECT_EQ(Code(), "0000");
     EXPECT_EQ(Name(), "");
@@ -160,12 +169,14 @@ TEST_F(IrCodeDialog, CancelledLearnLeavesTheDialogAsItWas) {
     OpenDialog();
     QTest::keyClicks(CodeField(), "1234");
     bool waiting = false;
-    irgui::OnModal("DlgLearnIRCode", [&waiting](QWidget* window) {
-        QTest::qWait(150);
-        waiting = window->findChild<QLabel*>("labelWaiting")->text() ==
-                  "Waiting for RC device to learn IR Code.....";
-        QTest::mouseClick(window->findChild<QPushButton*>("buttonCancel"), Qt::LeftButton);
-    });
+    WhenModal(
+        [&waiting](QWidget& window) {
+            QTest::qWait(150);
+            waiting = window.findChild<QLabel*>("labelWaiting")->text() ==
+                      "Waiting for RC device to learn IR Code.....";
+            QTest::mouseClick(window.findChild<QPushButton*>("buttonCancel"), Qt::LeftButton);
+        },
+        "DlgLearnIRCode");
     Click("buttonLearnIR");
     EXPECT_TRUE(waiting);
     EXPECT_EQ(Code(), "1234");

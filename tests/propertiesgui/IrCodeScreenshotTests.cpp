@@ -27,18 +27,20 @@ protected:
 
 TEST_F(IrCodeScreenshot, IrCodeDialogAfterAGeneration) {
     OpenDialog();
-    irgui::OnModal("DlgDefineRc56", [this](QWidget* window) {
-        irgui::ClickRadio(window->findChild<QRadioButton*>("radioRc6Mode6A"));
-        irgui::Retype(window->findChild<QLineEdit*>("editCustomerCode"), "40000");
-        irgui::Retype(window->findChild<QLineEdit*>("editSystem"), "12");
-        irgui::Retype(window->findChild<QLineEdit*>("editCommand"), "34");
-        Grab(window, "define-rc56-page-rc56");
-        auto* tabs = window->findChild<QTabWidget*>("tabsRcMode");
-        irgui::ClickTab(tabs, 1);
-        Grab(window, "define-rc56-page-rcmm");
-        irgui::ClickTab(tabs, 0);
-        QTest::mouseClick(window->findChild<QPushButton*>("buttonOk"), Qt::LeftButton);
-    });
+    WhenModal(
+        [this](QWidget& window) {
+            irgui::ClickRadio(window.findChild<QRadioButton*>("radioRc6Mode6A"));
+            irgui::Retype(window.findChild<QLineEdit*>("editCustomerCode"), "40000");
+            irgui::Retype(window.findChild<QLineEdit*>("editSystem"), "12");
+            irgui::Retype(window.findChild<QLineEdit*>("editCommand"), "34");
+            Grab(&window, "define-rc56-page-rc56");
+            auto* tabs = window.findChild<QTabWidget*>("tabsRcMode");
+            irgui::ClickTab(tabs, 1);
+            Grab(&window, "define-rc56-page-rcmm");
+            irgui::ClickTab(tabs, 0);
+            QTest::mouseClick(window.findChild<QPushButton*>("buttonOk"), Qt::LeftButton);
+        },
+        "DlgDefineRc56");
     Click("buttonAdvanced");
     EXPECT_EQ(Name(), "RC6A 40000 12 34");
     Grab(dialog.get(), "ir-code-generated");

@@ -4,6 +4,7 @@
 #include "ActionDelay.h"
 #include "ActionIRCode.h"
 #include "ActionIcons.h"
+#include "ActionListScene.h"
 #include "AppContext.h"
 #include "DocVorn.h"
 #include "Hardkey.h"
@@ -28,20 +29,10 @@
 
 namespace {
 
-// The page on a button of a small configuration: System first, TV with Main (Play, Menu)
-// and Extra, Radio with Tuner.
+// The page on a button of the action list scene, with System first.
 class PageActions : public testing::Test {
 protected:
     PageActions() {
-        CModelBuilder build(doc);
-        build.AddDevice("System", CFolder::TypeSystemDevice);
-        tv = build.AddDevice("TV");
-        main = build.AddPage(tv, "Main");
-        extra = build.AddPage(tv, "Extra");
-        radio = build.AddDevice("Radio");
-        tuner = build.AddPage(radio, "Tuner");
-        play = build.AddButton(main, "Play");
-        menu = build.AddButton(main, "Menu");
         page.resize(520, 300);
         page.show();
     }
@@ -73,25 +64,19 @@ protected:
     CNoFileDocumentIO io;
     CAppContext app{prompt, nullptr, io};
     CDocVorn doc{app};
+    CActionListScene s{doc, true};
     CActionListScriptedDialogs dialogs;
     CPropPgeButtonActions page{dialogs, prompt, nullptr};
-    CFolderDevice* tv;
-    CFolderPage* main;
-    CFolderPage* extra;
-    CFolderDevice* radio;
-    CFolderPage* tuner;
-    CWidgetButton* play;
-    CWidgetButton* menu;
 };
 
 } // namespace
 
 TEST_F(PageActions, TheButtonsAddMoveAndDelete) {
-    page.SetOwner(&doc, play);
+    page.SetOwner(&doc, s.play);
     QSignalSpy changed(&page, &CPropPgeButtonActions::changed);
     dialogs.beeps.push_back(CActionDialogs::Beep{500, 84, 1.5});
     dialogs.delays.push_back(2.0);
-    dialogs.jumps.push_back(CActionDialogs::JumpChoice{tv, extra});
+    dialogs.jumps.push_back(CActionDialogs::JumpChoice{s.tv, s.extra});
     Click("buttonAddBeep");
     Click("buttonAddDelay");
     Click("buttonCreateJump");
@@ -112,7 +97,7 @@ TEST_F(PageActions, TheButtonsAddMoveAndDelete) {
     List()->setCurrentRow(0);
     Click("buttonDelete");
     EXPECT_EQ(Texts(), (std::vector<std::string>{"Delay 2.0 sec", "Jump to TV - Extra"}));
-    EXPECT_EQ(play->GetNrOfActions(), 2);
+    EXPECT_EQ(s.play->GetNrOfActions(), 2);
     EXPECT_EQ(changed.count(), 6);
 
     doc.OnEditUndo();
@@ -122,17 +107,17 @@ TEST_F(PageActions, TheButtonsAddMoveAndDelete) {
 
 TEST_F(PageActions, AFullListShowsTheMessageInsteadOfTheDialog) {
     for (int i = 0; i < CButtonActionsLogic::MaxActions; ++i)
-        menu->AddAction(CTestActions::Delay(1.0f));
-    page.SetOwner(&doc, menu);
+        s.menu->AddAction(CTestActions::Delay(1.0f));
+    page.SetOwner(&doc, s.menu);
     Click("buttonAddIRCode");
     EXPECT_EQ(dialogs.Opened(), 0);
     EXPECT_EQ(prompt.LastText(), "Number of Actions exceeds 250");
 }
 
 TEST_F(PageActions, ADoubleClickEditsTheLinesAction) {
-    play->AddAction(CTestActions::Beep(15.0f));
-    play->AddAction(CTestActions::Delay(0.5f));
-    page.SetOwner(&doc, play);
+    s.play->AddAction(CTestActions::Beep(15.0f));
+    s.play->AddAction(CTestActions::Delay(0.5f));
+    page.SetOwner(&doc, s.play);
     dialogs.delays.push_back(3.5);
     DoubleClickRow(1);
     ASSERT_EQ(dialogs.shownDelays.size(), 1u);
@@ -147,8 +132,8 @@ TEST_F(PageActions, ADoubleClickEditsTheLinesAction) {
 
 TEST_F(PageActions, KeysWrapRoundAndDeleteDeletes) {
     for (float tenths : {10.0f, 20.0f, 30.0f})
-        play->AddAction(CTestActions::Beep(tenths));
-    page.SetOwner(&doc, play);
+        s.play->AddAction(CTestActions::Beep(tenths));
+    page.SetOwner(&doc, s.play);
     QListWidget* list = List();
     list->setFocus();
     list->setCurrentRow(0);
@@ -160,11 +145,11 @@ TEST_F(PageActions, KeysWrapRoundAndDeleteDeletes) {
     EXPECT_EQ(list->currentRow(), 1);
     QTest::keyClick(list, Qt::Key_Delete);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"Beep: 1.0 sec", "Beep: 3.0 sec"}));
-    EXPECT_EQ(play->GetNrOfActions(), 2);
+    EXPECT_EQ(s.play->GetNrOfActions(), 2);
 }
 
 TEST_F(PageActions, TheSpecialActionModeChoosesAGID) {
-    page.SetOwner(&doc, play);
+    page.SetOwner(&doc, s.play);
     auto* combo = Child<QComboBox>("comboGids");
     EXPECT_TRUE(Child<QRadioButton>("radioActions")->isChecked());
     EXPECT_FALSE(combo->isEnabled());
@@ -178,12 +163,12 @@ TEST_F(PageActions, TheSpecialActionModeChoosesAGID) {
     QSignalSpy changed(&page, &CPropPgeButtonActions::changed);
     combo->setFocus();
     QTest::keyClick(combo, Qt::Key_Down);
-    EXPECT_EQ(play->GetGID(), doc.GetGID(0).GetGID());
+    EXPECT_EQ(s.play->GetGID(), doc.GetGID(0).GetGID());
     EXPECT_TRUE(doc.GetModified());
     EXPECT_EQ(changed.count(), 1);
 
     Click("radioActions");
-    EXPECT_EQ(play->GetGID(), -1);
+    EXPECT_EQ(s.play->GetGID(), -1);
     EXPECT_TRUE(Child<QPushButton>("buttonAddBeep")->isEnabled());
 }
 
@@ -204,19 +189,15 @@ TEST_F(PageActions, Screenshot) {
     const QString folder = qEnvironmentVariable("TESSARO_SCREENSHOT_DIR");
     if (folder.isEmpty())
         GTEST_SKIP() << "TESSARO_SCREENSHOT_DIR is not set";
-    auto* key = new CHardkey;
-    key->SetHardkeyName("Vol+");
-    radio->AddHardkey(key);
-    CWidgetButton* link = CModelBuilder(doc).AddButton(tuner, "Link");
-    play->AddAction(CTestActions::Beep(5.0f));
-    play->AddAction(CTestActions::Delay(1.5f));
-    play->AddAction(CTestActions::IRCode(CActionIRCode::IRDatabase, ""));
-    play->AddAction(CTestActions::IRCode(CActionIRCode::IRBasic, "Power"));
-    play->AddAction(CTestActions::IRCode(CActionIRCode::IRSpecificDatabase, ""));
-    play->AddAction(CModelBuilder::Jump(tv, extra));
-    play->AddAction(CModelBuilder::ButtonLink(radio, tuner, link));
-    play->AddAction(CModelBuilder::KeyLink(radio, key));
-    page.SetOwner(&doc, play);
+    s.play->AddAction(CTestActions::Beep(5.0f));
+    s.play->AddAction(CTestActions::Delay(1.5f));
+    s.play->AddAction(CTestActions::IRCode(CActionIRCode::IRDatabase, ""));
+    s.play->AddAction(CTestActions::IRCode(CActionIRCode::IRBasic, "Power"));
+    s.play->AddAction(CTestActions::IRCode(CActionIRCode::IRSpecificDatabase, ""));
+    s.play->AddAction(CModelBuilder::Jump(s.tv, s.extra));
+    s.play->AddAction(CModelBuilder::ButtonLink(s.radio, s.tuner, s.link));
+    s.play->AddAction(CModelBuilder::KeyLink(s.radio, s.volume));
+    page.SetOwner(&doc, s.play);
     List()->setCurrentRow(3);
     QDir().mkpath(folder);
     EXPECT_TRUE(page.grab().save(QDir(folder).filePath("PropPgeButtonActions.png")));
