@@ -61,6 +61,11 @@ void CUndoPropertyApplier::MoveWidget(CWidget& widget, const CPoint& position) {
     RecalculateFrameOf(widget);
 }
 
+void CUndoPropertyApplier::ResizeWidget(CWidget& widget, const CDimension& dimension) {
+    widget.SetDimension(dimension);
+    RecalculateFrameOf(widget);
+}
+
 int CUndoPropertyApplier::PoolBitmap(const CCeBitmap* saved, bool& bOk) {
     bOk = true;
     if (!saved)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Dimension.h"
 #include "Point.h"
 
 class CCeBitmap;
@@ -24,6 +25,8 @@ public:
     bool ApplyStatusFieldPosition(Element& element, Element& opposite);
     // Moves the widget; a group member stretches or shrinks its frame.
     static void MoveWidget(CWidget& widget, const CPoint& position);
+    // Resizes the widget; a group member stretches or shrinks its frame.
+    static void ResizeWidget(CWidget& widget, const CDimension& dimension);
 
 private:
     bool ApplyButtonBitmap(Element& element, Element& opposite, CWidgetButton& button,
