@@ -1,0 +1,5 @@
+#include "PropPgePanelColor.h"
+
+CPropPgePanelColor::CPropPgePanelColor(QWidget* parent) : CPropPgeColour(Kind::Panel, parent) {
+    setObjectName("PropPgePanelColor");
+}

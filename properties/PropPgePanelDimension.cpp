@@ -1,0 +1,6 @@
+#include "PropPgePanelDimension.h"
+
+CPropPgePanelDimension::CPropPgePanelDimension(CPrompt& prompt, QWidget* parent)
+    : CPropPgeDimension(Kind::Panel, prompt, parent) {
+    setObjectName("PropPgePanelDimension");
+}
