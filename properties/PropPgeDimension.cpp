@@ -72,7 +72,13 @@ void CPropPgeDimension::UpdatePage() {
         m_edits[i]->setText(QString::fromStdString(m_logic.Text(static_cast<Field>(i))));
         m_edits[i]->setModified(false);
         m_edits[i]->setEnabled(active);
-        m_edits[i]->setReadOnly(i >= 2 && sizeFixed);
+        const bool readOnly = i >= 2 && sizeFixed;
+        m_edits[i]->setReadOnly(readOnly);
+        // A read-only field looks like the page behind it, so nobody tries to type there.
+        QPalette look = palette();
+        if (readOnly)
+            look.setColor(QPalette::Base, look.color(QPalette::Window));
+        m_edits[i]->setPalette(look);
     }
     m_sizeNote->setVisible(sizeFixed);
 }
