@@ -22,6 +22,10 @@
 #include "MainStatusBar.h"
 #include "MessageBoxPrompt.h"
 #include "PropPgeButtonActions.h"
+#include "PropPgeButtonColor.h"
+#include "PropPgeButtonDimension.h"
+#include "PropPgePanelColor.h"
+#include "PropPgePanelDimension.h"
 #include "PropertiesWindow.h"
 #include "RecentFileList.h"
 #include "RemoteConnection.h"
@@ -322,10 +326,22 @@ void CMainFrame::ConnectPropertiesSheet() {
         },
         m_app.GetPrompt()));
     auto pages = [this](CPropertySheetPlan::Page page, QWidget* parent) -> CPropertyPage* {
-        if (page == CPropertySheetPlan::Page::Actions)
+        using Page = CPropertySheetPlan::Page;
+        switch (page) {
+        case Page::Actions:
             return new CPropPgeButtonActions(*m_actionDialogs, m_app.GetPrompt(), &Registry(),
                                              parent);
-        return nullptr;
+        case Page::ButtonDimension:
+            return new CPropPgeButtonDimension(m_app.GetPrompt(), parent);
+        case Page::PanelDimension:
+            return new CPropPgePanelDimension(m_app.GetPrompt(), parent);
+        case Page::ButtonColour:
+            return new CPropPgeButtonColor(parent);
+        case Page::PanelColour:
+            return new CPropPgePanelColor(parent);
+        default:
+            return nullptr;
+        }
     };
     m_properties = new CPropertiesWindow(
         m_app.GetContext(), [this] { return Active(); }, pages, this);

@@ -25,10 +25,6 @@ public:
 
     CColourLogic& Logic() { return m_logic; }
 
-signals:
-    // A refresh code of the properties sheet: 6 after a colour changed.
-    void refreshRequested(int code);
-
 private:
     using Part = CColourLogic::Part;
 

@@ -28,10 +28,6 @@ public:
 
     CDimensionLogic& Logic() { return m_logic; }
 
-signals:
-    // A refresh code of the properties sheet: 4 after a move, 5 after a resize.
-    void refreshRequested(int code);
-
 private:
     using Field = CDimensionLogic::Field;
 

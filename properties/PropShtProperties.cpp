@@ -37,6 +37,8 @@ CPropertyPage* CPropShtProperties::PageObject(Page page) {
     if (made == nullptr)
         made = new CPropPgeReadOnly(page, this);
     made->hide();
+    connect(made, &CPropertyPage::refreshRequested, this,
+            [this](int code) { OwnMessageHandler(code); });
     m_pages[page] = made;
     return made;
 }

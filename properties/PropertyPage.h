@@ -16,4 +16,9 @@ public:
     virtual void ShowTarget(const CPropertyTarget& target) = 0;
     // Reads the model again for the same target.
     virtual void UpdatePage() = 0;
+
+signals:
+    // After a change: the sheet refreshes the pages of the refresh code (4 and 5 dimension,
+    // 6 colour, ...; see CPropShtProperties::OwnMessageHandler).
+    void refreshRequested(int code);
 };
