@@ -40,6 +40,17 @@ bool CRFLogic::SetKnobs(int channel, int extender) {
     return Store(std::clamp(channel, 0, MaxChannel), std::clamp(extender, 0, MaxExtender), true);
 }
 
+std::vector<CUndoRedoElement::DeviceChannel> CRFLogic::OtherChannels() const {
+    // The devices PropagateChannelId writes to: every top-level device after the first.
+    std::vector<CUndoRedoElement::DeviceChannel> channels;
+    for (int i = 1; i < m_document->GetNrOfFolders(); ++i) {
+        auto* device = dynamic_cast<CFolderDevice*>(m_document->GetFolder(i));
+        if (device && device != m_device)
+            channels.push_back({device, device->GetExtendedData().GetChannelId()});
+    }
+    return channels;
+}
+
 bool CRFLogic::Store(int channel, int extender, bool propagate) {
     CExtendedData data = m_device->GetExtendedData();
     if (data.GetChannelId().GetChannelID() == channel &&
@@ -53,6 +64,8 @@ bool CRFLogic::Store(int channel, int extender, bool propagate) {
             [&](CUndoRedoElement& e) {
                 e.SetFolderDevice(m_device);
                 e.SetDeviceRF(data.GetChannelId(), data.GetExtenderId());
+                if (propagate)
+                    e.SetOtherChannels(OtherChannels());
             },
             [&] {
                 data.SetChannelId(CChannelID(channel));

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "UndoRedoElement.h"
+
+#include <vector>
+
 class CDocVorn;
 class CFolder;
 class CFolderDevice;
@@ -7,7 +11,8 @@ class CFolderDevice;
 // The RF page without widgets: whether a device is sent by IR or through an RF extender, and
 // the extender's channel and id. RF is on exactly when the device's extender id is set. All
 // devices of a configuration share one channel, so a new channel goes to every device.
-// Every change records element 309 with the device's channel and extender as they were.
+// Every change records element 309 with the device's channel and extender as they were, and
+// the channels of the other devices a new channel overwrote.
 class CRFLogic {
 public:
     static constexpr int MaxChannel = 4;
@@ -34,6 +39,8 @@ public:
 
 private:
     bool Store(int channel, int extender, bool propagate);
+    // The channels of the devices a new channel goes to, besides this one.
+    std::vector<CUndoRedoElement::DeviceChannel> OtherChannels() const;
 
     CDocVorn* m_document = nullptr;
     CFolderDevice* m_device = nullptr;

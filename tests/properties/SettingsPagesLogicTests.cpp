@@ -185,6 +185,7 @@ TEST_F(SettingsPages, RFWithoutAChannelInUseTakesChannelZero) {
 
 TEST_F(SettingsPages, TurningAKnobSendsTheChannelToEveryDevice) {
     SetRF(s.tv, 1, 2);
+    SetRF(s.radio, 2, -1);
     CRFLogic logic;
     logic.SetTarget(&doc, s.tv);
     const std::string before = State();
@@ -200,10 +201,8 @@ TEST_F(SettingsPages, TurningAKnobSendsTheChannelToEveryDevice) {
     EXPECT_FALSE(logic.SetKnobs(4, 9)) << "nothing changed";
     EXPECT_EQ(UndoCount(), 1);
 
-    doc.OnEditUndo();
-    EXPECT_EQ(s.tv->GetExtendedData().GetChannelId().GetChannelID(), 1);
-    EXPECT_EQ(s.tv->GetExtendedData().GetExtenderId().GetExtenderID(), 2);
-    (void)before;
+    // Undo gives every device its own channel back.
+    ExpectUndoRedo(1, before, State());
 }
 
 TEST_F(SettingsPages, KnobsKeepToTheirRangesAndRestWhileIR) {
