@@ -1,13 +1,10 @@
-#include "ActionListScene.h"
 #include "AppContext.h"
 #include "DeviceSettingsLogic.h"
 #include "DocVorn.h"
 #include "FolderDevice.h"
 #include "GeneralLogic.h"
-#include "ModelBuilder.h"
-#include "NoFileDocumentIO.h"
 #include "RFLogic.h"
-#include "ScriptedPrompt.h"
+#include "SettingsPagesScene.h"
 #include "SysPropsQM140.h"
 #include "UndoRedo.h"
 
@@ -17,11 +14,8 @@
 
 namespace {
 
-// The scene of the action list tests (System, TV, Radio) with the Home device after them.
-class SettingsPages : public testing::Test {
+class SettingsPages : public testing::Test, protected CSettingsPagesScene {
 protected:
-    SettingsPages() { home = CModelBuilder(doc).AddDevice("Home", CFolder::TypeHomeDevice); }
-
     // Everything these pages edit, so that undo and redo can be compared whole.
     std::string State() {
         std::ostringstream text;
@@ -52,13 +46,6 @@ protected:
             doc.OnEditRedo();
         EXPECT_EQ(State(), after);
     }
-
-    CScriptedPrompt prompt;
-    CNoFileDocumentIO io;
-    CAppContext app{prompt, nullptr, io};
-    CDocVorn doc{app};
-    CActionListScene s{doc, true};
-    CFolderDevice* home = nullptr;
 };
 
 TEST_F(SettingsPages, DeviceSettingsAreOnlyForUserDevices) {
