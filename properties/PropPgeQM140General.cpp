@@ -29,6 +29,11 @@ CPropPgeQM140General::CPropPgeQM140General(QWidget* parent) : CPropertyPage(pare
     UpdatePage();
 }
 
+CPropPgeQM140General::~CPropPgeQM140General() {
+    // The field loses the focus while it is destroyed, after this page is gone.
+    m_comments->removeEventFilter(this);
+}
+
 void CPropPgeQM140General::ShowTarget(const CPropertyTarget& target) {
     // What was typed belongs to the document shown until now.
     CommitComments();

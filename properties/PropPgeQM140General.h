@@ -15,6 +15,7 @@ class CPropPgeQM140General : public CPropertyPage {
     Q_OBJECT
 public:
     explicit CPropPgeQM140General(QWidget* parent = nullptr);
+    ~CPropPgeQM140General() override;
 
     void ShowTarget(const CPropertyTarget& target) override;
     void UpdatePage() override;

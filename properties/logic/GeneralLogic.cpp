@@ -6,6 +6,14 @@
 #include "SysPropsQM140.h"
 #include "UndoRedoElement.h"
 
+void CGeneralLogic::SetDocument(CDocVorn* document) {
+    m_document = document;
+}
+
+CDocVorn* CGeneralLogic::GetDocument() const {
+    return m_document.data();
+}
+
 std::string CGeneralLogic::GetComments() const {
     return m_document ? m_document->GetSystemProperties().GetCCFSegHeader().GetVersionString()
                       : std::string();

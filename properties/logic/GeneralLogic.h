@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <string>
 
 class CDocVorn;
@@ -9,8 +10,8 @@ class CDocVorn;
 // the text records element 304 with the text as it was; toggling protection records 308.
 class CGeneralLogic {
 public:
-    void SetDocument(CDocVorn* document) { m_document = document; }
-    CDocVorn* GetDocument() const { return m_document; }
+    void SetDocument(CDocVorn* document);
+    CDocVorn* GetDocument() const;
 
     std::string GetComments() const;
     bool IsProtected() const;
@@ -21,5 +22,6 @@ public:
     bool SetProtected(bool isProtected);
 
 private:
-    CDocVorn* m_document = nullptr;
+    // The page may store typed text for a document that was closed meanwhile.
+    QPointer<CDocVorn> m_document;
 };

@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -162,6 +163,20 @@ TEST_F(SettingsPagesGui, CommentsAreStoredWhenTheFieldIsLeft) {
     EXPECT_TRUE(doc.IsProtected());
     EXPECT_EQ(UndoCount(), 2);
     EXPECT_EQ(doc.GetUndoRedo().GetNrOfElements(CUndoRedo::RedoList), 0);
+}
+
+TEST_F(SettingsPagesGui, TextTypedForAClosedDocumentIsDropped) {
+    CPropPgeQM140General page;
+    auto other = std::make_unique<CDocVorn>(app);
+    page.show();
+    CPropertyTarget target;
+    target.document = other.get();
+    page.ShowTarget(target);
+    Find<QPlainTextEdit>(page, "editComments")->setPlainText("typed, not yet stored");
+    other.reset();
+    page.ShowTarget(Target(s.tv));
+    EXPECT_EQ(UndoCount(), 0);
+    EXPECT_EQ(Find<QPlainTextEdit>(page, "editComments")->toPlainText(), "");
 }
 
 TEST_F(SettingsPagesGui, SheetShowsThePagesOfADevice) {
