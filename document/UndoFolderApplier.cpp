@@ -108,11 +108,23 @@ bool CUndoFolderApplier::ApplyDeviceValue(int type, Element& element, Element& o
         data.SetChannelId(element.GetDeviceRFChannel());
         data.SetExtenderId(element.GetDeviceRFExtender());
         device->SetExtendedData(data);
+        RestoreOtherChannels(element, opposite);
         return true;
     }
     default:
         return false;
     }
+}
+
+void CUndoFolderApplier::RestoreOtherChannels(Element& element, Element& opposite) {
+    std::vector<Element::DeviceChannel> now;
+    for (const Element::DeviceChannel& other : element.GetOtherChannels()) {
+        CExtendedData data = other.device->GetExtendedData();
+        now.push_back({other.device, data.GetChannelId()});
+        data.SetChannelId(other.channel);
+        other.device->SetExtendedData(data);
+    }
+    opposite.SetOtherChannels(now);
 }
 
 // The system properties hand out copies: change a copy and store it back.

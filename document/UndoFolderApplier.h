@@ -27,6 +27,9 @@ public:
     bool MoveDevice(Element& element, Element& opposite);
 
 private:
+    // The channels a new RF channel overwrote on the other devices (309).
+    static void RestoreOtherChannels(Element& element, Element& opposite);
+
     CDocBase& m_doc;
     CUndoLinkGuard m_links;
 };

@@ -139,6 +139,16 @@ public:
     void SetDeviceRF(CChannelID channel, CExtenderID extender);
     CChannelID GetDeviceRFChannel() const { return m_device.GetExtendedData().GetChannelId(); }
     CExtenderID GetDeviceRFExtender() const { return m_device.GetExtendedData().GetExtenderId(); }
+    // The channels of the other devices a new channel went to (309), as they were: all
+    // devices share one channel, and undo gives each its own back.
+    struct DeviceChannel {
+        CFolderDevice* device = nullptr;
+        CChannelID channel;
+    };
+    const std::vector<DeviceChannel>& GetOtherChannels() const { return m_otherChannels; }
+    void SetOtherChannels(const std::vector<DeviceChannel>& channels) {
+        m_otherChannels = channels;
+    }
 
     // Remote-wide values.
     const std::string& GetCFSegHeaderVersionString() const {
@@ -253,6 +263,7 @@ private:
     bool m_bPressed = false;
     float m_fZoomFactor = 0.0f;
     std::optional<bool> m_protected;
+    std::vector<DeviceChannel> m_otherChannels;
 
     CWidgetSet m_widgetOrder;
     std::unique_ptr<CFolderPage> m_container;
