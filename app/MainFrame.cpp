@@ -24,8 +24,11 @@
 #include "PropPgeButtonActions.h"
 #include "PropPgeButtonColor.h"
 #include "PropPgeButtonDimension.h"
+#include "PropPgeDeviceSettings.h"
 #include "PropPgePanelColor.h"
 #include "PropPgePanelDimension.h"
+#include "PropPgeQM140General.h"
+#include "PropPgeRF.h"
 #include "PropertiesWindow.h"
 #include "RecentFileList.h"
 #include "RemoteConnection.h"
@@ -339,6 +342,12 @@ void CMainFrame::ConnectPropertiesSheet() {
             return new CPropPgeButtonColor(parent);
         case Page::PanelColour:
             return new CPropPgePanelColor(parent);
+        case Page::DeviceSettings:
+            return new CPropPgeDeviceSettings(parent);
+        case Page::RF:
+            return new CPropPgeRF(parent);
+        case Page::QM140General:
+            return new CPropPgeQM140General(parent);
         default:
             return nullptr;
         }

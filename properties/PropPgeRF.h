@@ -23,8 +23,6 @@ public:
 
     CRFLogic& Logic() { return m_logic; }
 
-signals:
-    void refreshRequested(int code);
 
 private:
     QDial* AddDial(const char* name, int maximum, const QString& tip);
