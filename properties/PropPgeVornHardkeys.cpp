@@ -15,22 +15,28 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
 // Key buttons are clear glass over the drawn keys: the picture shows through, the pressed
 // key is tinted with the accent colour.
-QString KeyStyle() {
+QString KeyStyle(const CHardkeyLayout::Slot& slot) {
     const QColor accent = CIconPalette::Accent();
+    // The tint follows the drawn key's outline.
+    const int radius = slot.shape == CHardkeyLayout::Shape::Rounded
+                           ? 6
+                           : std::min(slot.place.width, slot.place.height) / 2;
     return QString("QPushButton { background: transparent; border: 1px solid transparent;"
-                   " border-radius: 5px; }"
+                   " border-radius: %5px; }"
                    "QPushButton:hover { border: 1px solid %1; }"
                    "QPushButton:checked { background: rgba(%2, %3, %4, 90);"
                    " border: 2px solid %1; }")
         .arg(accent.name())
         .arg(accent.red())
         .arg(accent.green())
-        .arg(accent.blue());
+        .arg(accent.blue())
+        .arg(radius);
 }
 
 } // namespace
@@ -45,7 +51,6 @@ CPropPgeVornHardkeys::CPropPgeVornHardkeys(CActionDialogs& dialogs, CPrompt& pro
 
 QWidget* CPropPgeVornHardkeys::BuildPicture() {
     m_picture = new CRemotePicture(this);
-    const QString style = KeyStyle();
     const auto& places = CHardkeyLayout::Slots();
     for (std::size_t s = 0; s < places.size(); ++s) {
         const CHardkeyLayout::Slot& slot = places[s];
@@ -54,7 +59,7 @@ QWidget* CPropPgeVornHardkeys::BuildPicture() {
         key->setCheckable(true);
         key->setAutoDefault(false);
         key->setFocusPolicy(Qt::TabFocus);
-        key->setStyleSheet(style);
+        key->setStyleSheet(KeyStyle(slot));
         key->setGeometry(slot.place.x, slot.place.y, slot.place.width, slot.place.height);
         key->setAccessibleName(slot.keyName);
         if (CHardkeyLayout::IsFirmKey(slot.keyIndex))
