@@ -4,13 +4,14 @@
 #include "FolderPage.h"
 #include "Hardkey.h"
 #include "HardkeyLayout.h"
+#include "HardkeyScene.h"
 #include "HardkeysLogic.h"
-#include "ModelBuilder.h"
 #include "ModelText.h"
 #include "NoFileDocumentIO.h"
 #include "PropertyTarget.h"
 #include "ScriptedPrompt.h"
 #include "UndoRedo.h"
+#include "WidgetButton.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -20,19 +21,8 @@ namespace {
 
 using Layout = CHardkeyLayout;
 
-// System (with its system page) and TV, each with the 18 standard keys.
 class HardkeysLogic : public testing::Test {
 protected:
-    HardkeysLogic() {
-        CModelBuilder build(doc);
-        system = build.AddDevice("System", CFolder::TypeSystemDevice);
-        systemPage = build.AddPage(system, "System Page");
-        systemPage->SetFolderType(CFolder::TypeSystemPage);
-        tv = build.AddDevice("TV");
-        main = build.AddPage(tv, "Main");
-        button = build.AddButton(main, "Play");
-    }
-
     CPropertyTarget Target(CFolder* folder) { return {&doc, nullptr, nullptr, folder}; }
     static int SlotOf(int keyIndex) {
         for (std::size_t s = 0; s < Layout::Slots().size(); ++s) {
@@ -47,11 +37,12 @@ protected:
     CNoFileDocumentIO io;
     CAppContext app{prompt, nullptr, io};
     CDocVorn doc{app};
-    CFolderDevice* system;
-    CFolderPage* systemPage;
-    CFolderDevice* tv;
-    CFolderPage* main;
-    CWidgetButton* button;
+    CHardkeyScene scene{doc};
+    CFolderDevice* system = scene.system;
+    CFolderPage* systemPage = scene.systemPage;
+    CFolderDevice* tv = scene.tv;
+    CFolderPage* main = scene.main;
+    CWidgetButton* button = scene.play;
     CHardkeysLogic logic;
 };
 

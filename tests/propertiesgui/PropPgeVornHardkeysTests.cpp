@@ -6,7 +6,7 @@
 #include "FolderPage.h"
 #include "Hardkey.h"
 #include "HardkeyLayout.h"
-#include "ModelBuilder.h"
+#include "HardkeyScene.h"
 #include "NoFileDocumentIO.h"
 #include "PropPgeButtonActions.h"
 #include "PropPgeVornHardkeys.h"
@@ -28,17 +28,10 @@ namespace {
 
 using Layout = CHardkeyLayout;
 
-// The page on a document with System (and its system page) and TV, each with the standard
-// keys.
+// The page on the hard keys scene.
 class PageHardkeys : public testing::Test {
 protected:
     PageHardkeys() {
-        CModelBuilder build(doc);
-        system = build.AddDevice("System", CFolder::TypeSystemDevice);
-        systemPage = build.AddPage(system, "System Page");
-        systemPage->SetFolderType(CFolder::TypeSystemPage);
-        tv = build.AddDevice("TV");
-        build.AddPage(tv, "Main");
         page.resize(640, 520);
         page.show();
     }
@@ -70,9 +63,10 @@ protected:
     CNoFileDocumentIO io;
     CAppContext app{prompt, nullptr, io};
     CDocVorn doc{app};
-    CFolderDevice* system;
-    CFolderPage* systemPage;
-    CFolderDevice* tv;
+    CHardkeyScene scene{doc};
+    CFolderDevice* system = scene.system;
+    CFolderPage* systemPage = scene.systemPage;
+    CFolderDevice* tv = scene.tv;
     CActionListScriptedDialogs dialogs;
     CPropPgeVornHardkeys page{dialogs, prompt, nullptr};
 };
