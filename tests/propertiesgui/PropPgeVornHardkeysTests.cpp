@@ -10,6 +10,7 @@
 #include "NoFileDocumentIO.h"
 #include "PropPgeButtonActions.h"
 #include "PropPgeVornHardkeys.h"
+#include "PropShtProperties.h"
 #include "RemotePicture.h"
 #include "ScriptedPrompt.h"
 #include "TestActions.h"
@@ -21,6 +22,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -215,4 +217,28 @@ TEST_F(PageHardkeys, Screenshot) {
     Show(system);
     PressKey(13);
     EXPECT_TRUE(page.grab().save(QDir(folder).filePath("PropPgeVornHardkeys-system.png")));
+}
+
+// In the sheet: the tab "Hard Buttons" of a device and of the system page, each on its key
+// folder.
+TEST_F(PageHardkeys, TheSheetShowsThePageForADeviceAndTheSystemPage) {
+    CPropShtProperties sheet(nullptr, [this](CPropertySheetPlan::Page kind, QWidget* parent) {
+        return kind == CPropertySheetPlan::Page::Hardkeys
+                   ? new CPropPgeVornHardkeys(dialogs, prompt, nullptr, parent)
+                   : nullptr;
+    });
+    sheet.show();
+    auto* tabs = sheet.findChild<QTabWidget*>("tabsProperties");
+    ASSERT_NE(tabs, nullptr);
+    for (CFolder* folder : std::initializer_list<CFolder*>{scene.tv, scene.systemPage}) {
+        sheet.SetSelection({&doc, nullptr, nullptr, folder});
+        QStringList titles;
+        for (int i = 0; i < tabs->count(); ++i)
+            titles << tabs->tabText(i);
+        EXPECT_TRUE(titles.contains("Hard Buttons")) << titles.join(",").toStdString();
+        auto* hardkeys = sheet.findChild<CPropPgeVornHardkeys*>("PropPgeVornHardkeys");
+        ASSERT_NE(hardkeys, nullptr);
+        EXPECT_EQ(hardkeys->Logic().GetKeyFolder(),
+                  folder == scene.tv ? static_cast<CFolder*>(scene.tv) : scene.system);
+    }
 }
