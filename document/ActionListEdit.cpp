@@ -5,6 +5,7 @@
 #include "ActionSet.h"
 #include "DocBase.h"
 #include "DocumentEdit.h"
+#include "Hardkey.h"
 #include "TreeLineage.h"
 #include "UndoLinkGuard.h"
 #include "UndoRedoElement.h"
@@ -116,5 +117,15 @@ bool CActionListEdit::SetGID(CModelObject* owner, std::int32_t gid, bool markMod
         605, owner,
         [&](CUndoRedoElement& e) { e.GetActionList().gid = CActionOwner::GetGID(owner); },
         [&] { CActionOwner::SetGID(owner, gid); }, markModified);
+    return true;
+}
+
+bool CActionListEdit::SetHardkeyLabel(CHardkey* key, const std::string& label,
+                                      const std::string& before) {
+    if (!ListOf(key) || label == before)
+        return false;
+    Record(
+        606, key, [&](CUndoRedoElement& e) { e.SetButtonLabel(before); },
+        [&] { key->SetHardkeyLabel(label); });
     return true;
 }

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 class CAction;
 class CActionSet;
 class CDocBase;
+class CHardkey;
 class CModelObject;
 class CUndoRedoElement;
 
@@ -37,6 +39,10 @@ public:
     // False when the GID is the owner's already (nothing is recorded). A choice the page
     // makes itself (a mode switch) leaves the modified state as it is.
     bool SetGID(CModelObject* owner, std::int32_t gid, bool markModified = true);
+    // The on-screen label of a firm key, as one step back to before (the label the key had
+    // when the user started typing, which may have been shown in place meanwhile). False
+    // when the key is not in the document or nothing changed since before.
+    bool SetHardkeyLabel(CHardkey* key, const std::string& label, const std::string& before);
 
 private:
     // The owner's action list when the owner stands in the document's tree.

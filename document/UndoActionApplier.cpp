@@ -4,6 +4,7 @@
 #include "ActionOwner.h"
 #include "ActionSet.h"
 #include "DocBase.h"
+#include "Hardkey.h"
 #include "TreeLineage.h"
 #include "UndoLinkGuard.h"
 #include "UndoRedoElement.h"
@@ -94,5 +95,14 @@ bool CUndoActionApplier::ApplyGID(Element& element, Element& opposite) {
     CModelObject* owner = element.GetActionList().owner;
     opposite.GetActionList().gid = CActionOwner::GetGID(owner);
     CActionOwner::SetGID(owner, element.GetActionList().gid);
+    return true;
+}
+
+bool CUndoActionApplier::ApplyHardkeyLabel(Element& element, Element& opposite) {
+    auto* key = dynamic_cast<CHardkey*>(element.GetActionList().owner);
+    if (!key || !ListOf(element, opposite))
+        return false;
+    opposite.SetButtonLabel(key->GetHardkeyLabel());
+    key->SetHardkeyLabel(element.GetButtonLabel());
     return true;
 }

@@ -23,6 +23,7 @@ public:
     bool Exchange(Element& element, Element& opposite);
     bool Replace(Element& element, Element& opposite);
     bool ApplyGID(Element& element, Element& opposite);
+    bool ApplyHardkeyLabel(Element& element, Element& opposite);
 
 private:
     // The owner's list while the owner stands in the tree, else null; names the owner in the

@@ -81,6 +81,7 @@ constexpr ElementKind ElementKinds[] = {
     {603, 603, CDocBase::TabActions, "Action Exchange", Change::Actions},
     {604, 604, CDocBase::TabActions, "Action Replace", Change::Actions},
     {605, 605, CDocBase::TabActions, "GID", Change::Actions},
+    {606, 606, CDocBase::TabHardkeys, "Hardkey Label", Change::Actions},
 };
 
 const ElementKind* FindKind(int type) {
@@ -322,6 +323,8 @@ CUndoApplier::Outcome CUndoApplier::Apply(Element& element, Element& opposite) {
         return done(m_actions.Replace(element, opposite));
     case 605:
         return done(m_actions.ApplyGID(element, opposite));
+    case 606:
+        return done(m_actions.ApplyHardkeyLabel(element, opposite));
     default:
         return Outcome::Failed;
     }

@@ -31,7 +31,7 @@ class CWidget;
 class CWidgetFrame;
 
 // One recorded edit: which objects it concerns and the state that applying it puts back.
-// The element type says which fields are meaningful (101 to 605; -1 while unset).
+// The element type says which fields are meaningful (101 to 606; -1 while unset).
 //
 // Saved values live in value holders of the model's own classes (a button, a panel, a status
 // field, a page, a device, a segment header, a settings record), which never join a document,
@@ -203,7 +203,8 @@ public:
     CKeptAliases& GetKeptAliases() { return m_keptAliases; }
     const CKeptAliases& GetKeptAliases() const { return m_keptAliases; }
 
-    // An action list edit (601 to 605): the owner, the actions and the values it concerns.
+    // An action list edit (601 to 605) and a hard key's label (606, the label kept as the
+    // button label): the owner, the actions and the values it concerns.
     // The action it holds is out of the model, so the element always destroys it.
     CActionListRecord& GetActionList() { return m_actionList; }
     const CActionListRecord& GetActionList() const { return m_actionList; }
