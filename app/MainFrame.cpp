@@ -29,6 +29,7 @@
 #include "PropPgePanelDimension.h"
 #include "PropPgeQM140General.h"
 #include "PropPgeRF.h"
+#include "PropPgeVornHardkeys.h"
 #include "PropertiesWindow.h"
 #include "RecentFileList.h"
 #include "RemoteConnection.h"
@@ -348,6 +349,9 @@ void CMainFrame::ConnectPropertiesSheet() {
             return new CPropPgeRF(parent);
         case Page::QM140General:
             return new CPropPgeQM140General(parent);
+        case Page::Hardkeys:
+            return new CPropPgeVornHardkeys(*m_actionDialogs, m_app.GetPrompt(), &Registry(),
+                                            parent);
         default:
             return nullptr;
         }
