@@ -18,6 +18,9 @@ class CHardkey : public CModelObject {
     DECLARE_MODEL_CLASS(CHardkey)
 public:
     enum HardkeyType : std::int32_t { TypeHardkey = 0, TypeFirmkey = 1 };
+    // The key ids of the two firm keys whose labels the system page shows.
+    static constexpr std::int32_t Firm1Id = 4;
+    static constexpr std::int32_t Firm2Id = 5;
 
     CHardkey() = default;
     ~CHardkey() override = default;

@@ -2,10 +2,12 @@
 
 #include "DocVorn.h"
 #include "FolderPage.h"
+#include "Hardkey.h"
 #include "ScrollViewVorn.h"
 #include "TreeLineage.h"
 #include "ViewHint.h"
 #include "ViewPage.h"
+#include "WidgetButton.h"
 
 void CCanvasHintFollower::Follow(const CViewHint& hint) {
     using Change = CViewHint::Change;
@@ -36,10 +38,30 @@ void CCanvasHintFollower::Follow(const CViewHint& hint) {
     case Change::Grid:
         m_canvas.ReloadSettings();
         break;
+    case Change::Actions: // no page shows what a button does, but firm keys show their labels
+        if (const auto* key = dynamic_cast<const CHardkey*>(hint.GetObject());
+            key && key->GetHardkeyType() == CHardkey::TypeFirmkey)
+            RebuildFirmKeyPages();
+        break;
     case Change::Moved:
     case Change::Settings:
-    case Change::Actions: // no page shows what a button does
         break;
+    }
+}
+
+// The open pages with a firm key label button: the system page, whatever device's key changed,
+// because undo names only the key.
+void CCanvasHintFollower::RebuildFirmKeyPages() {
+    for (int p = 0; p < m_canvas.GetNrOfFolders(); ++p) {
+        CFolderPage* page = m_canvas.GetFolder(p)->GetFolderPage();
+        for (int w = 0; w < page->GetNrOfWidgets(); ++w) {
+            const auto* button = dynamic_cast<const CWidgetButton*>(page->GetWidget(w));
+            if (button && (button->GetButtonType() == CWidgetButton::FirmKey1 ||
+                           button->GetButtonType() == CWidgetButton::FirmKey2)) {
+                RebuildPage(page);
+                break;
+            }
+        }
     }
 }
 

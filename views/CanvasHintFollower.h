@@ -15,6 +15,7 @@ public:
 
 private:
     void RebuildPage(CFolderPage* page);
+    void RebuildFirmKeyPages();
     void CloseRemoved(const CViewHint& hint);
     void OnEverything();
     void OnZoomed();

@@ -1,4 +1,6 @@
 #include "CeBitmap.h"
+#include "FolderSet.h"
+#include "Hardkey.h"
 #include "PageFrame.h"
 #include "RenderFixture.h"
 #include "SelectionMark.h"
@@ -465,6 +467,42 @@ TEST_F(PageRenderer, ChangesShowAtTheNextPainting) {
     EXPECT_EQ(Pixel(RenderAt(1), 120, 110), qRgb(0x22, 0x22, 0x22));
     button->SetTransparentColorIndex(2);
     EXPECT_EQ(Pixel(RenderAt(1), 120, 110), White);
+}
+
+// A firm key label button shows the label its device gives the firm key below it, as the
+// remote does; a label of the button's own wins.
+TEST_F(PageRenderer, FirmKeyLabelButtonsShowTheirKeysLabels) {
+    CFolderSet::AddHardkeysVorn(device);
+    const QRect rect(10, 280, 60, 20);
+    const auto firmButton = [&](std::int32_t type, int x) {
+        CWidgetButton* button = AddButton(x, rect.y(), rect.width(), rect.height(), Black);
+        button->SetButtonType(type);
+        button->SetFontSize(10);
+        button->SetColorText(0, MakeColor(255, 255, 255));
+        return button;
+    };
+    CWidgetButton* first = firmButton(CWidgetButton::FirmKey1, rect.x());
+    firmButton(CWidgetButton::FirmKey2, 170);
+    EXPECT_EQ(CountOf(RenderAt(1), Black, rect), rect.width() * rect.height());
+    const auto keyOfId = [&](std::int32_t id) -> CHardkey* {
+        for (int k = 0; k < device->GetNrOfHardkeys(); ++k) {
+            if (device->GetHardkey(k)->GetHardkeyID() == id)
+                return device->GetHardkey(k);
+        }
+        return nullptr;
+    };
+    keyOfId(CHardkey::Firm1Id)->SetHardkeyLabel("Guide");
+    keyOfId(CHardkey::Firm2Id)->SetHardkeyLabel("Info");
+    const QImage keyLabels = RenderAt(1);
+    EXPECT_LT(CountOf(keyLabels, Black, rect), rect.width() * rect.height());
+    EXPECT_LT(CountOf(keyLabels, Black, rect.translated(160, 0)), rect.width() * rect.height());
+    // Pixel for pixel the label the button would show as its own.
+    first->SetButtonType(CWidgetButton::UserButton);
+    first->SetLabel("Guide");
+    EXPECT_EQ(RenderAt(1).copy(rect), keyLabels.copy(rect));
+    first->SetButtonType(CWidgetButton::FirmKey1);
+    first->SetLabel("Own");
+    EXPECT_NE(RenderAt(1).copy(rect), keyLabels.copy(rect));
 }
 
 } // namespace
