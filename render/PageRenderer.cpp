@@ -45,6 +45,7 @@ bool CPageRenderer::Paint(QPainter& painter, const CFolderPage& page,
     if (!CPageGeometry::IsZoomStep(options.zoom))
         return false;
     CPageGeometry geometry(page, options.zoom);
+    m_painter->SetFirmKeyDevice(options.firmKeyDevice);
     const QRect area(QPoint(0, 0), geometry.Size());
     Pass pass{painter,  page, options,
               geometry, area, options.frame ? area.adjusted(-1, -1, 1, 1) : area};
@@ -148,6 +149,7 @@ void CPageRenderer::PaintWidget(QPainter& painter, const CWidget& widget, double
     const QRect rect = CPageGeometry::WidgetRect(widget, zoom);
     if (rect.isEmpty())
         return;
+    m_painter->SetFirmKeyDevice(nullptr);
     m_painter->Paint(painter, widget, QRect(topLeft, rect.size()), zoom);
 }
 

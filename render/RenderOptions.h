@@ -4,6 +4,7 @@
 #include <QImage>
 #include <unordered_set>
 
+class CFolder;
 class CWidget;
 
 // What a caller asks of one painting of a page. The renderer reads no settings of its own:
@@ -34,6 +35,9 @@ struct CRenderOptions {
     // The page's background picture for this zoom, copied onto the page from its top-left
     // corner before the widgets (never on the system page); null draws nothing. Not owned.
     const QImage* background = nullptr;
+    // The device the remote would be showing: the firm key label buttons (of the system page)
+    // show its firm key labels. Null: the labels of the page's own device. Not owned.
+    const CFolder* firmKeyDevice = nullptr;
 
     // Widgets (or groups, CWidgetFrame) to mark as selected; a group is also marked when its
     // first member is in the set. Not owned.

@@ -1,8 +1,7 @@
 #include "WidgetPainter.h"
 
 #include "CeBitmap.h"
-#include "FolderPage.h"
-#include "Hardkey.h"
+#include "FirmKeyLabels.h"
 #include "ModelDocument.h"
 #include "RenderBitmapCache.h"
 #include "RenderFonts.h"
@@ -31,25 +30,6 @@ std::optional<QFont> LabelFont(const CWidget& widget, double zoom) {
     if (widget.GetFontSize() <= 0)
         return std::nullopt;
     return CRenderFonts::LabelFont(widget.GetFontSize(), zoom);
-}
-
-// A firm key label button of the system page names the firm key below it on the remote: it
-// shows the label its device gives that key, unless the button has a label of its own.
-std::string ButtonLabel(const CWidgetButton& button) {
-    const std::int32_t type = button.GetButtonType();
-    if (!button.GetLabel().empty() ||
-        (type != CWidgetButton::FirmKey1 && type != CWidgetButton::FirmKey2))
-        return button.GetLabel();
-    const std::int32_t keyId =
-        type == CWidgetButton::FirmKey1 ? CHardkey::Firm1Id : CHardkey::Firm2Id;
-    const CFolderPage* page = button.GetParentFolder();
-    const CFolder* device = page ? page->GetParentFolder() : nullptr;
-    for (int k = 0; device && k < device->GetNrOfHardkeys(); ++k) {
-        const CHardkey* key = device->GetHardkey(k);
-        if (key && key->GetHardkeyID() == keyId)
-            return key->GetHardkeyLabel();
-    }
-    return {};
 }
 
 } // namespace
@@ -126,7 +106,7 @@ void CWidgetPainter::PaintLook(QPainter& painter, const Look& look, const QRect&
 
 std::optional<CWidgetPainter::Look> CWidgetPainter::LookOf(const CWidget& widget,
                                                            double zoom) const {
-    std::optional<Look> look = OwnLookOf(widget, zoom);
+    std::optional<Look> look = OwnLookOf(widget, zoom, m_firmKeyDevice);
     if (!look)
         return look;
     const CCeBitmap* bitmap = look->bitmap == -1 ? nullptr : m_document.GetBitmap(look->bitmap);
@@ -136,13 +116,14 @@ std::optional<CWidgetPainter::Look> CWidgetPainter::LookOf(const CWidget& widget
     return look;
 }
 
-std::optional<CWidgetPainter::Look> CWidgetPainter::OwnLookOf(const CWidget& widget, double zoom) {
+std::optional<CWidgetPainter::Look> CWidgetPainter::OwnLookOf(const CWidget& widget, double zoom,
+                                                              const CFolder* firmKeyDevice) {
     Look look;
     if (const auto* button = dynamic_cast<const CWidgetButton*>(&widget)) {
         look.bitmap = button->GetBitmap(0);
         look.fill = button->GetColor(0);
         look.text = button->GetColorText(0);
-        look.label = ButtonLabel(*button);
+        look.label = CFirmKeyLabels::Label(*button, firmKeyDevice);
         look.font = LabelFont(widget, zoom);
     } else if (const auto* panel = dynamic_cast<const CWidgetPanel*>(&widget)) {
         look.bitmap = panel->GetBitmap();

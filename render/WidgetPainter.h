@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class CFolder;
 class CModelDocument;
 class CRenderBitmapCache;
 class CRenderTextCache;
@@ -40,6 +41,8 @@ public:
     // widget painted before with the same look is copied.
     void PaintVisible(QPainter& painter, const CWidget& widget, const QRect& rect,
                       const QRect& visible, double zoom) const;
+    // The device whose firm key labels the firm key label buttons show (null: their own).
+    void SetFirmKeyDevice(const CFolder* device) { m_firmKeyDevice = device; }
 
 private:
     // What the released look of a widget is made of.
@@ -53,7 +56,8 @@ private:
         std::optional<QRgb> transparent;
     };
     std::optional<Look> LookOf(const CWidget& widget, double zoom) const;
-    static std::optional<Look> OwnLookOf(const CWidget& widget, double zoom);
+    static std::optional<Look> OwnLookOf(const CWidget& widget, double zoom,
+                                         const CFolder* firmKeyDevice);
 
     void PaintLook(QPainter& painter, const Look& look, const QRect& rect, double zoom) const;
     QImage Compose(const Look& look, const QRect& rect, const QRect& part, double zoom) const;
@@ -67,4 +71,5 @@ private:
     CRenderBitmapCache& m_pictures;
     CRenderTextCache& m_texts;
     CWidgetImageCache& m_images;
+    const CFolder* m_firmKeyDevice = nullptr;
 };

@@ -1,13 +1,13 @@
 #include "CanvasHintFollower.h"
 
 #include "DocVorn.h"
+#include "FirmKeyLabels.h"
 #include "FolderPage.h"
 #include "Hardkey.h"
 #include "ScrollViewVorn.h"
 #include "TreeLineage.h"
 #include "ViewHint.h"
 #include "ViewPage.h"
-#include "WidgetButton.h"
 
 void CCanvasHintFollower::Follow(const CViewHint& hint) {
     using Change = CViewHint::Change;
@@ -53,15 +53,9 @@ void CCanvasHintFollower::Follow(const CViewHint& hint) {
 // because undo names only the key.
 void CCanvasHintFollower::RebuildFirmKeyPages() {
     for (int p = 0; p < m_canvas.GetNrOfFolders(); ++p) {
-        CFolderPage* page = m_canvas.GetFolder(p)->GetFolderPage();
-        for (int w = 0; w < page->GetNrOfWidgets(); ++w) {
-            const auto* button = dynamic_cast<const CWidgetButton*>(page->GetWidget(w));
-            if (button && (button->GetButtonType() == CWidgetButton::FirmKey1 ||
-                           button->GetButtonType() == CWidgetButton::FirmKey2)) {
-                RebuildPage(page);
-                break;
-            }
-        }
+        if (CFolderPage* page = m_canvas.GetFolder(p)->GetFolderPage();
+            CFirmKeyLabels::ShowsLabels(*page))
+            RebuildPage(page);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <unordered_set>
 
+class CFolder;
 class CFolderPage;
 class CWidget;
 class QPainter;
@@ -24,6 +25,8 @@ struct CPagePaintOptions {
     // Widgets being moved by a drag: drawn as nothing until the drop.
     std::unordered_set<const CWidget*> hidden;
     CCanvasSettings settings;
+    // The device of the current page: the system page's firm key label buttons show its labels.
+    const CFolder* firmKeyDevice = nullptr;
 };
 
 // Paints one open page for the canvas. The canvas caches what it paints and asks again only

@@ -19,6 +19,7 @@ CRenderOptions CRenderedPagePainter::ToRenderOptions(const CPagePaintOptions& op
     render.gridColumns = options.settings.gridColumns;
     render.gridRows = options.settings.gridRows;
     render.dragging = options.dragging;
+    render.firmKeyDevice = options.firmKeyDevice;
     return render;
 }
 

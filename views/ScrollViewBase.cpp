@@ -3,6 +3,7 @@
 #include "AppContext.h"
 #include "CanvasZoom.h"
 #include "DocBase.h"
+#include "FirmKeyLabels.h"
 #include "FolderPage.h"
 #include "RenderedPagePainter.h"
 #include "ViewButton.h"
@@ -212,11 +213,22 @@ void CScrollViewBase::SetCurrentPage(CFolderPage* page) {
     if (page == m_current)
         return;
     CViewPage* old = FindViewPage(m_current);
+    const CFolder* oldDevice = m_current ? m_current->GetParentFolder() : nullptr;
     m_current = page;
     if (old)
         RedrawPage(old);
     if (CViewPage* view = FindViewPage(page))
         RedrawPage(view);
+    if ((page ? page->GetParentFolder() : nullptr) != oldDevice)
+        RedrawFirmKeyPages();
+}
+
+// The system page names the firm keys as the current device labels them.
+void CScrollViewBase::RedrawFirmKeyPages() {
+    for (const auto& view : m_pages) {
+        if (CFirmKeyLabels::ShowsLabels(*view->GetFolderPage()))
+            RedrawPage(view.get());
+    }
 }
 
 void CScrollViewBase::ReloadSettings() {
@@ -295,6 +307,7 @@ CPagePaintOptions CScrollViewBase::OptionsFor(const CViewPage& page) const {
     options.current = page.GetFolderPage() == m_current;
     options.settings = m_settings;
     options.dragging = m_dragging;
+    options.firmKeyDevice = m_current ? m_current->GetParentFolder() : nullptr;
     for (int w = 0; w < page.GetNrOfWidgets(); ++w) {
         if (const CViewWidget* widget = page.GetWidget(w); widget->IsHidden())
             options.hidden.insert(widget->GetWidget());

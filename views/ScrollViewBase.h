@@ -93,6 +93,7 @@ public:
     const CPagePainter& GetPagePainter() const { return *m_painter; }
     // Marks the page to be painted again and repaints the part of the window it covers.
     void RedrawPage(CViewPage* page);
+    void RedrawFirmKeyPages();
     void RedrawAllPages();
     // While widgets are dragged no page marks its own widgets as selected.
     void SetDragging(bool dragging) { m_dragging = dragging; }

@@ -469,6 +469,14 @@ TEST_F(PageRenderer, ChangesShowAtTheNextPainting) {
     EXPECT_EQ(Pixel(RenderAt(1), 120, 110), White);
 }
 
+CHardkey* KeyOfId(CFolder* device, std::int32_t id) {
+    for (int k = 0; k < device->GetNrOfHardkeys(); ++k) {
+        if (device->GetHardkey(k)->GetHardkeyID() == id)
+            return device->GetHardkey(k);
+    }
+    return nullptr;
+}
+
 // A firm key label button shows the label its device gives the firm key below it, as the
 // remote does; a label of the button's own wins.
 TEST_F(PageRenderer, FirmKeyLabelButtonsShowTheirKeysLabels) {
@@ -484,15 +492,8 @@ TEST_F(PageRenderer, FirmKeyLabelButtonsShowTheirKeysLabels) {
     CWidgetButton* first = firmButton(CWidgetButton::FirmKey1, rect.x());
     firmButton(CWidgetButton::FirmKey2, 170);
     EXPECT_EQ(CountOf(RenderAt(1), Black, rect), rect.width() * rect.height());
-    const auto keyOfId = [&](std::int32_t id) -> CHardkey* {
-        for (int k = 0; k < device->GetNrOfHardkeys(); ++k) {
-            if (device->GetHardkey(k)->GetHardkeyID() == id)
-                return device->GetHardkey(k);
-        }
-        return nullptr;
-    };
-    keyOfId(CHardkey::Firm1Id)->SetHardkeyLabel("Guide");
-    keyOfId(CHardkey::Firm2Id)->SetHardkeyLabel("Info");
+    KeyOfId(device, CHardkey::Firm1Id)->SetHardkeyLabel("Guide");
+    KeyOfId(device, CHardkey::Firm2Id)->SetHardkeyLabel("Info");
     const QImage keyLabels = RenderAt(1);
     EXPECT_LT(CountOf(keyLabels, Black, rect), rect.width() * rect.height());
     EXPECT_LT(CountOf(keyLabels, Black, rect.translated(160, 0)), rect.width() * rect.height());
@@ -500,9 +501,19 @@ TEST_F(PageRenderer, FirmKeyLabelButtonsShowTheirKeysLabels) {
     first->SetButtonType(CWidgetButton::UserButton);
     first->SetLabel("Guide");
     EXPECT_EQ(RenderAt(1).copy(rect), keyLabels.copy(rect));
+    first->SetLabel("");
     first->SetButtonType(CWidgetButton::FirmKey1);
+    // The device the remote shows names the keys; where it gives no label, the page's own
+    // device does.
+    CFolderDevice other;
+    CFolderSet::AddHardkeysVorn(&other);
+    CRenderOptions options;
+    options.firmKeyDevice = &other;
+    EXPECT_EQ(Render(options).copy(rect), keyLabels.copy(rect));
+    KeyOfId(&other, CHardkey::Firm1Id)->SetHardkeyLabel("Info");
+    EXPECT_EQ(Render(options).copy(rect), keyLabels.copy(rect.translated(160, 0)));
     first->SetLabel("Own");
-    EXPECT_NE(RenderAt(1).copy(rect), keyLabels.copy(rect));
+    EXPECT_NE(Render(options).copy(rect), keyLabels.copy(rect.translated(160, 0)));
 }
 
 } // namespace
