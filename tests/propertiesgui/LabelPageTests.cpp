@@ -14,6 +14,7 @@
 #include "NoFileDocumentIO.h"
 #include "PropPgeLabel.h"
 #include "PropPgeVornHardkeys.h"
+#include "PropShtProperties.h"
 #include "RenderFonts.h"
 #include "ScriptedPrompt.h"
 #include "WidgetButton.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -283,4 +285,29 @@ TEST_F(HardkeyLabelDialog, AForeignCharacterIsRefusedOnOk) {
     EXPECT_TRUE(stayedOpen);
     EXPECT_NE(prompt.LastText().find("U+2192"), std::string::npos);
     EXPECT_EQ(Label(CHardkeyLayout::FirstFirmKey), "Guide");
+}
+
+// In the sheet: the tab "Label" of a page renames it; after an undo the sheet's refresh code
+// shows the old name again.
+TEST_F(PageLabel, TheSheetsLabelTabRenamesAPageAndRefreshesAfterUndo) {
+    CPropShtProperties sheet(nullptr, [this](CPropertySheetPlan::Page kind, QWidget* parent) {
+        return kind == CPropertySheetPlan::Page::Label ? new CPropPgeLabel(prompt, nullptr, parent)
+                                                       : nullptr;
+    });
+    sheet.show();
+    sheet.SetSelection({&doc, nullptr, nullptr, s.page});
+    auto* tabs = sheet.findChild<QTabWidget*>("tabsProperties");
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), 1);
+    EXPECT_EQ(tabs->tabText(0), "Label");
+    auto* label = sheet.findChild<CPropPgeLabel*>("PropPgeLabel");
+    ASSERT_NE(label, nullptr);
+    label->LabelEdit()->setFocus();
+    label->LabelEdit()->end(false);
+    QTest::keyClicks(label->LabelEdit(), "2");
+    EXPECT_EQ(s.page->GetFolderName(), "Main2");
+    EXPECT_EQ(CUndoListProbe::NewestType(doc), 203);
+    doc.OnEditUndo();
+    sheet.OwnMessageHandler(CLabelLogic::Refresh);
+    EXPECT_EQ(label->LabelEdit()->text(), "Main");
 }
