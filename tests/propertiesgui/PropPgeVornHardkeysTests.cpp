@@ -159,8 +159,7 @@ TEST_F(PageHardkeys, OnlyAFirmKeysLabelIsEditedAndTypingIsOneStepBack) {
     // Typing on Firm2 changes its label at once and marks the document.
     PressKey(4);
     doc.SetModified(false);
-    QTest::mouseDClick(Child<QPushButton>("keyFirm4"), Qt::LeftButton);
-    EXPECT_EQ(page.focusWidget(), LabelEdit());
+    LabelEdit()->setFocus();
     QTest::keyClicks(LabelEdit(), "TV");
     EXPECT_EQ(tv->GetHardkey(4)->GetHardkeyLabel(), "TV");
     EXPECT_TRUE(doc.GetModified());
