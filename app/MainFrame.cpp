@@ -25,6 +25,7 @@
 #include "PropPgeButtonColor.h"
 #include "PropPgeButtonDimension.h"
 #include "PropPgeDeviceSettings.h"
+#include "PropPgeLabel.h"
 #include "PropPgePanelColor.h"
 #include "PropPgePanelDimension.h"
 #include "PropPgeQM140General.h"
@@ -335,6 +336,8 @@ void CMainFrame::ConnectPropertiesSheet() {
         case Page::Actions:
             return new CPropPgeButtonActions(*m_actionDialogs, m_app.GetPrompt(), &Registry(),
                                              parent);
+        case Page::Label:
+            return new CPropPgeLabel(m_app.GetPrompt(), &Registry(), parent);
         case Page::ButtonDimension:
             return new CPropPgeButtonDimension(m_app.GetPrompt(), parent);
         case Page::PanelDimension:

@@ -1,5 +1,6 @@
 #include "LabelKeyboard.h"
 
+#include "RemoteCharacters.h"
 #include "RenderFonts.h"
 
 #include <QButtonGroup>
@@ -17,43 +18,6 @@ constexpr int KeySide = 30;
 // The label font's size and zoom on the keys: the remote's size 10, one and a half times.
 constexpr int KeyFontSize = 10;
 constexpr double KeyZoom = 1.5;
-
-// Glyphs the label font draws for the codes between the ASCII and the Latin-1 letters, where
-// Latin-1 itself has only control codes.
-char16_t UpperControlGlyph(unsigned char code) {
-    switch (code) {
-    case 0x80:
-        return u'\u20AC';
-    case 0x83:
-        return u'\u0192';
-    case 0x85:
-        return u'\u2026';
-    case 0x86:
-        return u'\u2020';
-    case 0x87:
-        return u'\u2021';
-    case 0x89:
-        return u'\u2030';
-    case 0x8B:
-        return u'\u2039';
-    case 0x8E:
-        return u'\u017D';
-    case 0x95:
-        return u'\u2022';
-    case 0x96:
-        return u'\u2013';
-    case 0x97:
-        return u'\u2014';
-    case 0x99:
-        return u'\u2122';
-    case 0x9B:
-        return u'\u203A';
-    case 0x9E:
-        return u'\u017E';
-    default:
-        return 0;
-    }
-}
 
 QString Hex(char latin1) {
     return QString::number(static_cast<unsigned char>(latin1), 16).toUpper().rightJustified(2, '0');
@@ -129,10 +93,14 @@ QString CLabelKeyboard::Face(char latin1) {
     if (code == 0xAD)
         return QStringLiteral("-");
     if (code >= 0x7F && code <= 0x9F) {
-        const char16_t glyph = UpperControlGlyph(code);
+        const char16_t glyph = CRemoteCharacters::UpperControlGlyph(code);
         return glyph ? QString(QChar(glyph)) : "x" + Hex(latin1);
     }
-    return QString(Character(latin1));
+    return Character(latin1);
+}
+
+QString CLabelKeyboard::Character(char latin1) {
+    return CRemoteCharacters::ToDisplay(std::string(1, latin1));
 }
 
 void CLabelKeyboard::SetMode(int mode) {
@@ -160,6 +128,6 @@ void CLabelKeyboard::SetMode(int mode) {
 void CLabelKeyboard::Type(int key) {
     if (!m_edit || !m_edit->isEnabled())
         return;
-    m_edit->insert(QString(Character(CLabelLogic::Keys(m_mode)[static_cast<std::size_t>(key)])));
+    m_edit->insert(Character(CLabelLogic::Keys(m_mode)[static_cast<std::size_t>(key)]));
     emit typed();
 }

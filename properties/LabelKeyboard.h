@@ -35,7 +35,7 @@ public:
     // glyph for their code ("x81").
     static QString Face(char latin1);
     // The character as the label field holds it.
-    static QChar Character(char latin1) { return QChar(static_cast<unsigned char>(latin1)); }
+    static QString Character(char latin1);
 
 signals:
     // The user chose a mode with its button.

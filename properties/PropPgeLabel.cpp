@@ -1,6 +1,7 @@
 #include "PropPgeLabel.h"
 
 #include "LabelKeyboard.h"
+#include "RemoteCharacters.h"
 #include "RenderFonts.h"
 
 #include <QComboBox>
@@ -55,7 +56,7 @@ void CPropPgeLabel::ShowTarget(const CPropertyTarget& target) {
 
 void CPropPgeLabel::UpdatePage() {
     const std::string text = m_logic.Text();
-    const QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    const QString shown = CRemoteCharacters::ToDisplay(text);
     // Typing refreshes the page: the caret stays where the user is typing.
     if (m_edit->text() != shown)
         m_edit->setText(shown);

@@ -5,6 +5,7 @@
 #include "Hardkey.h"
 #include "IconPalette.h"
 #include "PropPgeButtonActions.h"
+#include "RemoteCharacters.h"
 #include "RemotePicture.h"
 #include "RenderFonts.h"
 
@@ -40,9 +41,9 @@ QString KeyStyle(const CHardkeyLayout::Slot& slot) {
         .arg(radius);
 }
 
-// Labels are the remote's Latin-1 bytes.
+// Labels are the remote's single bytes, shown as the remote draws them.
 QString Latin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    return CRemoteCharacters::ToDisplay(text);
 }
 
 } // namespace
@@ -112,7 +113,9 @@ void CPropPgeVornHardkeys::BuildControls(CActionDialogs& dialogs, CPrompt& promp
     page->addLayout(right, 1);
 
     connect(m_label, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (m_logic.TypeLabel(text.toLatin1().toStdString()))
+        // A character the remote cannot show is not taken: the field shows the label kept.
+        const std::optional<std::string> bytes = CRemoteCharacters::FromDisplay(text);
+        if (bytes && m_logic.TypeLabel(*bytes))
             emit changed();
         ShowLabel();
     });

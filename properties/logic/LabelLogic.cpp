@@ -7,6 +7,7 @@
 #include "Prompt.h"
 #include "PropertyTarget.h"
 #include "Registry.h"
+#include "RemoteCharacters.h"
 #include "UndoRedoElement.h"
 #include "WidgetButton.h"
 #include "WidgetPanel.h"
@@ -95,13 +96,14 @@ int CLabelLogic::SizeInMode(int size, int mode) {
 std::optional<std::string> CLabelLogic::Accept(const std::u32string& typed) const {
     std::string latin1;
     for (char32_t c : typed) {
-        if (c > 0xFF) {
+        const std::optional<char> byte = CRemoteCharacters::FromDisplay(c);
+        if (!byte) {
             m_prompt.Tell("The remote cannot show the character " + Hex(c) +
                               " in a label; it shows the characters of the keyboard only.",
                           {}, CPrompt::Icon::Warning);
             return std::nullopt;
         }
-        latin1 += static_cast<char>(c);
+        latin1 += *byte;
     }
     if (!Fits(latin1))
         return std::nullopt;

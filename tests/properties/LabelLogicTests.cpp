@@ -193,7 +193,7 @@ TEST_F(LabelLogic, ALabelTheRemoteCannotShowIsRefusedAndTheOldOneKept) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {U"Play \u20AC", "The remote cannot show the character U+20AC"},
+        {U"Play \u03A9", "The remote cannot show the character U+03A9"},
         {std::u32string(256, U'x'), "A label can hold at most 255 characters."},
     };
     for (const Case& c : cases) {
@@ -204,7 +204,10 @@ TEST_F(LabelLogic, ALabelTheRemoteCannotShowIsRefusedAndTheOldOneKept) {
         EXPECT_EQ(s.button->GetLabel(), "Play");
         EXPECT_EQ(UndoCount(), undos);
     }
-    // The longest label the remote keeps, and every Latin-1 character, are taken.
+    // The longest label the remote keeps, and every Latin-1 character, are taken; the glyphs
+    // of the remote's own codes are taken as those codes.
     EXPECT_TRUE(label.SetText(std::u32string(255, U'\u00E9')));
     EXPECT_EQ(s.button->GetLabel(), std::string(255, '\xE9'));
+    EXPECT_TRUE(label.SetText(U"5 \u20AC \u2122"));
+    EXPECT_EQ(s.button->GetLabel(), "5 \x80 \x99");
 }

@@ -130,8 +130,8 @@ TEST_F(PageLabel, TypedCharactersAreOneUndoStepEachAndAForeignOneIsRefused) {
     Type(Edit(), QString::fromUtf8("s\u00e9!"));
     EXPECT_EQ(s.button->GetLabel(), "Plays\xE9!");
     EXPECT_EQ(UndoCount(), undos + 3);
-    Type(Edit(), QString::fromUtf8("\u20ac"));
-    EXPECT_NE(prompt.LastText().find("U+20AC"), std::string::npos);
+    Type(Edit(), QString::fromUtf8("\u03a9"));
+    EXPECT_NE(prompt.LastText().find("U+03A9"), std::string::npos);
     EXPECT_EQ(s.button->GetLabel(), "Plays\xE9!");
     EXPECT_EQ(Edit()->text(), QString::fromUtf8("Plays\u00e9!"));
     EXPECT_EQ(UndoCount(), undos + 3);
