@@ -4,6 +4,7 @@
 #include "Folder.h"
 #include "Hardkey.h"
 #include "IconPalette.h"
+#include "LabelLogic.h"
 #include "PropPgeButtonActions.h"
 #include "RemoteCharacters.h"
 #include "RemotePicture.h"
@@ -113,8 +114,10 @@ void CPropPgeVornHardkeys::BuildControls(CActionDialogs& dialogs, CPrompt& promp
     page->addLayout(right, 1);
 
     connect(m_label, &QLineEdit::textEdited, this, [this](const QString& text) {
-        // A character the remote cannot show is not taken: the field shows the label kept.
-        const std::optional<std::string> bytes = CRemoteCharacters::FromDisplay(text);
+        // A label the remote cannot show is refused with the label dialog's message, and the
+        // field shows the label kept.
+        const std::optional<std::string> bytes =
+            CLabelLogic(m_prompt, nullptr).Accept(text.toStdU32String());
         if (bytes && m_logic.TypeLabel(*bytes))
             emit changed();
         ShowLabel();
