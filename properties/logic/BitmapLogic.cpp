@@ -21,6 +21,12 @@ void CBitmapLogic::SetTarget(CDocBase* document, CWidget* widget) {
     m_panel = document ? dynamic_cast<CWidgetPanel*>(widget) : nullptr;
 }
 
+CDimension CBitmapLogic::Size() const {
+    if (m_button)
+        return m_button->GetDimension();
+    return m_panel ? m_panel->GetDimension() : CDimension();
+}
+
 const CCeBitmap* CBitmapLogic::Bitmap(State state) const {
     if (m_button)
         return m_document->GetBitmap(m_button->GetBitmap(static_cast<int>(state)));
@@ -58,8 +64,7 @@ bool CBitmapLogic::Apply(State state, const QImage& picture) {
     const int current =
         m_button ? m_button->GetBitmap(static_cast<int>(state)) : m_panel->GetBitmap();
     const CDimension size = m_document->GetBitmapDimension(index);
-    const CDimension now = m_button ? m_button->GetDimension() : m_panel->GetDimension();
-    if (index == current && size == now) {
+    if (index == current && size == Size()) {
         m_document->RemoveBitmap(index); // the same picture again: nothing changes
         return false;
     }
@@ -69,7 +74,7 @@ bool CBitmapLogic::Apply(State state, const QImage& picture) {
 bool CBitmapLogic::Remove(State state) {
     if (!Bitmap(state))
         return false;
-    return Set(state, -1, m_button ? m_button->GetDimension() : m_panel->GetDimension());
+    return Set(state, -1, Size());
 }
 
 // Records the state's picture, the widget's size and transparent colour as they are, then

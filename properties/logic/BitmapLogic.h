@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Color.h"
+#include "Dimension.h"
 
 #include <QImage>
 #include <optional>
@@ -8,7 +9,6 @@
 #include <vector>
 
 class CCeBitmap;
-class CDimension;
 class CDocBase;
 class CPrompt;
 class CRegistry;
@@ -27,6 +27,8 @@ class CWidgetPanel;
 class CBitmapLogic {
 public:
     static constexpr int RefreshBitmaps = 2;
+    // A picture gives the widget its size, which the dimension pages show.
+    static constexpr int RefreshSize = 5;
     static constexpr const char* TransparencySetting = "Transparency Index";
     static constexpr const char* PressedTooLargeText =
         "The dimensions of the new bitmap can not be larger than these of the released state "
@@ -44,6 +46,8 @@ public:
     void Clear() { SetTarget(nullptr, nullptr); }
     bool HasTarget() const { return m_button || m_panel; }
     bool IsButton() const { return m_button != nullptr; }
+    // The widget's size; -1, -1 without a target.
+    CDimension Size() const;
 
     // The state's picture in the document's pool; null when it has none (a panel has the
     // released state only).
