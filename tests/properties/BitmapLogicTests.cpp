@@ -1,5 +1,4 @@
-#include "AppContext.h"
-#include "AppearanceScene.h"
+#include "AppearanceDocument.h"
 #include "BitmapImport.h"
 #include "BitmapLogic.h"
 #include "CeBitmap.h"
@@ -11,9 +10,7 @@
 #include "FolderPage.h"
 #include "GreyLevels.h"
 #include "ModelDump.h"
-#include "NoFileDocumentIO.h"
 #include "Registry.h"
-#include "ScriptedPrompt.h"
 #include "TemporaryConfigHome.h"
 #include "UndoPeek.h"
 #include "UndoRedo.h"
@@ -71,7 +68,7 @@ std::string PoolText(const CDocVorn& document) {
     return text;
 }
 
-class BitmapPage : public testing::Test {
+class BitmapPage : public testing::Test, protected CAppearanceDocument {
 protected:
     BitmapPage() {
         CTemporaryConfigHome::Use();
@@ -114,11 +111,6 @@ protected:
     }
 
     QTemporaryDir dir;
-    CScriptedPrompt prompt;
-    CNoFileDocumentIO io;
-    CAppContext app{prompt, nullptr, io};
-    CDocVorn doc{app};
-    CAppearanceScene s{doc};
     std::unique_ptr<CRegistry> registry;
     std::unique_ptr<CBitmapLogic> logic;
 };

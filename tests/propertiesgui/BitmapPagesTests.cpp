@@ -1,16 +1,13 @@
-#include "AppContext.h"
-#include "AppearanceScene.h"
+#include "AppearanceDocument.h"
 #include "BitmapImport.h"
 #include "CeBitmap.h"
 #include "DlgBitmapPreview.h"
 #include "DocVorn.h"
 #include "ModalDialogDriver.h"
-#include "NoFileDocumentIO.h"
 #include "PropPgeButtonBitmap.h"
 #include "PropPgeButtonDimension.h"
 #include "PropPgePanelBitmap.h"
 #include "PropShtProperties.h"
-#include "ScriptedPrompt.h"
 #include "UndoRedo.h"
 #include "WidgetButton.h"
 #include "WidgetPanel.h"
@@ -45,7 +42,7 @@ QImage Drawing(int width, int height) {
     return image;
 }
 
-class BitmapPages : public testing::Test {
+class BitmapPages : public testing::Test, protected CAppearanceDocument {
 protected:
     template <typename T> static T* Child(QWidget& parent, const QString& name) {
         T* child = parent.findChild<T*>(name);
@@ -79,11 +76,6 @@ protected:
     int UndoCount() { return doc.GetUndoRedo().GetNrOfElements(CUndoRedo::UndoList); }
 
     QTemporaryDir dir;
-    CScriptedPrompt prompt;
-    CNoFileDocumentIO io;
-    CAppContext app{prompt, nullptr, io};
-    CDocVorn doc{app};
-    CAppearanceScene s{doc};
     std::vector<CPrompt::FileDialog> dialogs;
 };
 
