@@ -45,7 +45,8 @@ std::optional<QImage> CBitmapLogic::Import(const std::string& path) {
 }
 
 bool CBitmapLogic::Apply(State state, const QImage& picture) {
-    if (!HasTarget() || (m_panel && state == State::Pressed))
+    if (!HasTarget() || (m_panel && state == State::Pressed) || picture.isNull() ||
+        picture.width() > CBitmapImport::MaxWidth || picture.height() > CBitmapImport::MaxHeight)
         return false;
     // Checked before anything is pooled or recorded: a refused picture leaves no copy in
     // the pool and no undo step that would change nothing.

@@ -292,6 +292,8 @@ TEST_F(BitmapPage, NoChangeRecordsNothing) {
     EXPECT_FALSE(logic->Remove(State::Pressed));    // nothing to remove
     EXPECT_FALSE(logic->SetTransparentIndex(5));    // the same colour
     EXPECT_FALSE(logic->SetTransparentIndex(16));   // no such grey
+    EXPECT_FALSE(logic->Apply(State::Released, CBitmapImport::ToGreys(Photo(20, 321))));
+    EXPECT_FALSE(logic->Apply(State::Released, QImage()));
     logic->SetTarget(&doc, s.panel);
     EXPECT_FALSE(logic->Apply(State::Pressed, a)); // a panel has one picture
     EXPECT_EQ(State(), before);
