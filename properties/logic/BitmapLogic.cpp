@@ -58,8 +58,10 @@ bool CBitmapLogic::Apply(State state, const QImage& picture) {
             return false;
         }
     }
+    // Whoever offers the picture, the pool holds what the device binary will carry.
     CCeBitmap loaded;
-    const int index = loaded.SetBitmap(picture) ? m_document->SetBitmap(&loaded) : -1;
+    const int index =
+        loaded.SetBitmap(CBitmapImport::ToGreys(picture)) ? m_document->SetBitmap(&loaded) : -1;
     if (index < 0)
         return false;
     const int current =

@@ -19,9 +19,9 @@ class CWidgetPanel;
 // The bitmap page without its window: the released and pressed picture of the selected
 // button, or the one picture of the selected panel, and the widget's transparent colour.
 //
-// A picture comes from CBitmapImport (already in the remote's greys) and is set in two
-// steps, so that the page can show it before it is applied: Import reads and checks the
-// file, Apply pools the picture and gives it to the widget, which takes the picture's size.
+// A picture is set in two steps, so that the page can show it before it is applied: Import
+// reads and checks the file (CBitmapImport), Apply takes the picture to the remote's greys,
+// pools it and gives it to the widget, which takes the picture's size.
 // Each change is one undo step (pressed 111, released 112, panel 158; transparent colour
 // 113 and 160) and asks the sheet to refresh the bitmap pages (2).
 class CBitmapLogic {

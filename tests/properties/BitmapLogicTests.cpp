@@ -241,10 +241,11 @@ TEST_F(BitmapPage, APressedPictureLargerThanTheReleasedOneIsRefusedWithoutACopy)
         EXPECT_EQ(State(), before);
         EXPECT_EQ(UndoCount(), undo);
     }
-    // As large as the released picture is allowed.
+    // As large as the released picture is allowed; a picture in colour still lands in greys.
     prompt.Clear();
-    EXPECT_TRUE(logic->Apply(State::Pressed, CBitmapImport::ToGreys(Photo(20, 10))));
+    EXPECT_TRUE(logic->Apply(State::Pressed, Photo(20, 10)));
     EXPECT_TRUE(prompt.GetShown().empty());
+    EXPECT_EQ(*logic->Bitmap(State::Pressed)->GetBitmap(), CBitmapImport::ToGreys(Photo(20, 10)));
     EXPECT_EQ(NewestUndoType(), 111);
 }
 
