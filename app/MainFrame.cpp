@@ -22,10 +22,12 @@
 #include "MainStatusBar.h"
 #include "MessageBoxPrompt.h"
 #include "PropPgeButtonActions.h"
+#include "PropPgeButtonBitmap.h"
 #include "PropPgeButtonColor.h"
 #include "PropPgeButtonDimension.h"
 #include "PropPgeDeviceSettings.h"
 #include "PropPgeLabel.h"
+#include "PropPgePanelBitmap.h"
 #include "PropPgePanelColor.h"
 #include "PropPgePanelDimension.h"
 #include "PropPgeQM140General.h"
@@ -338,6 +340,10 @@ void CMainFrame::ConnectPropertiesSheet() {
                                              parent);
         case Page::Label:
             return new CPropPgeLabel(m_app.GetPrompt(), &Registry(), parent);
+        case Page::ButtonBitmap:
+            return new CPropPgeButtonBitmap(m_app.GetPrompt(), &Registry(), parent);
+        case Page::PanelBitmap:
+            return new CPropPgePanelBitmap(m_app.GetPrompt(), &Registry(), parent);
         case Page::ButtonDimension:
             return new CPropPgeButtonDimension(m_app.GetPrompt(), parent);
         case Page::PanelDimension:
