@@ -22,6 +22,7 @@ bool CGalleryImporter::CanImportButtons(CGallerySql& gallery, CGallerySql& impor
 }
 
 bool CGalleryImporter::Run(Mode mode) {
+    m_categories.clear();
     return m_gallery.Transaction([&] {
         bool buttons = false;
         if (!CanImportButtons(m_gallery, m_stage.Sql(), buttons))
@@ -74,12 +75,15 @@ bool CGalleryImporter::DeleteButtonGroup() {
 }
 
 std::int32_t CGalleryImporter::CategoryOf(int group, const std::string& name) {
+    if (const auto known = m_categories.find({group, name}); known != m_categories.end())
+        return known->second;
     CRecSetGalCategories categories(m_gallery);
     std::int32_t id = -1;
     if (!categories.Find(GalleryGroup(group), name, id))
         return -1;
     if (id == -1 && !categories.Add(GalleryGroup(group), name, id))
         return -1;
+    m_categories[{group, name}] = id;
     return id;
 }
 
@@ -123,21 +127,33 @@ bool CGalleryImporter::ImportButtons(Mode mode) {
     if (!CRecSetGalButtons(m_stage.Sql()).ListByCategoryName(rows) ||
         !CRecSetGalGeneral(m_stage.Sql()).GetDefaultButton(importDefault))
         return m_gallery.Fail(m_stage.Sql().GetLastError());
+    std::map<std::int32_t, std::vector<GalleryActionRow>> actions;
+    if (!CRecSetGalActions(m_stage.Sql()).ListAll(actions))
+        return m_gallery.Fail(m_stage.Sql().GetLastError());
     CGalleryButtonStore store(m_gallery, m_files);
+    CRecSetGalButtons buttons(m_gallery);
+    std::map<std::int32_t, std::int32_t> nextPlace; // by gallery category
     std::int32_t newDefault = -1;
     for (auto& [category, orderNr, button] : rows) {
-        std::vector<GalleryActionRow> actions;
-        if (!CRecSetGalActions(m_stage.Sql()).ListOfButton(button.id, actions))
-            return m_gallery.Fail(m_stage.Sql().GetLastError());
         const std::int32_t categoryId = CategoryOf(int(GalleryGroup::Buttons), category);
         if (categoryId == -1)
             return false;
+        // A merged button goes after those the category holds; a replaced category keeps
+        // the export's order.
+        auto place = nextPlace.find(categoryId);
+        if (place == nextPlace.end()) {
+            std::int32_t next = 0;
+            if (mode == Mode::Merge && !buttons.NextOrderNr(categoryId, next))
+                return false;
+            place = nextPlace.emplace(categoryId, next).first;
+        }
+        const std::int32_t at = mode == Mode::Replace ? orderNr : place->second++;
         GalleryButtonRow copy = button;
         for (std::int32_t& bitmap : copy.bitmaps) {
             if (bitmap != -1 && (bitmap = CopyBitmap(bitmap)) == -1)
                 return false;
         }
-        const std::int32_t id = store.Add(copy, actions, categoryId, orderNr);
+        const std::int32_t id = store.Add(copy, actions[button.id], categoryId, at);
         if (id == -1)
             return false;
         if (button.id == importDefault && newDefault == -1)

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 
 class CGalleryBitmapStore;
 class CGalleryImportStage;
@@ -41,4 +42,6 @@ private:
     CGallerySql& m_gallery;
     CGalleryBitmapStore& m_files;
     CGalleryImportStage& m_stage;
+    // The categories found or made so far, by group and name.
+    std::map<std::pair<int, std::string>, std::int32_t> m_categories;
 };

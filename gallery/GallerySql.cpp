@@ -64,8 +64,27 @@ bool CGallerySql::Exec(QSqlQuery& query, const char* sql, const QVariantList& va
 }
 
 bool CGallerySql::Exec(const char* sql, const QVariantList& values) {
-    QSqlQuery query(m_database);
-    return Exec(query, sql, values);
+    if (!InTransaction()) {
+        QSqlQuery query(m_database);
+        return Exec(query, sql, values);
+    }
+    if (m_hook && !m_hook(sql))
+        return Fail(std::string("the statement \"") + sql + "\" was refused");
+    std::unique_ptr<QSqlQuery>& query = m_prepared[sql];
+    if (!query) {
+        query = std::make_unique<QSqlQuery>(m_database);
+        query->setForwardOnly(true);
+        if (!query->prepare(QString::fromLatin1(sql))) {
+            const std::string reason = query->lastError().text().toStdString();
+            m_prepared.erase(sql);
+            return Fail(std::string(sql) + ": " + reason);
+        }
+    }
+    for (int i = 0; i < values.size(); ++i)
+        query->bindValue(i, values[i]);
+    if (!query->exec())
+        return Fail(std::string(sql) + ": " + query->lastError().text().toStdString());
+    return true;
 }
 
 bool CGallerySql::Int(const QSqlQuery& query, int column, std::int32_t& value) {
@@ -140,6 +159,7 @@ bool CGallerySql::Begin() {
     ++m_depth;
     m_failed = false;
     m_next.clear();
+    m_prepared.clear();
     m_added.clear();
     m_toRemove.clear();
     if (!m_database.transaction()) {
@@ -161,6 +181,7 @@ void CGallerySql::Finish(bool committed) {
             m_sink("File " + path + " could not be removed (" + file.errorString().toStdString() +
                    ")");
     }
+    m_prepared.clear();
     m_depth = 0;
     m_failed = false;
     m_next.clear();

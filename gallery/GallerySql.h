@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,8 @@ public:
 
     // Prepares and runs sql with the values bound in order; false with the reason kept.
     bool Exec(QSqlQuery& query, const char* sql, const QVariantList& values = {});
+    // The same for a statement without result rows. Inside a transaction each statement is
+    // prepared once and run again with new values (an import runs thousands).
     bool Exec(const char* sql, const QVariantList& values = {});
 
     // The next identifier of a table: the largest plus one, 0 for an empty table, -1 when
@@ -93,6 +96,7 @@ private:
     int m_depth = 0;
     bool m_failed = false;
     std::map<Table, std::int32_t> m_next;
+    std::map<std::string, std::unique_ptr<QSqlQuery>> m_prepared;
     std::vector<std::string> m_added;
     std::vector<std::string> m_toRemove;
     std::string m_lastError;

@@ -23,29 +23,69 @@ bool CRecSetGalActions::ReadCodes(GalleryActionRow& row) {
     return true;
 }
 
+#define GALLERY_ACTION_COLUMNS                                                                     \
+    "ACT_ID, ACT_TYPE, ACT_ORDERNR, ACT_IRCODE_TYPE, ACT_DURATION_TYPE, ACT_FREQUENCY,"            \
+    " ACT_DURATION, ACT_VOLUME"
+
+bool CRecSetGalActions::ReadRow(const QSqlQuery& query, int first, GalleryActionRow& row) {
+    std::int32_t* fields[] = {&row.id,         &row.type,         &row.orderNr,
+                              &row.irCodeType, &row.durationType, &row.frequency};
+    for (int column = 0; column < 6; ++column) {
+        if (!m_sql.Int(query, first + column, *fields[column]))
+            return false;
+    }
+    return m_sql.Double(query, first + 6, row.duration) &&
+           m_sql.Double(query, first + 7, row.volume);
+}
+
 bool CRecSetGalActions::ListOfButton(std::int32_t button, std::vector<GalleryActionRow>& rows) {
     rows.clear();
     QSqlQuery query(m_sql.Database());
     if (!m_sql.Exec(query,
-                    "SELECT ACT_ID, ACT_TYPE, ACT_ORDERNR, ACT_IRCODE_TYPE, ACT_DURATION_TYPE,"
-                    " ACT_FREQUENCY, ACT_DURATION, ACT_VOLUME FROM ACTIONS JOIN BUT_ACT ON"
+                    "SELECT " GALLERY_ACTION_COLUMNS " FROM ACTIONS JOIN BUT_ACT ON"
                     " BA_ACT_ID = ACT_ID WHERE BA_BUT_ID = ? ORDER BY ACT_ORDERNR ASC, ACT_ID ASC",
                     {button}))
         return false;
     while (query.next()) {
-        GalleryActionRow& row = rows.emplace_back();
-        std::int32_t* fields[] = {&row.id,         &row.type,         &row.orderNr,
-                                  &row.irCodeType, &row.durationType, &row.frequency};
-        for (int column = 0; column < 6; ++column) {
-            if (!m_sql.Int(query, column, *fields[column]))
-                return false;
-        }
-        if (!m_sql.Double(query, 6, row.duration) || !m_sql.Double(query, 7, row.volume))
+        if (!ReadRow(query, 0, rows.emplace_back()))
             return false;
     }
     for (GalleryActionRow& row : rows) {
         if (!ReadCodes(row))
             return false;
+    }
+    return true;
+}
+
+bool CRecSetGalActions::ListAll(std::map<std::int32_t, std::vector<GalleryActionRow>>& byButton) {
+    byButton.clear();
+    QSqlQuery query(m_sql.Database());
+    if (!m_sql.Exec(query, "SELECT ACO_ACT_ID, COD_CODE FROM ACT_COD JOIN CODES ON"
+                           " COD_ID = ACO_COD_ID ORDER BY ACO_ACT_ID, ACO_ORDERNR, ACO_ID"))
+        return false;
+    std::map<std::int32_t, std::vector<std::uint8_t>> codes;
+    while (query.next()) {
+        std::int32_t action = 0;
+        std::int32_t byte = 0;
+        if (!m_sql.Int(query, 0, action) || !m_sql.Int(query, 1, byte))
+            return false;
+        if (byte < 0 || byte > 255)
+            return m_sql.Fail("the code byte " + std::to_string(byte) + " of the action " +
+                              std::to_string(action) + " is not a byte");
+        codes[action].push_back(static_cast<std::uint8_t>(byte));
+    }
+    if (!m_sql.Exec(query,
+                    "SELECT BA_BUT_ID, " GALLERY_ACTION_COLUMNS " FROM ACTIONS JOIN"
+                    " BUT_ACT ON BA_ACT_ID = ACT_ID ORDER BY BA_BUT_ID, ACT_ORDERNR, ACT_ID"))
+        return false;
+    while (query.next()) {
+        std::int32_t button = 0;
+        GalleryActionRow row;
+        if (!m_sql.Int(query, 0, button) || !ReadRow(query, 1, row))
+            return false;
+        if (const auto found = codes.find(row.id); found != codes.end())
+            row.code = found->second;
+        byButton[button].push_back(std::move(row));
     }
     return true;
 }

@@ -3,9 +3,11 @@
 #include "GalleryRows.h"
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 class CGallerySql;
+class QSqlQuery;
 
 // A button's actions: ACTIONS rows linked by BUT_ACT, each IR code's bytes as CODES rows
 // linked in order by ACT_COD. Every call answers false with the reason in the runner.
@@ -15,6 +17,8 @@ public:
 
     // The button's actions by their order numbers, each with its code bytes in order.
     bool ListOfButton(std::int32_t button, std::vector<GalleryActionRow>& rows);
+    // The actions of every button at once, by button: what an import reads.
+    bool ListAll(std::map<std::int32_t, std::vector<GalleryActionRow>>& byButton);
     // Adds the actions to the button under new identifiers (the rows' ids are not used);
     // order numbers and code bytes are kept.
     bool AddToButton(std::int32_t button, const std::vector<GalleryActionRow>& rows);
@@ -23,6 +27,8 @@ public:
 
 private:
     bool ReadCodes(GalleryActionRow& row);
+    // The action columns from column first on.
+    bool ReadRow(const QSqlQuery& query, int first, GalleryActionRow& row);
     bool AddCodes(std::int32_t action, const std::vector<std::uint8_t>& code);
 
     CGallerySql& m_sql;

@@ -133,6 +133,11 @@ TEST_P(GalleryExchange, MergeAddsToCategoriesOfTheSameNameAndReplaceStartsAfresh
     const std::int32_t keys = m_gallery->FindCategory(GalleryGroup::Buttons, "Keys");
     const auto buttons = m_gallery->GetButtons(keys);
     ASSERT_EQ(buttons.size(), 4u);
+    // The imported ones after the gallery's own two.
+    std::vector<std::int32_t> order;
+    for (const GalleryButtonRow& button : buttons)
+        order.push_back(button.id);
+    EXPECT_EQ(order, (std::vector<std::int32_t>{0, 1, 2, 3}));
     EXPECT_EQ(m_gallery->GetDefaultButtonID(), ownDefault);
     // 7 own files and 6 imported, each row's file there.
     EXPECT_EQ(BitmapFiles().size(), 13u);
