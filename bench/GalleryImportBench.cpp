@@ -131,17 +131,25 @@ private:
     QTemporaryDir m_dir;
 };
 
+// An empty gallery made outside the timing, then opened.
+void OpenEmpty(benchmark::State& state, CSqliteFile& gallery) {
+    const CGalleryBenchData& data = CGalleryBenchData::Get();
+    state.PauseTiming();
+    data.ResetGallery();
+    state.ResumeTiming();
+    std::string error;
+    if (!gallery.Open(data.Path("gallery.db"), false, error))
+        Abort(error);
+}
+
 void Import(benchmark::State& state) {
     const CGalleryBenchData& data = CGalleryBenchData::Get();
     for (auto _ : state) {
-        state.PauseTiming();
-        data.ResetGallery();
-        state.ResumeTiming();
         CSqliteFile gallery;
+        OpenEmpty(state, gallery);
         std::string error;
-        if (!gallery.Open(data.Path("gallery.db"), false, error) ||
-            !CCompression::Extract(data.Path("full.gef"), data.Path("Import"), nullptr))
-            Abort("cannot open or unpack");
+        if (!CCompression::Extract(data.Path("full.gef"), data.Path("Import"), nullptr))
+            Abort("cannot unpack");
         CGallerySql sql(gallery.Database());
         CGalleryBitmapStore files(sql, data.Path("Bitmaps"));
         CGalleryImportStage stage(data.Path("Import"));
@@ -152,15 +160,9 @@ void Import(benchmark::State& state) {
 }
 
 void DirectInserts(benchmark::State& state) {
-    const CGalleryBenchData& data = CGalleryBenchData::Get();
     for (auto _ : state) {
-        state.PauseTiming();
-        data.ResetGallery();
-        state.ResumeTiming();
         CSqliteFile gallery;
-        std::string error;
-        if (!gallery.Open(data.Path("gallery.db"), false, error))
-            Abort(error);
+        OpenEmpty(state, gallery);
         gallery.Database().transaction();
         InsertRows(gallery.Database());
         if (!gallery.Database().commit())
