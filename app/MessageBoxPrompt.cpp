@@ -1,5 +1,6 @@
 #include "MessageBoxPrompt.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -62,6 +63,11 @@ QMessageBox* CMessageBoxPrompt::MakeBox(const std::string& text, const std::stri
         break;
     case Buttons::RetryCancel:
         box->setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
+        break;
+    case Buttons::MergeReplaceCancel:
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box->button(QMessageBox::Yes)->setText(QStringLiteral("Merge"));
+        box->button(QMessageBox::No)->setText(QStringLiteral("Replace"));
         break;
     }
     return box;

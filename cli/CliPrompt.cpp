@@ -12,6 +12,7 @@ CPrompt::Answer CCliPrompt::Ask(const std::string& text, const std::string& capt
     switch (buttons) {
     case Buttons::YesNo:
     case Buttons::YesNoCancel:
+    case Buttons::MergeReplaceCancel:
         // The question whether to go on: a command goes on.
         return Answer::Yes;
     case Buttons::RetryCancel:

@@ -8,7 +8,8 @@
 // tests (scripted answers).
 class CPrompt {
 public:
-    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+    // MergeReplaceCancel shows the buttons "Merge" (answering Yes), "Replace" (No) and Cancel.
+    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, MergeReplaceCancel };
     enum class Icon { None, Information, Warning, Question, Stop };
     enum class Answer { Ok, Cancel, Yes, No, Retry };
 

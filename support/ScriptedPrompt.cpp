@@ -11,6 +11,7 @@ CPrompt::Answer CScriptedPrompt::Ask(const std::string& text, const std::string&
     switch (buttons) {
     case Buttons::YesNo:
     case Buttons::YesNoCancel:
+    case Buttons::MergeReplaceCancel:
         return CPrompt::Answer::Yes;
     case Buttons::RetryCancel:
         return CPrompt::Answer::Retry;

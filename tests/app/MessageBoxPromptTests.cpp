@@ -1,11 +1,13 @@
 #include "MessageBoxPrompt.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -71,6 +73,29 @@ TEST(MessageBoxPromptTest, ShowsTextCaptionButtonsAndIconAndAnswersThePressedBut
         EXPECT_EQ(answer.icon, c.shownIcon);
         EXPECT_EQ(answer.buttons, c.shownButtons);
     }
+}
+
+// The gallery import's question names its buttons for what they do; Replace answers No.
+TEST(MessageBoxPromptTest, MergeReplaceCancelNamesItsButtons) {
+    CMessageBoxPrompt prompt;
+    QStringList labels;
+    std::function<void()> press = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(5, press);
+            return;
+        }
+        for (QAbstractButton* button : box->buttons())
+            labels << button->text();
+        QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+    };
+    QTimer::singleShot(0, press);
+    EXPECT_EQ(prompt.Ask("Merge or replace?", "", CPrompt::Buttons::MergeReplaceCancel,
+                         CPrompt::Icon::Question),
+              CPrompt::Answer::No);
+    EXPECT_EQ(labels.size(), 3);
+    EXPECT_TRUE(labels.contains("Merge"));
+    EXPECT_TRUE(labels.contains("Replace"));
 }
 
 TEST(MessageBoxPromptTest, AGivenCaptionIsKept) {

@@ -1,0 +1,115 @@
+#include "RecSetGalBitmaps.h"
+
+#include "GallerySql.h"
+#include "GalleryText.h"
+
+#include <QSqlQuery>
+
+bool CRecSetGalBitmaps::Insert(const GalleryBitmapRow& row) {
+    return m_sql.Exec("INSERT INTO BITMAPS (BMP_ID, BMP_FILENAME) VALUES (?, ?)",
+                      {row.id, GalleryDbText(row.fileName)});
+}
+
+bool CRecSetGalBitmaps::AddToCategory(std::int32_t category, std::int32_t bitmap) {
+    return m_sql.Transaction([&] {
+        const std::int32_t id = m_sql.NewId(CGallerySql::CategoryBitmaps);
+        return id != -1 &&
+               m_sql.Exec("INSERT INTO CAT_BMP (CBM_ID, CBM_CAT_ID, CBM_BMP_ID) VALUES (?, ?, ?)",
+                          {id, category, bitmap});
+    });
+}
+
+bool CRecSetGalBitmaps::ReadRows(const char* sql, const std::vector<std::int32_t>& values,
+                                 std::vector<GalleryBitmapRow>& rows) {
+    rows.clear();
+    QVariantList bound;
+    for (const std::int32_t value : values)
+        bound << value;
+    QSqlQuery query(m_sql.Database());
+    if (!m_sql.Exec(query, sql, bound))
+        return false;
+    while (query.next()) {
+        GalleryBitmapRow& row = rows.emplace_back();
+        if (!m_sql.Int(query, 0, row.id))
+            return false;
+        row.fileName = GalleryModelText(query.value(1));
+    }
+    return true;
+}
+
+bool CRecSetGalBitmaps::Get(std::int32_t id, GalleryBitmapRow& row, bool& found) {
+    std::vector<GalleryBitmapRow> rows;
+    if (!ReadRows("SELECT BMP_ID, BMP_FILENAME FROM BITMAPS WHERE BMP_ID = ?", {id}, rows))
+        return false;
+    found = !rows.empty();
+    if (found)
+        row = rows.front();
+    return true;
+}
+
+bool CRecSetGalBitmaps::ListOfCategory(std::int32_t category, std::vector<GalleryBitmapRow>& rows) {
+    return ReadRows("SELECT BMP_ID, BMP_FILENAME FROM BITMAPS JOIN CAT_BMP ON CBM_BMP_ID = BMP_ID"
+                    " WHERE CBM_CAT_ID = ? ORDER BY CBM_ID",
+                    {category}, rows);
+}
+
+bool CRecSetGalBitmaps::ListAll(std::vector<GalleryBitmapRow>& rows) {
+    return ReadRows("SELECT BMP_ID, BMP_FILENAME FROM BITMAPS WHERE BMP_ID IN"
+                    " (SELECT CBM_BMP_ID FROM CAT_BMP JOIN GRP_CAT ON GC_CAT_ID = CBM_CAT_ID"
+                    " WHERE GC_GRP_ID = ?) ORDER BY BMP_ID",
+                    {std::int32_t(GalleryGroup::Bitmaps)}, rows);
+}
+
+bool CRecSetGalBitmaps::ListRows(std::vector<GalleryBitmapRow>& rows) {
+    return ReadRows("SELECT BMP_ID, BMP_FILENAME FROM BITMAPS ORDER BY BMP_ID", {}, rows);
+}
+
+bool CRecSetGalBitmaps::ListByCategoryName(std::vector<InCategory>& rows) {
+    rows.clear();
+    QSqlQuery query(m_sql.Database());
+    if (!m_sql.Exec(query,
+                    "SELECT CAT_NAME, BMP_ID, BMP_FILENAME FROM GRP_CAT"
+                    " JOIN CATEGORIES ON CAT_ID = GC_CAT_ID JOIN CAT_BMP ON CBM_CAT_ID = CAT_ID"
+                    " JOIN BITMAPS ON BMP_ID = CBM_BMP_ID WHERE GC_GRP_ID = ?"
+                    " ORDER BY CAT_NAME ASC, CBM_BMP_ID ASC, CBM_ID ASC",
+                    {std::int32_t(GalleryGroup::Bitmaps)}))
+        return false;
+    while (query.next()) {
+        InCategory& row = rows.emplace_back();
+        row.category = GalleryModelText(query.value(0));
+        if (!m_sql.Int(query, 1, row.bitmap.id))
+            return false;
+        row.bitmap.fileName = GalleryModelText(query.value(2));
+    }
+    return true;
+}
+
+bool CRecSetGalBitmaps::IsUsedByButton(std::int32_t id, bool& used) {
+    QSqlQuery query(m_sql.Database());
+    if (!m_sql.Exec(query,
+                    "SELECT BUT_ID FROM BUTTONS WHERE BUT_BMP_ACT_RELEASED = ?"
+                    " OR BUT_BMP_ACT_PRESSED = ? OR BUT_BMP_IACT_RELEASED = ?"
+                    " OR BUT_BMP_IACT_PRESSED = ? LIMIT 1",
+                    {id, id, id, id}))
+        return false;
+    used = query.next();
+    return true;
+}
+
+bool CRecSetGalBitmaps::IsInCategory(std::int32_t id, bool& inCategory) {
+    QSqlQuery query(m_sql.Database());
+    if (!m_sql.Exec(query, "SELECT CBM_ID FROM CAT_BMP WHERE CBM_BMP_ID = ? LIMIT 1", {id}))
+        return false;
+    inCategory = query.next();
+    return true;
+}
+
+bool CRecSetGalBitmaps::Delete(std::int32_t id) {
+    return m_sql.Exec("DELETE FROM CAT_BMP WHERE CBM_BMP_ID = ?", {id}) &&
+           m_sql.Exec("DELETE FROM BITMAPS WHERE BMP_ID = ?", {id});
+}
+
+bool CRecSetGalBitmaps::RemoveFromCategory(std::int32_t category, std::int32_t id) {
+    return m_sql.Exec("DELETE FROM CAT_BMP WHERE CBM_CAT_ID = ? AND CBM_BMP_ID = ?",
+                      {category, id});
+}

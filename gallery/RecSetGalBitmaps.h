@@ -1,0 +1,49 @@
+#pragma once
+
+#include "GalleryRows.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CGallerySql;
+
+// The BITMAPS table with CAT_BMP, the bitmaps' category memberships. Every call answers
+// false with the reason in the runner.
+class CRecSetGalBitmaps {
+public:
+    // A bitmap of the walk over the bitmap group: its category's name and its row.
+    struct InCategory {
+        std::string category;
+        GalleryBitmapRow bitmap;
+    };
+
+    explicit CRecSetGalBitmaps(CGallerySql& sql) : m_sql(sql) {}
+
+    bool Insert(const GalleryBitmapRow& row);
+    bool AddToCategory(std::int32_t category, std::int32_t bitmap);
+    // found tells whether the row exists.
+    bool Get(std::int32_t id, GalleryBitmapRow& row, bool& found);
+    // The bitmaps of a category, in the order they were added.
+    bool ListOfCategory(std::int32_t category, std::vector<GalleryBitmapRow>& rows);
+    // Every bitmap in a bitmap category, once, by identifier.
+    bool ListAll(std::vector<GalleryBitmapRow>& rows);
+    // Every row of the table, by identifier.
+    bool ListRows(std::vector<GalleryBitmapRow>& rows);
+    // Every bitmap of the bitmap group with its category, sorted by category name then
+    // bitmap: the order an import walks them.
+    bool ListByCategoryName(std::vector<InCategory>& rows);
+    // Whether a button shows the bitmap.
+    bool IsUsedByButton(std::int32_t id, bool& used);
+    // Whether a category holds the bitmap.
+    bool IsInCategory(std::int32_t id, bool& inCategory);
+    // The row and its memberships.
+    bool Delete(std::int32_t id);
+    bool RemoveFromCategory(std::int32_t category, std::int32_t id);
+
+private:
+    bool ReadRows(const char* sql, const std::vector<std::int32_t>& values,
+                  std::vector<GalleryBitmapRow>& rows);
+
+    CGallerySql& m_sql;
+};
