@@ -37,5 +37,6 @@ fuzz_sif sif - 1100
 fuzz_container container - 4096
 fuzz_link_frame link-frame - 16384
 fuzz_data_source data-source - 4096
+fuzz_gallery_import gallery - 16384
 TARGETS
 echo "fuzz-smoke: every target ran"
