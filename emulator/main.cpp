@@ -1,9 +1,15 @@
-// tessaro-emulator: with --serve, the virtual remote on a pseudo-terminal (no window).
+// tessaro-emulator: with FILE, the emulator window running that configuration; with --serve,
+// the virtual remote on a pseudo-terminal (no window).
+#include "DocVorn.h"
 #include "EmulatorCommandLine.h"
+#include "EmulatorConfiguration.h"
+#include "EmulatorPrompt.h"
+#include "EmulatorWindow.h"
 #include "Version.h"
 #include "VirtualRemote.h"
 #include "VirtualRemoteServer.h"
 
+#include <QApplication>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -48,9 +54,30 @@ int Serve(const CEmulatorCommandLine& options) {
     return served ? 0 : 1;
 }
 
+// Exit codes: 0 after the window closed, 1 when the file gives no configuration.
+int RunWindow(int argc, char** argv) {
+    QApplication application(argc, argv);
+    const std::string path = argv[1];
+    CEmulatorPrompt prompt;
+    CEmulatorConfiguration configuration;
+    if (!configuration.Load(path)) {
+        std::cerr << "tessaro-emulator: " << configuration.GetError() << "\n";
+        prompt.Tell("The configuration cannot be run in the emulator.\n\n" +
+                        configuration.GetError(),
+                    "Emulator", CPrompt::Icon::Stop);
+        return 1;
+    }
+    CEmulatorWindow window(*configuration.Document(), QString::fromLocal8Bit(argv[1]));
+    window.show();
+    return application.exec();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    // One argument that is no switch: the file to run.
+    if (argc == 2 && argv[1][0] != '-')
+        return RunWindow(argc, argv);
     CEmulatorCommandLine options;
     if (!options.Parse(std::vector<std::string>(argv + 1, argv + argc))) {
         std::cerr << "tessaro-emulator: " << options.GetError() << "\n"
