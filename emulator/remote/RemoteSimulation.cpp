@@ -325,29 +325,31 @@ void CRemoteSimulation::UpdateStatusFields(const QDateTime& now) {
 }
 
 void CRemoteSimulation::Enqueue(const CActionSet& actions) {
-    const bool idle = !IsRunning();
-    if (idle)
+    // A new run starts the count of its actions; a link within a run counts on.
+    if (!m_inQueue && !IsRunning())
         m_runCount = 0;
     // In front of what waits, in their own order: a link runs its target's list in place.
     for (int i = actions.GetNrOfActions() - 1; i >= 0; --i) {
         if (const CAction* action = actions.GetAction(i))
             m_queue.push_front(action);
     }
-    if (!m_delay.isActive())
+    if (!m_inQueue && !m_delay.isActive())
         RunQueue();
 }
 
 void CRemoteSimulation::RunQueue() {
+    m_inQueue = true;
     while (!m_queue.empty() && !m_delay.isActive()) {
         const CAction* action = m_queue.front();
         m_queue.pop_front();
         if (++m_runCount > MaxActionsPerRun) {
             m_queue.clear();
             Write("Stopped: the links run each other forever");
-            return;
+            break;
         }
         RunOne(*action);
     }
+    m_inQueue = false;
 }
 
 void CRemoteSimulation::RunOne(const CAction& action) {

@@ -137,6 +137,7 @@ private:
     CWidgetButton* m_held = nullptr;
     std::deque<const CAction*> m_queue;
     int m_runCount = 0;
+    bool m_inQueue = false;
     QTimer m_delay;
     std::vector<std::string> m_log;
     IrSender m_irSender;
