@@ -10,6 +10,7 @@
 #include "VirtualRemoteServer.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -54,6 +55,12 @@ int Serve(const CEmulatorCommandLine& options) {
     return served ? 0 : 1;
 }
 
+volatile std::sig_atomic_t g_endWindow = 0;
+
+extern "C" void OnWindowSignal(int) {
+    g_endWindow = 1;
+}
+
 // Exit codes: 0 after the window closed, 1 when the file gives no configuration.
 int RunWindow(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -69,6 +76,16 @@ int RunWindow(int argc, char** argv) {
     }
     CEmulatorWindow window(*configuration.Document(), QString::fromLocal8Bit(argv[1]));
     window.show();
+    // The editor ends its emulator with a signal: the window closes as after a click on its
+    // close box, so that the temporary folder goes with it.
+    std::signal(SIGTERM, OnWindowSignal);
+    std::signal(SIGINT, OnWindowSignal);
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [] {
+        if (g_endWindow)
+            QApplication::quit();
+    });
+    watch.start(100);
     return application.exec();
 }
 

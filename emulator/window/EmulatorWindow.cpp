@@ -30,7 +30,9 @@ CEmulatorWindow::CEmulatorWindow(CDocBase& document, const QString& fileName, QW
     scroll->setObjectName("RemoteArea");
     scroll->setWidget(m_body);
     scroll->setAlignment(Qt::AlignCenter);
-    scroll->setMinimumWidth(m_body->width() + 24);
+    // The whole remote at zoom 1; at zoom 2 it scrolls.
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setMinimumSize(m_body->size() + QSize(8, 8));
 
     m_log = new QPlainTextEdit;
     m_log->setObjectName("ActionLog");

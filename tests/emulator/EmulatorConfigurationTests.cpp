@@ -1,11 +1,13 @@
 #include "DocVorn.h"
 #include "EmulatorConfiguration.h"
+#include "EmulatorWindow.h"
 #include "FolderDevice.h"
 #include "FolderPage.h"
 #include "RemoteSimulation.h"
 #include "TemporaryConfigHome.h"
 #include "TranslateCommand.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -44,6 +46,11 @@ TEST_F(EmulatorConfigurationTest, TheSampleRunsFromItsFileAndFromItsDeviceBinary
         EXPECT_EQ(simulation.CurrentDevice()->GetFolderType(), CFolder::TypeHomeDevice) << path;
         EXPECT_NE(simulation.SystemPage(), nullptr) << path;
         EXPECT_EQ(simulation.DeviceArea(), QRect(0, 20, 240, 260)) << path;
+        if (path == binary) {
+            CEmulatorWindow window(*configuration.Document(), "zazadazudi.cf");
+            window.show();
+            window.grab().save(QDir::tempPath() + "/emulator-sample.png");
+        }
     }
 }
 
