@@ -3,8 +3,10 @@
 #include "DocVorn.h"
 #include "EmulatorCommandLine.h"
 #include "EmulatorConfiguration.h"
+#include "EmulatorLink.h"
 #include "EmulatorPrompt.h"
 #include "EmulatorWindow.h"
+#include "RemoteSimulation.h"
 #include "Version.h"
 #include "VirtualRemote.h"
 #include "VirtualRemoteServer.h"
@@ -15,6 +17,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -63,8 +66,15 @@ extern "C" void OnWindowSignal(int) {
 
 // Exit codes: 0 after the window closed, 1 when the file gives no configuration.
 int RunWindow(int argc, char** argv) {
-    QApplication application(argc, argv);
     const std::string path = argv[1];
+    std::string port;
+    if (argc == 4 && std::string(argv[2]) == "--port") {
+        port = argv[3];
+    } else if (argc != 2) {
+        std::cerr << CEmulatorCommandLine::Usage();
+        return 2;
+    }
+    QApplication application(argc, argv);
     CEmulatorPrompt prompt;
     CEmulatorConfiguration configuration;
     if (!configuration.Load(path)) {
@@ -75,6 +85,12 @@ int RunWindow(int argc, char** argv) {
         return 1;
     }
     CEmulatorWindow window(*configuration.Document(), QString::fromLocal8Bit(argv[1]));
+    std::optional<CEmulatorLink> link;
+    if (!port.empty()) {
+        link.emplace(configuration.Session(), port);
+        window.Simulation().SetIrSender(
+            [&link](const CActionIRCode& code) { return link->Send(code); });
+    }
     window.show();
     // The editor ends its emulator with a signal: the window closes as after a click on its
     // close box, so that the temporary folder goes with it.
@@ -92,8 +108,8 @@ int RunWindow(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // One argument that is no switch: the file to run.
-    if (argc == 2 && argv[1][0] != '-')
+    // A first argument that is no switch: the file to run.
+    if (argc >= 2 && argv[1][0] != '-')
         return RunWindow(argc, argv);
     CEmulatorCommandLine options;
     if (!options.Parse(std::vector<std::string>(argv + 1, argv + argc))) {

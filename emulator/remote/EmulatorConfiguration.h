@@ -23,6 +23,8 @@ public:
     const std::string& GetError() const { return m_error; }
     // The loaded configuration; null before a load succeeded.
     CDocVorn* Document() const { return m_document.get(); }
+    // The session the configuration was loaded in (its prompt, trace log and folders).
+    CCliSession& Session() const { return *m_session; }
 
     static bool IsDeviceBinary(const std::string& path);
 
