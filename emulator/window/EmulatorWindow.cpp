@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -27,12 +28,12 @@ CEmulatorWindow::CEmulatorWindow(CDocBase& document, const QString& fileName, QW
 
     m_body = new CRemoteBody(*m_simulation, *m_screen);
     auto* scroll = new QScrollArea;
+    m_scroll = scroll;
     scroll->setObjectName("RemoteArea");
     scroll->setWidget(m_body);
     scroll->setAlignment(Qt::AlignCenter);
-    // The whole remote at zoom 1; at zoom 2 it scrolls.
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setMinimumSize(m_body->size() + QSize(8, 8));
+    FitRemote();
 
     m_log = new QPlainTextEdit;
     m_log->setObjectName("ActionLog");
@@ -100,4 +101,14 @@ void CEmulatorWindow::OnClock() {
 
 void CEmulatorWindow::OnZoom(int index) {
     m_body->SetZoom(index + 1);
+    FitRemote();
+    adjustSize();
+}
+
+// The whole remote where the desktop has room for it; it scrolls where it has not.
+void CEmulatorWindow::FitRemote() {
+    QSize room(4096, 4096);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        room = screen->availableGeometry().size() - QSize(360, 80);
+    m_scroll->setMinimumSize((m_body->size() + QSize(8, 8)).boundedTo(room));
 }

@@ -40,6 +40,7 @@ protected:
         return grabbed.copy(QRect(window.Body().ScreenToWidget({0, 0}), QSize(240, 320)));
     }
     void Save(const std::string& name) {
+        QTest::qWait(20);
         window.grab().save(QDir::tempPath() + "/emulator-" + QString::fromStdString(name) + ".png");
     }
 
