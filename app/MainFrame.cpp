@@ -14,6 +14,7 @@
 #include "DlgWelcome.h"
 #include "DocVorn.h"
 #include "DocumentWindows.h"
+#include "EmulatorCommand.h"
 #include "FileOpener.h"
 #include "FrameVorn.h"
 #include "HelpLauncher.h"
@@ -221,6 +222,10 @@ void CMainFrame::ConnectDeviceCommands() {
         UpdateRemote();
     });
     connect(m_actions->Get("upload"), &QAction::triggered, this, &CMainFrame::OnUpload);
+    connect(m_actions->Get("emulator"), &QAction::triggered, this, [this] {
+        if (CDocVorn* document = Active())
+            CEmulatorCommand(m_app.GetContext(), m_app.GetEmulator()).Run(this, *document);
+    });
     connect(m_actions->Get("revert"), &QAction::triggered, this, [this] {
         GetDeviceCommands().Revert(this);
         UpdateRemote();
@@ -388,8 +393,9 @@ void CMainFrame::UpdateCommands() {
     m_actions->Get("redo")->setEnabled(open && document->CanRedo());
     // Commands whose windows arrive with the gallery, the emulator and the installer stay off
     // until then.
-    for (const char* name : {"gallery", "emulator", "makeExe", "packAndGo"})
+    for (const char* name : {"gallery", "makeExe", "packAndGo"})
         m_actions->Get(name)->setEnabled(false);
+    m_actions->Get("emulator")->setEnabled(open);
     m_actions->Get("properties")->setChecked(m_properties && m_properties->IsOpen());
     if (m_canvasCommands)
         m_canvasCommands->Update();

@@ -5,7 +5,9 @@
 #include <charconv>
 
 const char* CEmulatorCommandLine::Usage() {
-    return "usage: tessaro-emulator --serve [--link PATH] [--state DIR] [--log FILE]\n"
+    return "usage: tessaro-emulator FILE [--port PORT]   (FILE: a device binary \".cf\" or a\n"
+           "         configuration \".zcf\"; IR codes go to the remote on PORT)\n"
+           "       tessaro-emulator --serve [--link PATH] [--state DIR] [--log FILE]\n"
            "         [--model NAME] [--oem ID] [--battery N] [--old-firmware] [--memory BYTES]\n"
            "         [--learn-code HEXTEXT] [--drop-every N] [--corrupt-every N]\n"
            "         [--disconnect-after BYTES] [--baud N]\n";

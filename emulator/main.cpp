@@ -1,13 +1,23 @@
-// tessaro-emulator: with --serve, the virtual remote on a pseudo-terminal (no window).
+// tessaro-emulator: with FILE, the emulator window running that configuration; with --serve,
+// the virtual remote on a pseudo-terminal (no window).
+#include "DocVorn.h"
 #include "EmulatorCommandLine.h"
+#include "EmulatorConfiguration.h"
+#include "EmulatorLink.h"
+#include "EmulatorPrompt.h"
+#include "EmulatorWindow.h"
+#include "RemoteSimulation.h"
 #include "Version.h"
 #include "VirtualRemote.h"
 #include "VirtualRemoteServer.h"
 
+#include <QApplication>
+#include <QTimer>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -48,9 +58,59 @@ int Serve(const CEmulatorCommandLine& options) {
     return served ? 0 : 1;
 }
 
+volatile std::sig_atomic_t g_endWindow = 0;
+
+extern "C" void OnWindowSignal(int) {
+    g_endWindow = 1;
+}
+
+// Exit codes: 0 after the window closed, 1 when the file gives no configuration.
+int RunWindow(int argc, char** argv) {
+    const std::string path = argv[1];
+    std::string port;
+    if (argc == 4 && std::string(argv[2]) == "--port") {
+        port = argv[3];
+    } else if (argc != 2) {
+        std::cerr << CEmulatorCommandLine::Usage();
+        return 2;
+    }
+    QApplication application(argc, argv);
+    CEmulatorPrompt prompt;
+    CEmulatorConfiguration configuration;
+    if (!configuration.Load(path)) {
+        std::cerr << "tessaro-emulator: " << configuration.GetError() << "\n";
+        prompt.Tell("The configuration cannot be run in the emulator.\n\n" +
+                        configuration.GetError(),
+                    "Emulator", CPrompt::Icon::Stop);
+        return 1;
+    }
+    CEmulatorWindow window(*configuration.Document(), QString::fromLocal8Bit(argv[1]));
+    std::optional<CEmulatorLink> link;
+    if (!port.empty()) {
+        link.emplace(configuration.Session(), port);
+        window.Simulation().SetIrSender(
+            [&link](const CActionIRCode& code) { return link->Send(code); });
+    }
+    window.show();
+    // The editor ends its emulator with a signal: the window closes as after a click on its
+    // close box, so that the temporary folder goes with it.
+    std::signal(SIGTERM, OnWindowSignal);
+    std::signal(SIGINT, OnWindowSignal);
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [] {
+        if (g_endWindow)
+            QApplication::quit();
+    });
+    watch.start(100);
+    return application.exec();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    // A first argument that is no switch: the file to run.
+    if (argc >= 2 && argv[1][0] != '-')
+        return RunWindow(argc, argv);
     CEmulatorCommandLine options;
     if (!options.Parse(std::vector<std::string>(argv + 1, argv + argc))) {
         std::cerr << "tessaro-emulator: " << options.GetError() << "\n"
