@@ -22,9 +22,12 @@
 #include "MainStatusBar.h"
 #include "MessageBoxPrompt.h"
 #include "PropPgeButtonActions.h"
+#include "PropPgeButtonBitmap.h"
 #include "PropPgeButtonColor.h"
 #include "PropPgeButtonDimension.h"
 #include "PropPgeDeviceSettings.h"
+#include "PropPgeLabel.h"
+#include "PropPgePanelBitmap.h"
 #include "PropPgePanelColor.h"
 #include "PropPgePanelDimension.h"
 #include "PropPgeQM140General.h"
@@ -335,6 +338,12 @@ void CMainFrame::ConnectPropertiesSheet() {
         case Page::Actions:
             return new CPropPgeButtonActions(*m_actionDialogs, m_app.GetPrompt(), &Registry(),
                                              parent);
+        case Page::Label:
+            return new CPropPgeLabel(m_app.GetPrompt(), &Registry(), parent);
+        case Page::ButtonBitmap:
+            return new CPropPgeButtonBitmap(m_app.GetPrompt(), &Registry(), parent);
+        case Page::PanelBitmap:
+            return new CPropPgePanelBitmap(m_app.GetPrompt(), &Registry(), parent);
         case Page::ButtonDimension:
             return new CPropPgeButtonDimension(m_app.GetPrompt(), parent);
         case Page::PanelDimension:

@@ -23,7 +23,6 @@ public:
 
     CRFLogic& Logic() { return m_logic; }
 
-
 private:
     QDial* AddDial(const char* name, int maximum, const QString& tip);
     void OnModeClicked();

@@ -1,9 +1,12 @@
 #include "PropPgeVornHardkeys.h"
 
+#include "DlgLabel.h"
 #include "Folder.h"
 #include "Hardkey.h"
 #include "IconPalette.h"
+#include "LabelLogic.h"
 #include "PropPgeButtonActions.h"
+#include "RemoteCharacters.h"
 #include "RemotePicture.h"
 #include "RenderFonts.h"
 
@@ -39,11 +42,16 @@ QString KeyStyle(const CHardkeyLayout::Slot& slot) {
         .arg(radius);
 }
 
+// Labels are the remote's single bytes, shown as the remote draws them.
+QString Latin1(const std::string& text) {
+    return CRemoteCharacters::ToDisplay(text);
+}
+
 } // namespace
 
 CPropPgeVornHardkeys::CPropPgeVornHardkeys(CActionDialogs& dialogs, CPrompt& prompt,
                                            CRegistry* registry, QWidget* parent)
-    : CPropertyPage(parent) {
+    : CPropertyPage(parent), m_prompt(prompt) {
     setObjectName("PropPgeVornHardkeys");
     BuildControls(dialogs, prompt, registry);
     Show();
@@ -106,7 +114,11 @@ void CPropPgeVornHardkeys::BuildControls(CActionDialogs& dialogs, CPrompt& promp
     page->addLayout(right, 1);
 
     connect(m_label, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (m_logic.TypeLabel(text.toStdString()))
+        // A label the remote cannot show is refused with the label dialog's message, and the
+        // field shows the label kept.
+        const std::optional<std::string> bytes =
+            CLabelLogic(m_prompt, nullptr).Accept(text.toStdU32String());
+        if (bytes && m_logic.TypeLabel(*bytes))
             emit changed();
         ShowLabel();
     });
@@ -118,13 +130,16 @@ void CPropPgeVornHardkeys::BuildControls(CActionDialogs& dialogs, CPrompt& promp
     connect(m_actions, &CPropPgeButtonActions::changed, this, &CPropPgeVornHardkeys::changed);
 }
 
-// Changing the label starts in the label field; the firm key's label shows on the picture
-// as it is typed.
 void CPropPgeVornHardkeys::EditLabel() {
-    if (!m_label->isEnabled())
+    CHardkey* key = m_logic.GetCurrentKey();
+    if (!key || !m_label->isEnabled())
         return;
-    m_label->setFocus(Qt::OtherFocusReason);
-    m_label->selectAll();
+    CDlgLabel dialog(key->GetHardkeyLabel(), m_prompt, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (m_logic.SetLabel(dialog.GetLabel()))
+        emit changed();
+    ShowLabel();
 }
 
 bool CPropPgeVornHardkeys::eventFilter(QObject* watched, QEvent* event) {
@@ -181,7 +196,7 @@ void CPropPgeVornHardkeys::Show() {
 
 void CPropPgeVornHardkeys::ShowLabel() {
     const CHardkeysLogic::LabelField field = m_logic.GetLabelField();
-    const QString text = QString::fromStdString(field.text);
+    const QString text = Latin1(field.text);
     if (m_label->text() != text) {
         const QSignalBlocker blocker(m_label);
         m_label->setText(text);
@@ -193,7 +208,7 @@ void CPropPgeVornHardkeys::ShowLabel() {
     CFolder* folder = m_logic.GetKeyFolder();
     auto labelOf = [folder](int index) {
         const CHardkey* key = folder ? folder->GetHardkey(index) : nullptr;
-        return key ? QString::fromStdString(key->GetHardkeyLabel()) : QString();
+        return key ? Latin1(key->GetHardkeyLabel()) : QString();
     };
     m_picture->SetFirmLabels(labelOf(CHardkeyLayout::FirstFirmKey),
                              labelOf(CHardkeyLayout::SecondFirmKey));

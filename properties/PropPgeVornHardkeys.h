@@ -34,6 +34,9 @@ public:
     CPropPgeButtonActions& Actions() { return *m_actions; }
     // The key button of a slot of CHardkeyLayout::Slots().
     QPushButton* KeyButton(int slot) const { return m_keys[static_cast<std::size_t>(slot)]; }
+    // Opens the label dialog for the current firm key ("Label ..." or a double click on the
+    // key); OK stores its label.
+    void EditLabel();
 
 signals:
     void changed();
@@ -48,8 +51,8 @@ private:
     // Shows the logic's state: the pressed key, the tool tips, the label and the actions.
     void Show();
     void ShowLabel();
-    void EditLabel();
 
+    CPrompt& m_prompt;
     CHardkeysLogic m_logic;
 
     CRemotePicture* m_picture = nullptr;

@@ -1,5 +1,7 @@
 #include "RenderTextCache.h"
 
+#include "RemoteCharacters.h"
+
 #include <QTransform>
 
 const QStaticText& CRenderTextCache::Get(const std::string& text, const QFont& font) {
@@ -13,7 +15,7 @@ const QStaticText& CRenderTextCache::Get(const std::string& text, const QFont& f
 }
 
 QStaticText CRenderTextCache::Prepare(const std::string& text, const QFont& font) {
-    QString line = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    QString line = CRemoteCharacters::ToDisplay(text);
     line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     QStaticText prepared(line);
     prepared.setTextFormat(Qt::PlainText);

@@ -20,11 +20,13 @@ void CColourLogic::SetState(State state) {
 }
 
 std::vector<ColorRef> CColourLogic::Palette() const {
+    return HasTarget() ? PaletteOf(m_document) : std::vector<ColorRef>();
+}
+
+std::vector<ColorRef> CColourLogic::PaletteOf(const CDocBase* document) {
     std::vector<ColorRef> colours;
-    if (!HasTarget())
-        return colours;
-    for (int index = 0; index < m_document->GetNrOfColors(); ++index)
-        colours.push_back(m_document->GetColor(index));
+    for (int index = 0; document && index < document->GetNrOfColors(); ++index)
+        colours.push_back(document->GetColor(index));
     return colours;
 }
 

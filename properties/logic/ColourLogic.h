@@ -37,6 +37,8 @@ public:
 
     // The colours offered, in the document's table order; empty without a target.
     std::vector<ColorRef> Palette() const;
+    // The document's colour table; empty without a document.
+    static std::vector<ColorRef> PaletteOf(const CDocBase* document);
     // A swatch's tool tip: "Black", "White" or "Grey n", with its levels.
     static std::string SwatchName(int index, ColorRef colour);
 

@@ -4,6 +4,7 @@
 #include "FolderPage.h"
 #include "ModelBuilder.h"
 #include "ModelDump.h"
+#include "UndoPeek.h"
 #include "UndoRedo.h"
 #include "UndoRedoElement.h"
 #include "UndoZoomOrderApplier.h"
@@ -141,12 +142,7 @@ void CArrangeFixture::ExpectUndoRedo(CDocVorn& document, int edits, const std::s
 }
 
 int CArrangeFixture::NewestUndoType(CDocVorn& document) {
-    CUndoRedoElement* newest = document.GetUndoRedo().GetElement(CUndoRedo::UndoList);
-    if (!newest)
-        return -1;
-    const int type = newest->GetElementType();
-    document.GetUndoRedo().AddElement(newest, CUndoRedo::UndoList, true);
-    return type;
+    return CUndoPeek::NewestType(document);
 }
 
 int CArrangeFixture::UndoCount(CDocVorn& document) {

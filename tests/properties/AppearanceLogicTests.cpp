@@ -6,8 +6,7 @@
 #include "ModelDump.h"
 #include "NoFileDocumentIO.h"
 #include "ScriptedPrompt.h"
-#include "UndoRedo.h"
-#include "UndoRedoElement.h"
+#include "UndoListProbe.h"
 #include "WidgetButton.h"
 #include "WidgetPanel.h"
 
@@ -24,15 +23,8 @@ using State = CColourLogic::State;
 
 class Appearance : public testing::Test {
 protected:
-    int UndoCount() { return doc.GetUndoRedo().GetNrOfElements(CUndoRedo::UndoList); }
-    int NewestUndoType() {
-        CUndoRedoElement* newest = doc.GetUndoRedo().GetElement(CUndoRedo::UndoList);
-        if (!newest)
-            return -1;
-        const int type = newest->GetElementType();
-        doc.GetUndoRedo().AddElement(newest, CUndoRedo::UndoList, true);
-        return type;
-    }
+    int UndoCount() { return CUndoListProbe::Count(doc); }
+    int NewestUndoType() { return CUndoListProbe::NewestType(doc); }
     // Undoes the edits and redoes them, twice: the document is as before, then as after.
     void ExpectUndoRedo(int edits, const std::string& before) {
         const std::string after = CModelDump::Of(doc);

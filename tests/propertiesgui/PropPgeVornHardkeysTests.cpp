@@ -159,11 +159,22 @@ TEST_F(PageHardkeys, OnlyAFirmKeysLabelIsEditedAndTypingIsOneStepBack) {
     // Typing on Firm2 changes its label at once and marks the document.
     PressKey(4);
     doc.SetModified(false);
-    QTest::mouseDClick(Child<QPushButton>("keyFirm4"), Qt::LeftButton);
-    EXPECT_EQ(page.focusWidget(), LabelEdit());
+    LabelEdit()->setFocus();
     QTest::keyClicks(LabelEdit(), "TV");
     EXPECT_EQ(tv->GetHardkey(4)->GetHardkeyLabel(), "TV");
     EXPECT_TRUE(doc.GetModified());
+    // The remote's own glyphs are its single bytes; a character it cannot show is refused.
+    const auto type = [&](char16_t character) {
+        QTest::sendKeyEvent(QTest::Click, LabelEdit(), Qt::Key_unknown, QString(QChar(character)),
+                            Qt::NoModifier);
+    };
+    type(u'\u2122');
+    EXPECT_EQ(tv->GetHardkey(4)->GetHardkeyLabel(), "TV\x99");
+    QTest::keyClick(LabelEdit(), Qt::Key_Backspace);
+    type(u'\u03a9');
+    EXPECT_NE(prompt.LastText().find("U+03A9"), std::string::npos);
+    EXPECT_EQ(tv->GetHardkey(4)->GetHardkeyLabel(), "TV");
+    EXPECT_EQ(LabelEdit()->text(), "TV");
     QTest::keyClick(LabelEdit(), Qt::Key_Return);
     EXPECT_EQ(UndoCount(), 1);
     doc.OnEditUndo();

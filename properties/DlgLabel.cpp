@@ -1,0 +1,42 @@
+#include "DlgLabel.h"
+
+#include "DialogOkCancel.h"
+#include "LabelKeyboard.h"
+#include "RemoteCharacters.h"
+#include "RenderFonts.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+CDlgLabel::CDlgLabel(const std::string& label, CPrompt& prompt, QWidget* parent)
+    : QDialog(parent), m_logic(prompt, nullptr), m_label(label) {
+    setObjectName("DlgLabel");
+    setWindowTitle(tr("Label"));
+    m_edit = new QLineEdit(CRemoteCharacters::ToDisplay(label), this);
+    m_edit->setObjectName("editLabel");
+    m_edit->setFont(CRenderFonts::LabelFont(8, 1.5));
+    m_edit->setToolTip(tr("The text the remote shows above the key"));
+    m_keyboard = new CLabelKeyboard(this);
+    m_keyboard->SetEdit(m_edit);
+
+    auto* form = new QFormLayout;
+    form->addRow(tr("&Label:"), m_edit);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(m_keyboard);
+    layout->addWidget(CDialogOkCancel::Make(*this, [this] { OnOk(); }));
+    m_edit->selectAll();
+    m_edit->setFocus();
+}
+
+void CDlgLabel::OnOk() {
+    const std::optional<std::string> label = m_logic.Accept(m_edit->text().toStdU32String());
+    if (!label) {
+        m_edit->setFocus();
+        return;
+    }
+    m_label = *label;
+    accept();
+}
