@@ -1,5 +1,6 @@
 #include "GalleryWindow.h"
 
+#include "FactoryGallery.h"
 #include "GallerySheetModel.h"
 #include "PropShtGallery.h"
 #include "ZazadaZudiApp.h"
@@ -46,4 +47,12 @@ void CGalleryWindow::Close() {
 
 void CGalleryWindow::LoadDefaultButton() {
     GetModel().LoadDefaultButton();
+}
+
+void CGalleryWindow::OnImport() {
+    if (!m_app.GetGallery().OnFileGalleryImport())
+        return;
+    LoadDefaultButton();
+    if (IsOpen())
+        m_sheet->Reload();
 }

@@ -30,6 +30,8 @@ public:
     void Close();
     // Reads the gallery's default button and offers it to the editor.
     void LoadDefaultButton();
+    // The File menu's gallery import; the window and the default button follow what came in.
+    void OnImport();
 
 signals:
     void OpenChanged();

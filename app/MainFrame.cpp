@@ -14,6 +14,7 @@
 #include "DlgWelcome.h"
 #include "DocVorn.h"
 #include "DocumentWindows.h"
+#include "FactoryGallery.h"
 #include "FileOpener.h"
 #include "FrameVorn.h"
 #include "GalleryWindow.h"
@@ -385,6 +386,10 @@ void CMainFrame::ConnectGallery() {
     m_gallery = new CGalleryWindow(m_app, this);
     connect(m_actions->Get("gallery"), &QAction::triggered, m_gallery, &CGalleryWindow::Toggle);
     connect(m_gallery, &CGalleryWindow::OpenChanged, this, &CMainFrame::UpdateCommands);
+    connect(m_actions->Get("galleryExport"), &QAction::triggered, this,
+            [this] { m_app.GetGallery().OnFileGalleryExport(); });
+    connect(m_actions->Get("galleryImport"), &QAction::triggered, m_gallery,
+            &CGalleryWindow::OnImport);
 }
 
 void CMainFrame::UpdateCommands() {
