@@ -275,10 +275,11 @@ void CGallerySheetModel::LoadDefaultButton() {
     m_app.SetDefaultButton(m_default->GetButton());
 }
 
+// Stored as 1 (with actions) or 2 (without): a missing setting reads 0 and means with.
 void CGallerySheetModel::SetIncludeActions(bool include) {
     m_includeActions = include;
     if (CRegistry* registry = m_app.GetRegistry())
-        registry->SaveRegistryValue(IncludeActionsSetting, include ? 1 : 0);
+        registry->SaveRegistryValue(IncludeActionsSetting, include ? 1 : 2);
 }
 
 void CGallerySheetModel::LoadSettings() {
@@ -295,7 +296,6 @@ void CGallerySheetModel::SaveSettings(Tab tab, int row) const {
     if (CRegistry* registry = m_app.GetRegistry()) {
         registry->SaveRegistryValue(LastTabSetting, tab);
         registry->SaveRegistryValue(LastIndexSetting, std::max(0, row));
-        registry->SaveRegistryValue(IncludeActionsSetting, m_includeActions ? 1 : 2);
     }
 }
 

@@ -79,7 +79,8 @@ public:
 
     bool GetIncludeActions() const { return m_includeActions; }
     void SetIncludeActions(bool include);
-    // The remembered tab, row and action choice; stored again by SaveSettings.
+    // The remembered tab, row and action choice; the tab and row are stored by SaveSettings,
+    // the choice as soon as it changes.
     void LoadSettings();
     void SaveSettings(Tab tab, int row) const;
     Tab GetLastTab() const { return m_lastTab; }

@@ -196,6 +196,9 @@ TEST_F(GallerySheetModelTest, TheWindowStateIsRemembered) {
     EXPECT_EQ(m_model->GetLastTab(), Tab::BitmapTab);
     EXPECT_TRUE(m_model->GetIncludeActions()) << "actions come along until the box is cleared";
     m_model->SetIncludeActions(false);
+    CGallerySheetModel unsaved(*m_gallery, *m_app);
+    unsaved.LoadSettings();
+    EXPECT_FALSE(unsaved.GetIncludeActions()) << "the box's choice is kept at once";
     m_model->SaveSettings(Tab::ButtonTab, 4);
     CGallerySheetModel again(*m_gallery, *m_app);
     again.LoadSettings();

@@ -106,6 +106,11 @@ TEST_F(PropShtGalleryTest, SetsTheDefaultButtonThatNewButtonsTake) {
     EXPECT_EQ(again.GetLastTab(), Tab::ButtonTab);
     EXPECT_EQ(again.GetLastRow(), 1);
     EXPECT_FALSE(again.GetIncludeActions());
+    // The next opening shows the same tab and row, the box as it was left.
+    auto next = Open();
+    EXPECT_EQ(Find<QTabWidget>(*next, "galleryTabs")->currentIndex(), 1);
+    EXPECT_EQ(Find<QListView>(*next, "buttonList")->currentIndex().row(), 1);
+    EXPECT_FALSE(Find<QCheckBox>(*next, "includeActions")->isChecked());
 }
 
 TEST_F(PropShtGalleryTest, ListsDragTheirRowsInFormatsTheCanvasTakes) {
