@@ -30,6 +30,12 @@ void CGalleryWindow::Open() {
         m_sheet->raise();
         return;
     }
+    // A gallery that cannot be reached was told about once; the window stays closed rather
+    // than repeat the message for every list it would read.
+    if (!m_app.GetGallery().GetSql()) {
+        emit OpenChanged();
+        return;
+    }
     m_sheet = new CPropShtGallery(GetModel(), m_app.GetPrompt(), &m_app.GetRegistry(), m_owner);
     m_sheet->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_sheet, &CPropShtGallery::Closed, this, [this] {

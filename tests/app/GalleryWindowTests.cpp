@@ -1,3 +1,4 @@
+#include "CeDatabase.h"
 #include "EditorFixture.h"
 #include "FactoryGallery.h"
 #include "GalleryWindow.h"
@@ -8,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -36,6 +38,21 @@ TEST_F(GalleryWindow, TheViewCommandOpensAndClosesTheGallery) {
     EXPECT_FALSE(command->isChecked());
     EXPECT_EQ(app->GetRegistry().GetRegistryValue(CPropShtGallery::XSetting), 120);
     EXPECT_TRUE(Messages().empty()) << Messages().front();
+}
+
+// A gallery that cannot be opened is told about once, and the window stays closed.
+TEST_F(GalleryWindow, AGalleryThatCannotBeOpenedIsToldOnce) {
+    ASSERT_EQ(StartEditor(), CZazadaZudiApp::Start::Running);
+    CCeDatabase& gallery = app->GetDatabaseGallery();
+    const std::string file = gallery.ReadDSNDatabaseFile();
+    ASSERT_FALSE(file.empty());
+    gallery.CloseDatabase();
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(file)));
+    QAction* command = Frame().GetActions().Get("gallery");
+    command->trigger();
+    EXPECT_FALSE(Frame().GetGallery().IsOpen());
+    EXPECT_FALSE(command->isChecked());
+    EXPECT_EQ(Messages(), std::vector<std::string>{CCeDatabase::OpenFailedMessage});
 }
 
 // The File menu's gallery commands: an export written, then imported back in with Merge.
