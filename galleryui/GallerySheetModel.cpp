@@ -38,7 +38,9 @@ QImage Fitted(const QImage& image) {
 } // namespace
 
 CGallerySheetModel::CGallerySheetModel(CFactoryGallery& gallery, CAppContext& app)
-    : m_gallery(gallery), m_app(app), m_paint(std::make_unique<CGalleryScratch>(app)),
+    : m_gallery(gallery), m_app(app), m_entries{QCache<std::int32_t, Entry>(MaxCacheKiB),
+                                                QCache<std::int32_t, Entry>(MaxCacheKiB)},
+      m_paint(std::make_unique<CGalleryScratch>(app)),
       m_drag(std::make_unique<CGalleryScratch>(app)),
       m_default(std::make_unique<CGalleryScratch>(app)) {}
 
@@ -52,7 +54,8 @@ GalleryGroup CGallerySheetModel::GroupOf(Tab tab) const {
 }
 
 void CGallerySheetModel::Reload() {
-    m_entries = {};
+    for (auto& entries : m_entries)
+        entries.clear();
     m_loaded = 0;
     m_defaultId = m_gallery.GetDefaultButtonID();
     for (Tab tab : {BitmapTab, ButtonTab}) {
@@ -136,18 +139,24 @@ const QImage& CGallerySheetModel::GetThumbnail(Tab tab, int row) {
     return HasRow(tab, row) ? EntryOf(tab, row).thumbnail : none;
 }
 
+// The thumbnails read last are kept, up to a bound: scrolling through a large category reads
+// a picture again rather than holding every one.
 CGallerySheetModel::Entry& CGallerySheetModel::EntryOf(Tab tab, int row) {
     const std::int32_t id = GetRowId(tab, row);
-    Entry& entry = m_entries[tab][id];
-    if (!entry.read) {
-        entry.read = true;
-        ++m_loaded;
-        if (tab == BitmapTab)
-            ReadBitmap(id, entry);
-        else
-            ReadButton(id, entry);
-    }
-    return entry;
+    if (Entry* kept = m_entries[tab].object(id))
+        return *kept;
+    auto entry = std::make_unique<Entry>();
+    ++m_loaded;
+    if (tab == BitmapTab)
+        ReadBitmap(id, *entry);
+    else
+        ReadButton(id, *entry);
+    // The cost is the thumbnail's size in KiB; a row that shows nothing still counts one.
+    const qsizetype cost = entry->thumbnail.sizeInBytes() / 1024 + 1;
+    Entry* kept = entry.get();
+    // A thumbnail costs far less than the bound, so the cache always takes it.
+    m_entries[tab].insert(id, entry.release(), cost);
+    return *kept;
 }
 
 void CGallerySheetModel::ReadBitmap(std::int32_t id, Entry& entry) const {

@@ -2,13 +2,13 @@
 
 #include "GalleryRows.h"
 
+#include <QCache>
 #include <QImage>
 #include <QSize>
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 class CAppContext;
@@ -95,8 +95,9 @@ private:
     struct Entry {
         QImage thumbnail;
         QSize size;
-        bool read = false;
     };
+    // What the thumbnails of a tab may hold at most: some thousand rows of full size.
+    static constexpr qsizetype MaxCacheKiB = 64 * 1024;
     struct TabState {
         std::vector<GalleryCategoryRow> categories;
         int category = -1;
@@ -116,7 +117,8 @@ private:
     CFactoryGallery& m_gallery;
     CAppContext& m_app;
     std::array<TabState, 2> m_tabs;
-    std::array<std::unordered_map<std::int32_t, Entry>, 2> m_entries;
+    // Thumbnails by identifier, per tab, bounded by their size.
+    std::array<QCache<std::int32_t, Entry>, 2> m_entries;
     int m_loaded = 0;
     std::int32_t m_defaultId = -1;
     bool m_includeActions = true;
