@@ -15,8 +15,10 @@
 #include "DocVorn.h"
 #include "DocumentWindows.h"
 #include "EmulatorCommand.h"
+#include "FactoryGallery.h"
 #include "FileOpener.h"
 #include "FrameVorn.h"
+#include "GalleryWindow.h"
 #include "HelpLauncher.h"
 #include "ImportedFileList.h"
 #include "MainFrameActions.h"
@@ -135,6 +137,7 @@ void CMainFrame::ConnectCommands() {
     ConnectTreeCommands();
     ConnectEditCommands();
     ConnectPropertiesSheet();
+    ConnectGallery();
     connect(m_actions->Get("cascade"), &QAction::triggered, m_area, &QMdiArea::cascadeSubWindows);
     connect(m_actions->Get("tile"), &QAction::triggered, m_area, &QMdiArea::tileSubWindows);
     connect(m_actions->Get("nextWindow"), &QAction::triggered, m_area,
@@ -384,6 +387,16 @@ void CMainFrame::ConnectPropertiesSheet() {
             &CPropertiesWindow::ShowDocumentTab);
 }
 
+void CMainFrame::ConnectGallery() {
+    m_gallery = new CGalleryWindow(m_app, this);
+    connect(m_actions->Get("gallery"), &QAction::triggered, m_gallery, &CGalleryWindow::Toggle);
+    connect(m_gallery, &CGalleryWindow::OpenChanged, this, &CMainFrame::UpdateCommands);
+    connect(m_actions->Get("galleryExport"), &QAction::triggered, this,
+            [this] { m_app.GetGallery().OnFileGalleryExport(); });
+    connect(m_actions->Get("galleryImport"), &QAction::triggered, m_gallery,
+            &CGalleryWindow::OnImport);
+}
+
 void CMainFrame::UpdateCommands() {
     CDocVorn* document = Active();
     const bool open = document != nullptr;
@@ -391,12 +404,12 @@ void CMainFrame::UpdateCommands() {
         m_actions->Get(name)->setEnabled(open);
     m_actions->Get("undo")->setEnabled(open && document->CanUndo());
     m_actions->Get("redo")->setEnabled(open && document->CanRedo());
-    // Commands whose windows arrive with the gallery, the emulator and the installer stay off
-    // until then.
-    for (const char* name : {"gallery", "makeExe", "packAndGo"})
+    // Commands whose windows arrive with the installer stay off until then.
+    for (const char* name : {"makeExe", "packAndGo"})
         m_actions->Get(name)->setEnabled(false);
     m_actions->Get("emulator")->setEnabled(open);
     m_actions->Get("properties")->setChecked(m_properties && m_properties->IsOpen());
+    m_actions->Get("gallery")->setChecked(m_gallery && m_gallery->IsOpen());
     if (m_canvasCommands)
         m_canvasCommands->Update();
     if (m_treeCommands)
@@ -540,6 +553,8 @@ void CMainFrame::OnShowWelcome() {
         RunWelcomeDialog();
     }
     m_showWelcome = false;
+    if (Registry().GetRegistryValue(CGalleryWindow::OpenOnStartSetting) == 1)
+        m_gallery->Open();
     if (Registry().GetRegistryValue(GridBorderOpenSetting) == 1 && !m_gridBorder)
         OnViewGridBorder();
     RestoreLayout();
@@ -582,6 +597,8 @@ void CMainFrame::SaveLayout() {
 void CMainFrame::closeEvent(QCloseEvent* event) {
     // The sheet shows objects of the documents about to close.
     m_properties->Close();
+    Registry().SaveRegistryValue(CGalleryWindow::OpenOnStartSetting, m_gallery->IsOpen() ? 1 : 0);
+    m_gallery->Close();
     if (!m_documents->CloseAll()) {
         event->ignore();
         return;

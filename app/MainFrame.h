@@ -20,6 +20,7 @@ class CRegistry;
 class CScrollViewVorn;
 class CActionDialogsVorn;
 class CPropertiesWindow;
+class CGalleryWindow;
 class CZazadaZudiApp;
 class QMdiArea;
 
@@ -41,6 +42,7 @@ public:
     CMainFrameActions& GetActions() const { return *m_actions; }
     CMainStatusBar& GetStatusBar() const { return *m_statusBar; }
     CPropertiesWindow& GetProperties() const { return *m_properties; }
+    CGalleryWindow& GetGallery() const { return *m_gallery; }
     // The link to the remote, made when a command first needs it.
     CDeviceCommands& GetDeviceCommands();
     QMdiArea& GetMdiArea() const { return *m_area; }
@@ -84,6 +86,7 @@ private:
     void ConnectTreeCommands();
     void ConnectEditCommands();
     void ConnectPropertiesSheet();
+    void ConnectGallery();
     void UpdateTreeCommands();
     void UpdateZoomCommands();
     CScrollViewVorn* ActiveCanvas() const;
@@ -112,6 +115,7 @@ private:
     CTreeCommandActions* m_treeCommands = nullptr;
     CSystemItemActions* m_systemItems = nullptr;
     CPropertiesWindow* m_properties = nullptr;
+    CGalleryWindow* m_gallery = nullptr;
     std::unique_ptr<CActionDialogsVorn> m_actionDialogs;
     bool m_showWelcome = true;
 };

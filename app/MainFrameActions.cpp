@@ -28,6 +28,9 @@ const Command Commands[] = {
     {"saveAs", "Save &As...", "Save the active configuration under a new name", ""},
     {"merge", "&Merge...", "Add the devices of another configuration file", ""},
     {"importCcf", "&Import CCF File...", "Import a configuration of the older CCF format", ""},
+    {"galleryExport", "Export &Gallery...", "Write the whole gallery into one file", ""},
+    {"galleryImport", "Import Ga&llery...",
+     "Merge an exported gallery into this one, or replace it", ""},
     {"makeExe", "Make &EXE...", "Build an installer for a configuration file", ""},
     {"packAndGo", "Pac&k and Go...", "Build an installer for the active configuration", ""},
     {"advancedMode", "A&dvanced Mode", "Switch between standard and advanced mode", ""},
@@ -149,10 +152,10 @@ QMenu* CMainFrameActions::AddMenu(const QString& objectName, const QString& titl
 
 void CMainFrameActions::AddMenus() {
     m_window.menuBar()->setObjectName("menuBar");
-    QMenu* file =
-        AddMenu("menuFile", "&File",
-                {"new", "open", "close", "save", "saveAs", Separator, "merge", "importCcf",
-                 Separator, "makeExe", "packAndGo", Separator, "advancedMode", Separator});
+    QMenu* file = AddMenu("menuFile", "&File",
+                          {"new", "open", "close", "save", "saveAs", Separator, "merge",
+                           "importCcf", Separator, "galleryExport", "galleryImport", Separator,
+                           "makeExe", "packAndGo", Separator, "advancedMode", Separator});
     m_recentMenu = file;
     for (int i = 1; i <= RecentFileCount; ++i)
         file->addAction(Get(QString("recent%1").arg(i)));

@@ -1,6 +1,8 @@
 #include "ZazadaZudiApp.h"
 
 #include "AppPaths.h"
+#include "FactoryGallery.h"
+#include "GalleryWindow.h"
 #include "DataSourceSetup.h"
 #include "DocVorn.h"
 #include "MainFrame.h"
@@ -67,6 +69,7 @@ CZazadaZudiApp::Start CZazadaZudiApp::InitInstance(const QStringList& arguments)
     m_io.SetWindow(m_mainFrame.get());
     if (!LoadSystemPage())
         return Start::Failed;
+    OpenGallery();
     m_instance.Listen();
     connect(&m_instance, &CSingleInstance::FileRequested, m_mainFrame.get(),
             &CMainFrame::OnFileRequested);
@@ -126,9 +129,30 @@ bool CZazadaZudiApp::OpenRecoveryFile() {
     return true;
 }
 
+CFactoryGallery& CZazadaZudiApp::GetGallery() {
+    if (!m_gallery)
+        m_gallery = std::make_unique<CFactoryGallery>(
+            m_databaseGallery, m_prompt, &m_log, CAppPaths::Folder("Gallery/Bitmaps"),
+            CAppPaths::Folder("Import"));
+    return *m_gallery;
+}
+
+// A gallery whose data source is missing stays closed without a word: the editor works
+// without it, and the gallery window tells when it is opened.
+void CZazadaZudiApp::OpenGallery() {
+    m_databaseGallery.SetDSN("ZT4700_EDIT_GALLERY");
+    if (m_databaseGallery.ReadDSNDatabaseFile().empty() || !m_databaseGallery.IsDBOnDisk())
+        return;
+    if (m_databaseGallery.OpenDatabase(CFactoryGallery::ConnectString) && m_mainFrame)
+        m_mainFrame->GetGallery().LoadDefaultButton();
+}
+
 void CZazadaZudiApp::ExitInstance() {
     Trace("CZazadaZudiApp::ExitInstance");
     m_database.CloseDatabase();
+    // The default button lives in the gallery window's model, which goes with the main window.
+    m_databaseGallery.CloseDatabase();
+    m_databaseImport.CloseDatabase();
     m_emulator.Terminate();
     CWorkerThread::WaitForAllWorkers(WorkerGrace);
     for (const char* folder : {"DATA", "SIMULATOR", "DATA_UPLOAD"})

@@ -16,6 +16,7 @@
 #include <string>
 
 class CDocVorn;
+class CFactoryGallery;
 class CMainFrame;
 class CPrompt;
 
@@ -76,6 +77,8 @@ public:
     CCeDatabase& GetDatabase() { return m_database; }
     CCeDatabase& GetDatabaseGallery() { return m_databaseGallery; }
     CCeDatabase& GetDatabaseImport() { return m_databaseImport; }
+    // The gallery's operations over the gallery database and the gallery folders.
+    CFactoryGallery& GetGallery();
     CMainFrame* GetMainFrame() const { return m_mainFrame.get(); }
     CDocVorn* GetSystemPageDocument() const { return m_template.get(); }
     const std::string& GetCommandLineFile() const { return m_commandLineFile; }
@@ -86,6 +89,8 @@ private:
     bool OpenSettings();
     bool FixApplicationPath();
     bool LoadSystemPage();
+    // Opens the gallery when its data source is set up and offers its default button.
+    void OpenGallery();
     void Trace(const char* operation, int level = 40);
 
     CPrompt& m_prompt;
@@ -100,6 +105,7 @@ private:
     CCeDatabase m_database;
     CCeDatabase m_databaseGallery;
     CCeDatabase m_databaseImport;
+    std::unique_ptr<CFactoryGallery> m_gallery;
     std::unique_ptr<CDocVorn> m_template;
     std::unique_ptr<CMainFrame> m_mainFrame;
     std::string m_commandLineFile;

@@ -2,12 +2,14 @@
 
 #include "BitmapImport.h"
 #include "BitmapPreview.h"
+#include "CanvasBitmapDrop.h"
 #include "CeBitmap.h"
 #include "ColourLogic.h"
 #include "DlgBitmapPreview.h"
 #include "DocVorn.h"
 #include "GreySwatchGrid.h"
 
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -76,6 +78,9 @@ QWidget* CPropPgeBitmap::AddSlot(State state, const QString& title, const QStrin
     column->addWidget(slot.preview, 0, Qt::AlignHCenter);
     column->addWidget(slot.size, 0, Qt::AlignHCenter);
     column->addLayout(buttons);
+    group->setAcceptDrops(true);
+    group->setProperty("bitmapState", static_cast<int>(state));
+    group->installEventFilter(this);
     connect(slot.load, &QPushButton::clicked, this, [this, state] { Load(state); });
     connect(slot.remove, &QPushButton::clicked, this, [this, state] { Remove(state); });
     return group;
@@ -169,16 +174,42 @@ void CPropPgeBitmap::ShowSlot(State state) {
 }
 
 void CPropPgeBitmap::Load(State state) {
-    const std::optional<std::string> path = m_chooser(LoadDialog());
-    if (!path)
-        return;
-    const std::optional<QImage> picture = m_logic.Import(*path);
-    if (!picture || !m_confirm(*picture, *path))
-        return;
+    if (const std::optional<std::string> path = m_chooser(LoadDialog()))
+        ApplyFile(state, *path, true);
+}
+
+bool CPropPgeBitmap::ApplyFile(State state, const std::string& path, bool confirm) {
+    const std::optional<QImage> picture = m_logic.Import(path);
+    if (!picture || (confirm && !m_confirm(*picture, path)))
+        return false;
     const CDimension size = m_logic.Size();
-    Changed(m_logic.Apply(state, *picture));
+    const bool changed = m_logic.Apply(state, *picture);
+    Changed(changed);
     if (m_logic.Size() != size)
         emit refreshRequested(CBitmapLogic::RefreshSize);
+    return changed;
+}
+
+bool CPropPgeBitmap::DropPicture(State state, const std::string& path) {
+    return m_logic.HasTarget() && ApplyFile(state, path, false);
+}
+
+bool CPropPgeBitmap::eventFilter(QObject* watched, QEvent* event) {
+    const QVariant state = watched->property("bitmapState");
+    const bool drag = event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove;
+    if (!state.isValid() || (!drag && event->type() != QEvent::Drop))
+        return CPropertyPage::eventFilter(watched, event);
+    auto* dropEvent = static_cast<QDropEvent*>(event);
+    const std::optional<std::string> path = CCanvasBitmapDrop::PathOf(dropEvent->mimeData());
+    if (!path || !m_logic.HasTarget()) {
+        dropEvent->ignore();
+        return true;
+    }
+    dropEvent->setDropAction(Qt::CopyAction);
+    dropEvent->accept();
+    if (!drag)
+        DropPicture(static_cast<State>(state.toInt()), *path);
+    return true;
 }
 
 void CPropPgeBitmap::Remove(State state) {

@@ -19,7 +19,8 @@ class QRadioButton;
 // picture, and the transparent colour ("Default" draws the picture opaque, "Custom..." one
 // of the greys, for a panel also the picture's upper-left pixel). A loaded picture is shown
 // before it is applied. Each change is CBitmapLogic's; after it refreshRequested asks the
-// sheet to refresh the bitmap pages.
+// sheet to refresh the bitmap pages. A picture dragged from the gallery may be dropped on a
+// picture's box.
 class CPropPgeBitmap : public CPropertyPage {
     Q_OBJECT
 public:
@@ -42,6 +43,12 @@ public:
 
     // The dialog of "Load...".
     static CPrompt::FileDialog LoadDialog();
+    // A gallery picture dropped on a picture's box: applied at once, as a loaded one would be.
+    // True when the widget changed.
+    bool DropPicture(State state, const std::string& path);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Slot {
@@ -55,6 +62,8 @@ private:
     QWidget* AddTransparency();
     void ShowSlot(State state);
     void Load(State state);
+    // Applies the picture of the file; answers whether the widget changed.
+    bool ApplyFile(State state, const std::string& path, bool confirm);
     void Remove(State state);
     void ChooseTransparent(int index);
     bool ShowPreviewDialog(const QImage& picture, const std::string& path);

@@ -42,6 +42,9 @@ public:
     bool IsSystemObject() const { return m_systemObject; }
     void SetSystemPage(bool system) { m_systemPage = system; }
     bool IsSystemPage() const { return m_systemPage; }
+    // A button of the gallery: always copied, and its source is no configuration of the user.
+    void SetGallery(bool gallery) { m_gallery = gallery; }
+    bool IsGallery() const { return m_gallery; }
 
 private:
     QPointer<CDocVorn> m_document;
@@ -52,4 +55,5 @@ private:
     float m_zoom;
     bool m_systemObject = false;
     bool m_systemPage = false;
+    bool m_gallery = false;
 };

@@ -52,7 +52,7 @@ CPoint CCanvasDragTarget::Cursor(const CCanvasDragData& data, const QPoint& wind
 
 Qt::DropAction CCanvasDragTarget::Over(const CCanvasDragData& data, const QPoint& window,
                                        Qt::KeyboardModifiers modifiers) {
-    const bool copy = IsCopy(modifiers);
+    const bool copy = IsCopy(modifiers) || data.IsGallery();
     const CCanvasSettings& settings = m_canvas.GetSettings();
     const bool snapping = settings.gridSnap && settings.showGrid;
     const CDimension size = data.GetSize();
@@ -106,8 +106,8 @@ CCanvasDragTarget::Drop CCanvasDragTarget::Finish(const CCanvasDragData& data,
     const CDropRules::Page& target = m_pages[static_cast<std::size_t>(verdict.target)];
     drop.page = const_cast<CFolderPage*>(target.page);
     drop.position = CDropRules::TargetPosition(outline, target.screen, target.zoom);
-    drop.copy = IsCopy(modifiers);
-    drop.withoutQuestion = modifiers.testFlag(Qt::AltModifier);
+    drop.copy = IsCopy(modifiers) || data.IsGallery();
+    drop.withoutQuestion = modifiers.testFlag(Qt::AltModifier) || data.IsGallery();
     return drop;
 }
 

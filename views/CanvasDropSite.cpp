@@ -1,5 +1,6 @@
 #include "CanvasDropSite.h"
 
+#include "CanvasBitmapDrop.h"
 #include "CanvasDragData.h"
 #include "CanvasDragTarget.h"
 #include "DocVorn.h"
@@ -10,8 +11,19 @@
 #include <QDragLeaveEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <optional>
+#include <string>
+
+bool CCanvasDropSite::IsPictureTarget(const QDropEvent& event) const {
+    return CCanvasBitmapDrop::PathOf(event.mimeData()) &&
+           CCanvasBitmapDrop::Accepts(m_canvas.WidgetAt(event.position().toPoint()));
+}
 
 void CCanvasDropSite::Enter(QDragEnterEvent& event) {
+    if (CCanvasBitmapDrop::PathOf(event.mimeData())) {
+        event.accept();
+        return;
+    }
     const CCanvasDragData* data = CCanvasDragData::From(event.mimeData());
     if (!data) {
         event.ignore();
@@ -22,6 +34,12 @@ void CCanvasDropSite::Enter(QDragEnterEvent& event) {
 }
 
 void CCanvasDropSite::Move(QDragMoveEvent& event) {
+    if (CCanvasBitmapDrop::PathOf(event.mimeData())) {
+        event.setAccepted(IsPictureTarget(event));
+        if (event.isAccepted())
+            event.setDropAction(Qt::CopyAction);
+        return;
+    }
     const CCanvasDragData* data = CCanvasDragData::From(event.mimeData());
     const Qt::DropAction action =
         data ? m_target.Over(*data, event.position().toPoint(), event.modifiers())
@@ -40,6 +58,15 @@ void CCanvasDropSite::Leave(QDragLeaveEvent& event) {
 }
 
 void CCanvasDropSite::Drop(QDropEvent& event) {
+    if (const std::optional<std::string> path = CCanvasBitmapDrop::PathOf(event.mimeData())) {
+        CWidget* widget = m_canvas.WidgetAt(event.position().toPoint());
+        event.setAccepted(IsPictureTarget(event));
+        if (widget && event.isAccepted()) {
+            event.setDropAction(Qt::CopyAction);
+            CCanvasBitmapDrop::Apply(m_canvas.GetDocVorn(), *widget, *path);
+        }
+        return;
+    }
     const CCanvasDragData* data = CCanvasDragData::From(event.mimeData());
     if (!data || !m_target.IsAllowed()) {
         m_target.Leave();
@@ -47,7 +74,8 @@ void CCanvasDropSite::Drop(QDropEvent& event) {
         return;
     }
     const Qt::KeyboardModifiers modifiers = event.modifiers();
-    event.setDropAction(CCanvasDragTarget::IsCopy(modifiers) ? Qt::CopyAction : Qt::MoveAction);
+    event.setDropAction(CCanvasDragTarget::IsCopy(modifiers) || data->IsGallery() ? Qt::CopyAction
+                                                                                  : Qt::MoveAction);
     event.accept();
     DropAt(*data, modifiers);
 }

@@ -14,7 +14,8 @@ class QDropEvent;
 // A canvas as the place where drags of widgets arrive: it answers the window system's drag
 // events with the drop effect the drag target works out, and carries a drop out on the
 // configuration (a move within the page, or a move or copy onto another page of this or
-// another configuration); the canvas then shows the selection the drop left.
+// another configuration, or a copy of a gallery button); the canvas then shows the selection
+// the drop left. A gallery picture dropped on a button or a panel becomes its picture.
 class CCanvasDropSite {
 public:
     CCanvasDropSite(CScrollViewVorn& canvas, CCanvasDragTarget& target)
@@ -29,6 +30,9 @@ public:
     bool DropAt(const CCanvasDragData& data, Qt::KeyboardModifiers modifiers);
 
 private:
+    // A gallery picture is over a widget that takes it.
+    bool IsPictureTarget(const QDropEvent& event) const;
+
     CScrollViewVorn& m_canvas;
     CCanvasDragTarget& m_target;
 };

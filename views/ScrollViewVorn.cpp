@@ -71,6 +71,11 @@ void CScrollViewVorn::ClosePage(CFolderPage* page) {
     }
 }
 
+CWidget* CScrollViewVorn::WidgetAt(const QPoint& window) const {
+    CViewPage::Hit hit;
+    return PageAt(window, hit) ? hit.widget : nullptr;
+}
+
 void CScrollViewVorn::CloseAllPages() {
     while (GetNrOfFolders() > 0)
         ClosePageAt(0);

@@ -24,6 +24,8 @@ public:
     explicit CScrollViewVorn(CDocVorn& document, QWidget* parent = nullptr);
 
     CDocVorn& GetDocVorn() const { return m_docVorn; }
+    // The topmost widget at a window point, or null.
+    CWidget* WidgetAt(const QPoint& window) const;
 
     // Shows a model page of this document: an open page only becomes the current page;
     // otherwise its canvas page is made and placed (when layout is asked for) and becomes

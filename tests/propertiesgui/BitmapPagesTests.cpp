@@ -1,5 +1,6 @@
 #include "AppearanceDocument.h"
 #include "BitmapImport.h"
+#include "CanvasBitmapDrop.h"
 #include "CeBitmap.h"
 #include "DlgBitmapPreview.h"
 #include "DocVorn.h"
@@ -12,9 +13,12 @@
 #include "WidgetButton.h"
 #include "WidgetPanel.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -250,4 +254,38 @@ TEST_F(BitmapPages, Screenshot) {
     preview.show();
     QTest::qWait(20);
     EXPECT_TRUE(preview.grab().save(folder + "/dialog-bitmap-preview.png"));
+}
+
+// A picture dragged from the gallery onto a picture's box is applied at once, one undo step;
+// other drags are refused.
+TEST_F(BitmapPages, AGalleryPictureDroppedOnABoxIsThatStatesPicture) {
+    CPropPgeButtonBitmap page(prompt, nullptr);
+    page.show();
+    page.ShowTarget(ButtonTarget());
+    QWidget* released = Child<QWidget>(page, "groupReleased");
+    QWidget* pressed = Child<QWidget>(page, "groupPressed");
+    ASSERT_TRUE(released && pressed);
+    const auto drop = [](QWidget& box, QMimeData& data) {
+        const QPoint at = box.rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&box, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&box, &dropped);
+        return dropped.isAccepted();
+    };
+    QMimeData text;
+    text.setText(QString::fromStdString(Save(Drawing(20, 10), "text.png")));
+    EXPECT_FALSE(drop(*released, text));
+
+    const auto big = CCanvasBitmapDrop::MakeData(Save(Drawing(40, 30), "big.png"));
+    const auto small = CCanvasBitmapDrop::MakeData(Save(Drawing(20, 10), "small.png"));
+    ASSERT_TRUE(drop(*released, *big));
+    EXPECT_EQ(s.button->GetDimension(), CDimension(30, 40));
+    EXPECT_EQ(UndoCount(), 1);
+    ASSERT_TRUE(drop(*pressed, *small));
+    EXPECT_NE(s.button->GetBitmap(1), -1);
+    EXPECT_EQ(UndoCount(), 2);
+    EXPECT_EQ(Text(page, "labelSizePressed"), "20 x 10 pixels");
 }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "PropShtGallery.h"
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+class CGallerySheetModel;
+class CZazadaZudiApp;
+class QWidget;
+
+// The main window's side of the modeless gallery: opening and closing it with the Gallery
+// command, and the gallery's default button as the model of new buttons.
+class CGalleryWindow : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr const char* OpenOnStartSetting = "Gallery open on start";
+
+    CGalleryWindow(CZazadaZudiApp& app, QWidget* owner);
+    ~CGalleryWindow() override;
+
+    bool IsOpen() const { return m_sheet != nullptr; }
+    CPropShtGallery* GetSheet() const { return m_sheet; }
+    CGallerySheetModel& GetModel();
+
+    void Toggle();
+    void Open();
+    void Close();
+    // Reads the gallery's default button and offers it to the editor.
+    void LoadDefaultButton();
+    // The File menu's gallery import; the window and the default button follow what came in.
+    void OnImport();
+
+signals:
+    void OpenChanged();
+
+private:
+    CZazadaZudiApp& m_app;
+    QWidget* m_owner;
+    std::unique_ptr<CGallerySheetModel> m_model;
+    QPointer<CPropShtGallery> m_sheet;
+};

@@ -1,0 +1,155 @@
+#include "GallerySheetFixture.h"
+#include "PropShtGallery.h"
+#include "WidgetButton.h"
+#include "WidgetInserter.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListView>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+using Tab = CGallerySheetModel::Tab;
+
+class PropShtGalleryTest : public CGallerySheetFixture {
+protected:
+    std::unique_ptr<CPropShtGallery> Open() {
+        auto sheet = std::make_unique<CPropShtGallery>(*m_model, m_prompt, m_registry.get());
+        sheet->SetNameAsker([this](const std::string& title, const std::string& text,
+                                   const std::string&) -> std::optional<std::string> {
+            m_asked.push_back(title + "|" + text);
+            if (m_names.empty())
+                return std::nullopt;
+            std::string name = m_names.front();
+            m_names.erase(m_names.begin());
+            return name;
+        });
+        sheet->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(sheet.get()));
+        return sheet;
+    }
+    template <class T> T* Find(QWidget& sheet, const char* name) {
+        T* child = sheet.findChild<T*>(name);
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+    void ClickRow(QListView& list, int row) {
+        const QRect rect = list.visualRect(list.model()->index(row, 0));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rect.center());
+    }
+
+    std::vector<std::string> m_names;
+    std::vector<std::string> m_asked;
+};
+
+TEST_F(PropShtGalleryTest, BrowsesAndAddsACategoryWithAQuote) {
+    m_gallery->AddNewBitmapToGalleryDB(Picture("a.bmp", 200, 0, 0, 30, 20), m_icons);
+    m_gallery->AddNewBitmapToGalleryDB(Picture("b.bmp", 0, 0, 200, 16, 16), m_photos);
+    auto sheet = Open();
+    EXPECT_EQ(sheet->objectName(), "PropShtGallery");
+    auto* combo = Find<QComboBox>(*sheet, "bitmapCategories");
+    auto* list = Find<QListView>(*sheet, "bitmapList");
+    ASSERT_TRUE(combo && list);
+    EXPECT_EQ(combo->currentText(), "All");
+    EXPECT_EQ(list->model()->rowCount(), 2);
+    EXPECT_FALSE(Find<QPushButton>(*sheet, "importBitmap")->isEnabled());
+
+    combo->setCurrentIndex(2);
+    emit combo->activated(2);
+    ASSERT_EQ(list->model()->rowCount(), 1);
+    EXPECT_EQ(list->model()->index(0, 0).data().toString(), "(16 x 16)");
+
+    m_names = {"O'Brien"};
+    QTest::mouseClick(Find<QPushButton>(*sheet, "bitmapAddCategory"), Qt::LeftButton);
+    ASSERT_EQ(m_asked.size(), 1u);
+    EXPECT_EQ(m_asked[0], "Add category|Enter new category");
+    EXPECT_EQ(combo->currentText(), "O'Brien");
+    EXPECT_EQ(list->model()->rowCount(), 0);
+    EXPECT_TRUE(Find<QPushButton>(*sheet, "importBitmap")->isEnabled());
+
+    m_prompt.ChooseFile(Picture("c.bmp", 0, 200, 0, 8, 8));
+    QTest::mouseClick(Find<QPushButton>(*sheet, "importBitmap"), Qt::LeftButton);
+    EXPECT_EQ(list->model()->rowCount(), 1);
+    EXPECT_EQ(
+        m_gallery->GetBitmaps(m_gallery->FindCategory(GalleryGroup::Bitmaps, "O'Brien")).size(),
+        1u);
+}
+
+TEST_F(PropShtGalleryTest, SetsTheDefaultButtonThatNewButtonsTake) {
+    AddGalleryButton(m_house, "Plain", 40, 20);
+    AddGalleryButton(m_house, "Power", 60, 30);
+    auto sheet = Open();
+    Find<QTabWidget>(*sheet, "galleryTabs")->setCurrentIndex(1);
+    auto* list = Find<QListView>(*sheet, "buttonList");
+    auto* setDefault = Find<QPushButton>(*sheet, "setDefault");
+    ASSERT_TRUE(list && setDefault);
+    EXPECT_FALSE(setDefault->isEnabled());
+    ClickRow(*list, 1);
+    ASSERT_TRUE(setDefault->isEnabled());
+    QTest::mouseClick(setDefault, Qt::LeftButton);
+    EXPECT_TRUE(m_model->IsDefaultButton(1));
+    EXPECT_EQ(list->model()->index(1, 0).data(Qt::ToolTipRole).toString(), "Default button");
+
+    CWidgetButton* inserted = CWidgetInserter(*m_document).InsertButton(*m_page);
+    ASSERT_NE(inserted, nullptr);
+    EXPECT_EQ(inserted->GetLabel(), "Power");
+
+    // The box and the tab are remembered when the window closes.
+    QTest::mouseClick(Find<QCheckBox>(*sheet, "includeActions"), Qt::LeftButton);
+    sheet->close();
+    CGallerySheetModel again(*m_gallery, *m_app);
+    again.LoadSettings();
+    EXPECT_EQ(again.GetLastTab(), Tab::ButtonTab);
+    EXPECT_EQ(again.GetLastRow(), 1);
+    EXPECT_FALSE(again.GetIncludeActions());
+    // The next opening shows the same tab and row, the box as it was left.
+    auto next = Open();
+    EXPECT_EQ(Find<QTabWidget>(*next, "galleryTabs")->currentIndex(), 1);
+    EXPECT_EQ(Find<QListView>(*next, "buttonList")->currentIndex().row(), 1);
+    EXPECT_FALSE(Find<QCheckBox>(*next, "includeActions")->isChecked());
+}
+
+TEST_F(PropShtGalleryTest, ListsDragTheirRowsInFormatsTheCanvasTakes) {
+    m_gallery->AddNewBitmapToGalleryDB(Picture("a.bmp", 200, 0, 0, 30, 20), m_icons);
+    AddGalleryButton(m_house, "Power", 60, 30);
+    auto sheet = Open();
+    for (const char* name : {"bitmapList", "buttonList"}) {
+        auto* list = Find<QListView>(*sheet, name);
+        ASSERT_NE(list, nullptr);
+        std::unique_ptr<QMimeData> data(list->model()->mimeData({list->model()->index(0, 0)}));
+        ASSERT_NE(data, nullptr) << name;
+        EXPECT_TRUE(data->hasFormat(list->model()->mimeTypes().value(0))) << name;
+    }
+}
+
+// Both tabs with a few categories of pictures, saved for a look under /tmp.
+TEST_F(PropShtGalleryTest, Screenshot) {
+    const int colours[][3] = {{0, 0, 0}, {80, 80, 80}, {160, 160, 160}, {240, 240, 240}};
+    int n = 0;
+    for (const auto& c : colours) {
+        m_gallery->AddNewBitmapToGalleryDB(
+            Picture("p" + std::to_string(n) + ".bmp", c[0], c[1], c[2], 20 + 10 * n, 16 + 6 * n),
+            n % 2 ? m_photos : m_icons);
+        ++n;
+    }
+    AddGalleryButton(m_house, "Power", 60, 30);
+    AddGalleryButton(m_house, "Volume +", 64, 24);
+    AddGalleryButton(m_house, "Menu", 70, 28);
+    auto sheet = Open();
+    m_model->SetDefaultButton(0);
+    sheet->Reload();
+    auto* tabs = Find<QTabWidget>(*sheet, "galleryTabs");
+    for (int tab = 0; tab < 2; ++tab) {
+        tabs->setCurrentIndex(tab);
+        QTest::qWait(20);
+        const QImage image = sheet->grab().toImage();
+        EXPECT_FALSE(image.isNull());
+        image.save(QString("/tmp/gallerysheet-tab%1.png").arg(tab));
+    }
+}
+
+} // namespace
