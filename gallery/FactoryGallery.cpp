@@ -213,6 +213,14 @@ std::vector<GalleryBitmapRow> CFactoryGallery::GetAllBitmaps() {
     return rows;
 }
 
+std::vector<std::int32_t> CFactoryGallery::GetBitmapIds(std::int32_t category) {
+    std::vector<std::int32_t> ids;
+    CGallerySql* sql = Sql();
+    if (sql && !CRecSetGalBitmaps(*sql).ListIds(category, ids))
+        Failed("GetBitmapIds", sql->GetLastError());
+    return ids;
+}
+
 std::string CFactoryGallery::GetBitmapPath(std::int32_t id) {
     CGallerySql* sql = Sql();
     GalleryBitmapRow row;

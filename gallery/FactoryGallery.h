@@ -90,6 +90,8 @@ public:
     std::vector<GalleryBitmapRow> GetBitmaps(std::int32_t category);
     // Every bitmap of the bitmap categories ("All").
     std::vector<GalleryBitmapRow> GetAllBitmaps();
+    // The identifiers of GetBitmaps (or, for -1, of GetAllBitmaps) in the same order.
+    std::vector<std::int32_t> GetBitmapIds(std::int32_t category);
     // The file of a bitmap, or empty when there is no such bitmap.
     std::string GetBitmapPath(std::int32_t id);
     // Asks "Are you sure to delete this bitmap"; the row and memberships go, and the file

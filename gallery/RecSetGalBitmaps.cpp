@@ -60,6 +60,29 @@ bool CRecSetGalBitmaps::ListAll(std::vector<GalleryBitmapRow>& rows) {
                     {std::int32_t(GalleryGroup::Bitmaps)}, rows);
 }
 
+bool CRecSetGalBitmaps::ListIds(std::int32_t category, std::vector<std::int32_t>& ids) {
+    ids.clear();
+    QSqlQuery query(m_sql.Database());
+    const bool listed =
+        category == -1
+            ? m_sql.Exec(query,
+                         "SELECT BMP_ID FROM BITMAPS WHERE BMP_ID IN"
+                         " (SELECT CBM_BMP_ID FROM CAT_BMP JOIN GRP_CAT ON GC_CAT_ID = CBM_CAT_ID"
+                         " WHERE GC_GRP_ID = ?) ORDER BY BMP_ID",
+                         {std::int32_t(GalleryGroup::Bitmaps)})
+            : m_sql.Exec(query,
+                         "SELECT BMP_ID FROM CAT_BMP JOIN BITMAPS ON BMP_ID = CBM_BMP_ID"
+                         " WHERE CBM_CAT_ID = ? ORDER BY CBM_ID",
+                         {category});
+    if (!listed)
+        return false;
+    while (query.next()) {
+        if (!m_sql.Int(query, 0, ids.emplace_back()))
+            return false;
+    }
+    return true;
+}
+
 bool CRecSetGalBitmaps::ListRows(std::vector<GalleryBitmapRow>& rows) {
     return ReadRows("SELECT BMP_ID, BMP_FILENAME FROM BITMAPS ORDER BY BMP_ID", {}, rows);
 }

@@ -28,6 +28,9 @@ public:
     bool ListOfCategory(std::int32_t category, std::vector<GalleryBitmapRow>& rows);
     // Every bitmap in a bitmap category, once, by identifier.
     bool ListAll(std::vector<GalleryBitmapRow>& rows);
+    // The identifiers alone, of a category (in the order they were added) or, for -1, of
+    // every bitmap in a bitmap category: what a list needs before it shows a row.
+    bool ListIds(std::int32_t category, std::vector<std::int32_t>& ids);
     // Every row of the table, by identifier.
     bool ListRows(std::vector<GalleryBitmapRow>& rows);
     // Every bitmap of the bitmap group with its category, sorted by category name then

@@ -100,10 +100,7 @@ void CGallerySheetModel::ReadRows(Tab tab) {
     if (category == -2)
         return;
     if (tab == BitmapTab) {
-        const auto rows =
-            category == -1 ? m_gallery.GetAllBitmaps() : m_gallery.GetBitmaps(category);
-        for (const GalleryBitmapRow& row : rows)
-            state.ids.push_back(row.id);
+        state.ids = m_gallery.GetBitmapIds(category);
         return;
     }
     state.buttons = m_gallery.GetButtons(category);

@@ -91,6 +91,12 @@ TEST_P(CGalleryTest, AddingABitmapCopiesAPictureAndRefusesOtherFiles) {
     EXPECT_EQ(m_gallery->GetBitmaps(icons),
               (std::vector<GalleryBitmapRow>{{0, "bmp0.bmp"}, {1, "bmp1.bmp"}}));
     EXPECT_EQ(m_gallery->GetAllBitmaps().size(), 2u);
+    // The lists' identifiers alone, in the same order, per category and for "All".
+    const std::int32_t more = m_gallery->AddNewCategoryToGalleryDB(GalleryGroup::Bitmaps, "More");
+    ASSERT_GE(m_gallery->AddNewBitmapToGalleryDB(Picture("green.bmp", 0, 255), more), 0);
+    EXPECT_EQ(m_gallery->GetBitmapIds(icons), (std::vector<std::int32_t>{0, 1}));
+    EXPECT_EQ(m_gallery->GetBitmapIds(more), (std::vector<std::int32_t>{2}));
+    EXPECT_EQ(m_gallery->GetBitmapIds(-1), (std::vector<std::int32_t>{0, 1, 2}));
     QFile original(QString::fromStdString(red));
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
     EXPECT_EQ(BitmapFiles().at("bmp0.bmp"), original.readAll());
@@ -104,7 +110,7 @@ TEST_P(CGalleryTest, AddingABitmapCopiesAPictureAndRefusesOtherFiles) {
     EXPECT_EQ(m_gallery->AddNewBitmapToGalleryDB(Path("pictures/notes.bmp"), icons), -1);
     EXPECT_NE(m_prompt.LastText().find("is not a bitmap picture"), std::string::npos);
     EXPECT_EQ(Rows(), before);
-    EXPECT_EQ(BitmapFiles().size(), 2u);
+    EXPECT_EQ(BitmapFiles().size(), 3u);
 }
 
 // Deleting asks first; "No" keeps everything. A bitmap's file goes only once the deletion is
