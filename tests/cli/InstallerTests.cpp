@@ -124,6 +124,10 @@ TEST_F(Installer, DamagedInstallersSayWhy) {
             bytes[good.size() - fromEnd + i] = static_cast<char>((value >> (8 * i)) & 0xff);
         return bytes;
     };
+    const auto flipped = [](QByteArray bytes, qsizetype at) {
+        bytes[at] = static_cast<char>(bytes[at] ^ 0x5a);
+        return bytes;
+    };
     const qsizetype texts =
         qsizetype(std::string("For the living room").size() + std::string("Corner Shop").size());
     struct Case {
@@ -136,6 +140,8 @@ TEST_F(Installer, DamagedInstallersSayWhy) {
         {"comments past the start", withU32(8, 0x7ffffff0u), "the comments needs 2147483632"},
         {"binary offset outside", withU32(16 + texts + 4, 0xfffffff0u),
          "the device binary's offset 4294967280"},
+        {"device binary damaged", flipped(good, good.size() - 16 - texts - 20),
+         "the device binary it carries is refused"},
         {"program alone", ReadFile(TESSARO_INSTALLER_PROGRAM),
          "no installer data at the end of the file"},
     };
