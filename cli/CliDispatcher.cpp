@@ -8,6 +8,7 @@
 #include "ImportCcfCommand.h"
 #include "InfoCommand.h"
 #include "IrCommand.h"
+#include "MakeExeCommand.h"
 #include "PortsCommand.h"
 #include "RenderCommand.h"
 #include "RevertCommand.h"
@@ -25,6 +26,7 @@ CCliDispatcher::CCliDispatcher() {
     m_commands.push_back(std::make_unique<CCheckCommand>());
     m_commands.push_back(std::make_unique<CTranslateCommand>());
     m_commands.push_back(std::make_unique<CUntranslateCommand>());
+    m_commands.push_back(std::make_unique<CMakeExeCommand>());
     m_commands.push_back(std::make_unique<CRenderCommand>());
     m_commands.push_back(std::make_unique<CImportCcfCommand>());
     m_commands.push_back(std::make_unique<CIrCommand>());

@@ -2,6 +2,7 @@
 
 #include "AppContext.h"
 #include "AppPaths.h"
+#include "AtomicFile.h"
 #include "CommunicatorVorn.h"
 #include "DeviceLink.h"
 #include "DocVorn.h"
@@ -15,9 +16,16 @@
 
 CDownloadSequence::CDownloadSequence(CDocVorn& document, CCommunicatorVorn& communicator,
                                      CJobState& state, CTransferTiming timing)
-    : m_document(document), m_communicator(communicator), m_state(state),
+    : m_document(&document), m_communicator(communicator), m_state(state),
       m_timing(std::move(timing)), m_prompt(document.GetApp().GetPrompt()),
       m_log(document.GetApp().GetTraceLog()), m_modelName(document.GetProductRecord().modelName) {}
+
+CDownloadSequence::CDownloadSequence(CAppContext& app, std::string deviceBinary,
+                                     std::string modelName, CCommunicatorVorn& communicator,
+                                     CJobState& state, CTransferTiming timing)
+    : m_prepared(std::move(deviceBinary)), m_communicator(communicator), m_state(state),
+      m_timing(std::move(timing)), m_prompt(app.GetPrompt()), m_log(app.GetTraceLog()),
+      m_modelName(std::move(modelName)) {}
 
 void CDownloadSequence::Fail(const std::string& text) {
     if (!m_state.IsCancelled())
@@ -35,6 +43,8 @@ bool CDownloadSequence::Run() {
 }
 
 bool CDownloadSequence::WriteDocument() {
+    if (!m_document)
+        return WritePrepared();
     m_state.SetProgressText("Saving...");
     const std::string folder = CAppPaths::Folder("DATA");
     CWorkFolderCleaner::Empty("DATA");
@@ -43,18 +53,34 @@ bool CDownloadSequence::WriteDocument() {
         const CJobState::DocumentUse use(m_state);
         if (!use.Usable() || m_state.IsCancelled())
             return false;
-        written = CFactoryVorn().SaveArchitecture(&m_document, 0, "", false);
+        written = CFactoryVorn().SaveArchitecture(m_document, 0, "", false);
         // The copy offered at the next start if this run does not end normally; a download
         // goes on without it, and a cancelled one needs none.
         if (written && !m_state.IsCancelled()) {
             CWorkFolderCleaner::Empty("RECOVERY");
-            if (!m_document.CreateRecoveryFile(folder) && m_log)
+            if (!m_document->CreateRecoveryFile(folder) && m_log)
                 m_log->WriteError("CDocVorn::StartDownload, recovery copy not written");
         }
     }
     if (!written)
         Fail(CCommunicatorVorn::DownloadFailedText);
     return written && !m_state.IsCancelled();
+}
+
+bool CDownloadSequence::WritePrepared() {
+    m_state.SetProgressText("Saving...");
+    CWorkFolderCleaner::Empty("DATA");
+    std::string error;
+    if (m_state.IsCancelled())
+        return false;
+    if (!CAtomicFile::Write(CAppPaths::Folder(CCommunicatorVorn::TranslatedFile), m_prepared,
+                            error)) {
+        if (m_log)
+            m_log->WriteError("CDocVorn::StartDownload, " + error);
+        Fail(CCommunicatorVorn::DownloadFailedText);
+        return false;
+    }
+    return true;
 }
 
 // With a port chosen, a remote must answer on it; without one the transfer itself stops
@@ -80,6 +106,8 @@ bool CDownloadSequence::IdentifyRemote() {
 bool CDownloadSequence::Translate() {
     if (m_state.IsCancelled())
         return false;
+    if (!m_document)
+        return true;
     CFactoryVorn factory;
     factory.SetTraceLog(m_log);
     if (factory.TranslateToCF(false))

@@ -5,6 +5,7 @@
 
 #include <string>
 
+class CAppContext;
 class CDocVorn;
 class CJobState;
 class CPrompt;
@@ -33,17 +34,24 @@ public:
 
     CDownloadSequence(CDocVorn& document, CCommunicatorVorn& communicator, CJobState& state,
                       CTransferTiming timing = {});
+    // Downloads a device binary translated earlier (an installer carries one): it goes into
+    // "DATA" where the translation would have put it, and the document steps are left out.
+    CDownloadSequence(CAppContext& app, std::string deviceBinary, std::string modelName,
+                      CCommunicatorVorn& communicator, CJobState& state,
+                      CTransferTiming timing = {});
 
     bool Run();
 
 private:
     bool WriteDocument();
+    bool WritePrepared();
     bool IdentifyRemote();
     bool Translate();
     bool Transfer();
     void Fail(const std::string& text);
 
-    CDocVorn& m_document;
+    CDocVorn* m_document = nullptr;
+    std::string m_prepared;
     CCommunicatorVorn& m_communicator;
     CJobState& m_state;
     CTransferTiming m_timing;

@@ -11,6 +11,9 @@ class CThreadDownload : public CWorkerThread {
 public:
     CThreadDownload(CDocVorn& document, CCommunicatorVorn& communicator,
                     CTransferTiming timing = {});
+    // Downloads a device binary translated earlier.
+    CThreadDownload(CAppContext& app, std::string deviceBinary, std::string modelName,
+                    CCommunicatorVorn& communicator, CTransferTiming timing = {});
 
 protected:
     bool Run() override;

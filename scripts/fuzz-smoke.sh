@@ -38,5 +38,6 @@ fuzz_container container - 4096
 fuzz_link_frame link-frame - 16384
 fuzz_data_source data-source - 4096
 fuzz_gallery_import gallery - 16384
+fuzz_installer_layout installer-layout - 1024
 TARGETS
 echo "fuzz-smoke: every target ran"
