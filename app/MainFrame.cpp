@@ -21,6 +21,7 @@
 #include "GalleryWindow.h"
 #include "HelpLauncher.h"
 #include "ImportedFileList.h"
+#include "InstallableCommands.h"
 #include "MainFrameActions.h"
 #include "MainStatusBar.h"
 #include "MessageBoxPrompt.h"
@@ -191,6 +192,9 @@ void CMainFrame::ConnectFileCommands() {
         if (CDocVorn* document = Active(); document && document->OnFileSaveas())
             AddToRecentFileList(document->GetFileName());
     });
+    connect(m_actions->Get("makeExe"), &QAction::triggered, this,
+            [this] { CInstallableCommands(m_app.GetContext()).MakeExe(this); });
+    connect(m_actions->Get("packAndGo"), &QAction::triggered, this, &CMainFrame::OnPackAndGo);
     connect(m_actions->Get("merge"), &QAction::triggered, this, [this] {
         if (CDocVorn* document = Active())
             document->OnFileMerge();
@@ -233,6 +237,21 @@ void CMainFrame::ConnectDeviceCommands() {
         GetDeviceCommands().Revert(this);
         UpdateRemote();
     });
+}
+
+// The installer carries the configuration file as saved, so changes (and a configuration
+// never saved) are saved first; a cancelled save builds nothing.
+void CMainFrame::OnPackAndGo() {
+    CDocVorn* document = Active();
+    if (!document)
+        return;
+    if (document->GetModified() ||
+        !QFileInfo(QString::fromStdString(document->GetFileName())).isFile()) {
+        if (!document->OnFileSave())
+            return;
+        AddToRecentFileList(document->GetFileName());
+    }
+    CInstallableCommands(m_app.GetContext()).PackAndGo(this, *document);
 }
 
 // The remote's configuration opens as a new one: its file lies in a scratch folder that is
@@ -404,9 +423,8 @@ void CMainFrame::UpdateCommands() {
         m_actions->Get(name)->setEnabled(open);
     m_actions->Get("undo")->setEnabled(open && document->CanUndo());
     m_actions->Get("redo")->setEnabled(open && document->CanRedo());
-    // Commands whose windows arrive with the installer stay off until then.
-    for (const char* name : {"makeExe", "packAndGo"})
-        m_actions->Get(name)->setEnabled(false);
+    m_actions->Get("makeExe")->setEnabled(true);
+    m_actions->Get("packAndGo")->setEnabled(open);
     m_actions->Get("emulator")->setEnabled(open);
     m_actions->Get("properties")->setChecked(m_properties && m_properties->IsOpen());
     m_actions->Get("gallery")->setChecked(m_gallery && m_gallery->IsOpen());

@@ -81,6 +81,7 @@ private:
     void ConnectViewCommands();
     void ConnectDeviceCommands();
     void OnUpload();
+    void OnPackAndGo();
     void UpdateRemote();
     void ConnectZoomCommands();
     void ConnectTreeCommands();

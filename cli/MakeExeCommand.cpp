@@ -2,47 +2,13 @@
 
 #include "AtomicFile.h"
 #include "CliSession.h"
-#include "Factory.h"
-#include "InstallerLayout.h"
-#include "ProductRecord.h"
 
-#include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
-#include <sys/stat.h>
-
-namespace {
-
-bool ReadWhole(const std::string& path, std::string& bytes) {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray data = file.readAll();
-    bytes.assign(data.constData(), static_cast<std::size_t>(data.size()));
-    return file.error() == QFileDevice::NoError;
-}
-
-// The installer shipped beside this program.
-std::string InstallerProgramPath() {
-    return QCoreApplication::applicationDirPath().toStdString() + "/" +
-           CMakeExeCommand::InstallerProgram;
-}
-
-// Executable for whoever may read it, as a program the user built.
-bool MarkExecutable(const std::string& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0)
-        return false;
-    const mode_t read = status.st_mode & 0444;
-    return ::chmod(path.c_str(), (status.st_mode & 07777) | (read >> 2)) == 0;
-}
-
-} // namespace
 
 bool CMakeExeCommand::TakeTexts(std::vector<std::string>& args, std::ostream& err) {
     for (std::size_t i = 0; i < args.size();) {
-        std::string* text = args[i] == "--distributor" ? &m_distributor
-                            : args[i] == "--comments"  ? &m_comments
+        std::string* text = args[i] == "--distributor" ? &m_builder.distributor
+                            : args[i] == "--comments"  ? &m_builder.comments
                                                        : nullptr;
         if (!text) {
             ++i;
@@ -59,19 +25,8 @@ bool CMakeExeCommand::TakeTexts(std::vector<std::string>& args, std::ostream& er
     return true;
 }
 
-bool CMakeExeCommand::CheckSource(const std::string& source, std::ostream& err) const {
-    QFile file(QString::fromStdString(source));
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) {
-        Error(err, source + ": " + UnreadableText);
-        return false;
-    }
-    if (CFactory::GetDocumentType(source) != CProductRecord::ZT4700().docType) {
-        Error(err, source + ": " + WrongModelText);
-        return false;
-    }
-    return true;
-}
-
+// The translation runs in the command's own session, so that its reasons reach the error
+// stream as those of `translate` do.
 int CMakeExeCommand::Run(const std::vector<std::string>& args, std::ostream& out,
                          std::ostream& err) {
     std::vector<std::string> rest = args;
@@ -79,8 +34,10 @@ int CMakeExeCommand::Run(const std::vector<std::string>& args, std::ostream& out
         return UsageError;
     const std::string& source = rest[0];
     const std::string& target = rest[1];
-    if (!CheckSource(source, err))
+    if (const std::string refusal = CInstallableBuilder::Check(source); !refusal.empty()) {
+        Error(err, source + ": " + refusal);
         return Failure;
+    }
     std::string error;
     if (!CAtomicFile::CheckTarget(target, error)) {
         Error(err, error);
@@ -90,44 +47,13 @@ int CMakeExeCommand::Run(const std::vector<std::string>& args, std::ostream& out
     if (!session.IsValid())
         return Failure;
     const std::string binary = session.ScratchFolder("make-exe") + "/device.cf";
-    if (!Translate(session, source, binary, err) || !Write(source, binary, target, err))
+    if (!Translate(session, source, binary, err))
         return Failure;
+    if (!m_builder.Write(source, binary, target, error)) {
+        Error(err, error);
+        return Failure;
+    }
     out << source << ": installer written to " << target << " ("
         << QFileInfo(QString::fromStdString(target)).size() << " bytes)\n";
     return Success;
-}
-
-bool CMakeExeCommand::Write(const std::string& source, const std::string& binary,
-                            const std::string& target, std::ostream& err) const {
-    CInstallerLayout layout;
-    layout.documentType = CProductRecord::ZT4700().docType;
-    layout.distributor = m_distributor;
-    layout.comments = m_comments;
-    layout.configurationName = QFileInfo(QString::fromStdString(source)).fileName().toStdString();
-    std::string program;
-    const std::string programPath = InstallerProgramPath();
-    if (!ReadWhole(programPath, program)) {
-        Error(err, "cannot read the installer program " + programPath);
-        return false;
-    }
-    if (!ReadWhole(source, layout.configuration)) {
-        Error(err, source + ": " + UnreadableText);
-        return false;
-    }
-    if (!ReadWhole(binary, layout.deviceBinary)) {
-        Error(err, "cannot read the device binary " + binary);
-        return false;
-    }
-    std::string file;
-    std::string error;
-    if (!layout.Compose(program, file, error) || !CAtomicFile::Write(target, file, error)) {
-        Error(err, error);
-        return false;
-    }
-    if (!MarkExecutable(target)) {
-        Error(err, "cannot mark " + target + " executable");
-        QFile::remove(QString::fromStdString(target));
-        return false;
-    }
-    return true;
 }

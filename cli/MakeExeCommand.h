@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InstallableBuilder.h"
 #include "TranslateCommand.h"
 
 // `tessaro-cli make-exe IN.zcf OUT [--distributor T] [--comments T]`: an installer that
@@ -9,11 +10,9 @@
 // whole or not at all.
 class CMakeExeCommand : public CTranslateCommand {
 public:
-    static constexpr const char* WrongModelText =
-        "The selected file is not of ZT4700 zcf file. Please select the ZT4700 zcf "
-        "configuration file.";
-    static constexpr const char* UnreadableText = "Unable to open ZCF file";
-    static constexpr const char* InstallerProgram = "tessaro-installer";
+    static constexpr const char* WrongModelText = CInstallableBuilder::WrongModelText;
+    static constexpr const char* UnreadableText = CInstallableBuilder::UnreadableText;
+    static constexpr const char* InstallerProgram = CInstallableBuilder::InstallerProgram;
 
     std::string Name() const override { return "make-exe"; }
     std::string Arguments() const override {
@@ -26,10 +25,6 @@ public:
 
 private:
     bool TakeTexts(std::vector<std::string>& args, std::ostream& err);
-    bool CheckSource(const std::string& source, std::ostream& err) const;
-    bool Write(const std::string& source, const std::string& binary, const std::string& target,
-               std::ostream& err) const;
 
-    std::string m_distributor;
-    std::string m_comments;
+    CInstallableBuilder m_builder;
 };

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+class CAppContext;
+
+// An installer that downloads one configuration into a remote without the editor: a copy of
+// the installer program with the configuration file, its device binary and two texts behind
+// it (see CInstallerLayout), marked executable. The output is written whole or not at all and
+// its name is taken as given.
+class CInstallableBuilder {
+public:
+    static constexpr const char* WrongModelText =
+        "The selected file is not of ZT4700 zcf file. Please select the ZT4700 zcf "
+        "configuration file.";
+    static constexpr const char* UnreadableText = "Unable to open ZCF file";
+    static constexpr const char* InstallerProgram = "tessaro-installer";
+
+    std::string distributor;
+    std::string comments;
+    // The program the configuration goes behind; empty: the one beside the running program.
+    std::string installerProgram;
+
+    // Empty when source is a readable configuration file of this model, else the message.
+    static std::string Check(const std::string& source);
+    // Translates the configuration file into binary the way a download does, with the
+    // application's work folder; false with the reason.
+    static bool Translate(CAppContext& app, const std::string& source, const std::string& binary,
+                          std::string& error);
+    // The installer of source and its translated binary written to target.
+    bool Write(const std::string& source, const std::string& binary, const std::string& target,
+               std::string& error) const;
+    // Check, translation and write; on failure the reason and no output.
+    bool Build(CAppContext& app, const std::string& source, const std::string& target,
+               std::string& error) const;
+
+    static std::string DefaultInstallerProgram();
+};
