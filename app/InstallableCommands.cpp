@@ -2,11 +2,12 @@
 
 #include "AppContext.h"
 #include "DlgInstallerTexts.h"
+#include "DlgProgress.h"
 #include "DocVorn.h"
+#include "InstallableJob.h"
 #include "Prompt.h"
 #include "Registry.h"
 
-#include <QApplication>
 #include <QFileInfo>
 
 namespace {
@@ -52,18 +53,23 @@ bool CInstallableCommands::AskTextsAndBuild(QWidget* parent, const std::string& 
     if (!target || target->empty())
         return false;
     SaveSetting(folderSetting, *target);
-    return Build(builder, source, *target);
+    return Build(parent, builder, source, *target);
 }
 
-bool CInstallableCommands::Build(const CInstallableBuilder& builder, const std::string& source,
-                                 const std::string& target) const {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    std::string error;
-    const bool built = builder.Build(m_app, source, target, error);
-    QApplication::restoreOverrideCursor();
-    if (!built)
-        m_app.GetPrompt().Tell(error, "", CPrompt::Icon::Stop);
-    return built;
+bool CInstallableCommands::Build(QWidget* parent, const CInstallableBuilder& builder,
+                                 const std::string& source, const std::string& target) const {
+    auto error = std::make_shared<std::string>();
+    CDocVorn document(m_app);
+    auto job = std::make_unique<CInstallableJob>(document, builder, source, target, error);
+    // The job cannot be abandoned: the work folder it writes is the editor's own.
+    const CDlgProgress::SaveFile file{
+        QFileInfo(QString::fromStdString(target)).fileName().toStdString(), true};
+    const CDlgProgress::Result result =
+        CDlgProgress::Run(parent, CProgressType::PROG_SAVE, std::move(job), nullptr, file);
+    if (!result.ok)
+        m_app.GetPrompt().Tell(error->empty() ? "The installer could not be built." : *error, "",
+                               CPrompt::Icon::Stop);
+    return result.ok;
 }
 
 std::string CInstallableCommands::Setting(const char* name) const {

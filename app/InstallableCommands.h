@@ -29,7 +29,7 @@ public:
 private:
     bool AskTextsAndBuild(QWidget* parent, const std::string& source, const char* caption,
                           const char* folderSetting);
-    bool Build(const CInstallableBuilder& builder, const std::string& source,
+    bool Build(QWidget* parent, const CInstallableBuilder& builder, const std::string& source,
                const std::string& target) const;
     std::string Setting(const char* name) const;
     void SaveSetting(const char* name, const std::string& path) const;

@@ -4,7 +4,6 @@
 #include "AppPaths.h"
 #include "AtomicFile.h"
 #include "DocVorn.h"
-#include "DocumentIO.h"
 #include "Factory.h"
 #include "FactoryVorn.h"
 #include "InstallerLayout.h"
@@ -52,12 +51,14 @@ std::string CInstallableBuilder::Check(const std::string& source) {
     return {};
 }
 
-bool CInstallableBuilder::Translate(CAppContext& app, const std::string& source,
+bool CInstallableBuilder::Translate(CDocVorn& document, const std::string& source,
                                     const std::string& binary, std::string& error) {
-    CDocVorn document(app);
+    CAppContext& app = document.GetApp();
     document.SetDocType(CProductRecord::ZT4700().docType);
     document.SetFileName(source);
-    if (!app.GetDocumentIO().Load(document, source)) {
+    // The factory itself, not the application's document reader: that one may show windows,
+    // and this runs on a worker thread.
+    if (!CFactoryVorn().LoadArchitecture(&document)) {
         error = UnreadableText;
         return false;
     }
@@ -111,7 +112,7 @@ bool CInstallableBuilder::Write(const std::string& source, const std::string& bi
     return true;
 }
 
-bool CInstallableBuilder::Build(CAppContext& app, const std::string& source,
+bool CInstallableBuilder::Build(CDocVorn& document, const std::string& source,
                                 const std::string& target, std::string& error) const {
     error = Check(source);
     if (!error.empty() || !CAtomicFile::CheckTarget(target, error))
@@ -122,5 +123,5 @@ bool CInstallableBuilder::Build(CAppContext& app, const std::string& source,
         return false;
     }
     const std::string binary = scratch.filePath("device.cf").toStdString();
-    return Translate(app, source, binary, error) && Write(source, binary, target, error);
+    return Translate(document, source, binary, error) && Write(source, binary, target, error);
 }

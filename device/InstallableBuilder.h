@@ -2,7 +2,7 @@
 
 #include <string>
 
-class CAppContext;
+class CDocVorn;
 
 // An installer that downloads one configuration into a remote without the editor: a copy of
 // the installer program with the configuration file, its device binary and two texts behind
@@ -23,15 +23,16 @@ public:
 
     // Empty when source is a readable configuration file of this model, else the message.
     static std::string Check(const std::string& source);
-    // Translates the configuration file into binary the way a download does, with the
+    // Loads the configuration file into document (an empty one of the caller's, made on the
+    // window's thread) and translates it into binary the way a download does, through the
     // application's work folder; false with the reason.
-    static bool Translate(CAppContext& app, const std::string& source, const std::string& binary,
+    static bool Translate(CDocVorn& document, const std::string& source, const std::string& binary,
                           std::string& error);
     // The installer of source and its translated binary written to target.
     bool Write(const std::string& source, const std::string& binary, const std::string& target,
                std::string& error) const;
     // Check, translation and write; on failure the reason and no output.
-    bool Build(CAppContext& app, const std::string& source, const std::string& target,
+    bool Build(CDocVorn& document, const std::string& source, const std::string& target,
                std::string& error) const;
 
     static std::string DefaultInstallerProgram();
