@@ -1,11 +1,9 @@
 #include "TranslateCommand.h"
 
-#include "AppPaths.h"
 #include "CliSession.h"
 #include "ConfigurationLoader.h"
 #include "DocVorn.h"
-#include "FactoryVorn.h"
-#include "Translator.h"
+#include "InstallableBuilder.h"
 
 #include <QFileInfo>
 
@@ -31,20 +29,9 @@ bool CTranslateCommand::Translate(CCliSession& session, const std::string& sourc
         return false;
     // The document is written in the mode it was saved in, as the editor that opened it would.
     session.App().SetAdvancedMode(loader.Mode(source) == "ADVANCED");
-    // As a download does: the document and its pictures into "DATA", not packed.
-    const std::string folder = CAppPaths::Folder("DATA");
-    CFactoryVorn factory;
-    factory.SetWorkFolder(folder);
-    if (!factory.SaveArchitecture(&document, 0, std::string(), false)) {
-        // The work folder is blamed, with the system's reason: the input is sound.
-        Error(err, source + ": the configuration could not be written into the work folder " +
-                       folder + " (" + factory.GetWorkFolderError() + ")");
-        return false;
-    }
-    const std::string xml = folder + "/" + CFactoryVorn::DocumentFileName;
-    if (!CTranslator::Translate(xml, target, CTranslator::DocumentToBinary,
-                                session.App().GetTraceLog())) {
-        Error(err, source + ": " + CTranslator::GetLastError());
+    std::string error;
+    if (!CInstallableBuilder::TranslateLoaded(document, target, error)) {
+        Error(err, source + ": " + error);
         return false;
     }
     return true;

@@ -53,7 +53,6 @@ std::string CInstallableBuilder::Check(const std::string& source) {
 
 bool CInstallableBuilder::Translate(CDocVorn& document, const std::string& source,
                                     const std::string& binary, std::string& error) {
-    CAppContext& app = document.GetApp();
     document.SetDocType(CProductRecord::ZT4700().docType);
     document.SetFileName(source);
     // The factory itself, not the application's document reader: that one may show windows,
@@ -62,17 +61,28 @@ bool CInstallableBuilder::Translate(CDocVorn& document, const std::string& sourc
         error = UnreadableText;
         return false;
     }
+    if (!TranslateLoaded(document, binary, error)) {
+        error = source + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+bool CInstallableBuilder::TranslateLoaded(CDocVorn& document, const std::string& binary,
+                                          std::string& error) {
     // As a download does: the document and its pictures into "DATA", not packed.
     const std::string folder = CAppPaths::Folder("DATA");
     CFactoryVorn factory;
     factory.SetWorkFolder(folder);
     if (!factory.SaveArchitecture(&document, 0, std::string(), false)) {
-        error = "The configuration could not be written into the work folder " + folder + " (" +
+        // The work folder is blamed, with the system's reason: the input is sound.
+        error = "the configuration could not be written into the work folder " + folder + " (" +
                 factory.GetWorkFolderError() + ")";
         return false;
     }
     const std::string xml = folder + "/" + CFactoryVorn::DocumentFileName;
-    if (!CTranslator::Translate(xml, binary, CTranslator::DocumentToBinary, app.GetTraceLog())) {
+    if (!CTranslator::Translate(xml, binary, CTranslator::DocumentToBinary,
+                                document.GetApp().GetTraceLog())) {
         error = CTranslator::GetLastError();
         return false;
     }

@@ -28,6 +28,9 @@ public:
     // application's work folder; false with the reason.
     static bool Translate(CDocVorn& document, const std::string& source, const std::string& binary,
                           std::string& error);
+    // The binary of a loaded document, written through the work folder; false with the
+    // reason.
+    static bool TranslateLoaded(CDocVorn& document, const std::string& binary, std::string& error);
     // The installer of source and its translated binary written to target.
     bool Write(const std::string& source, const std::string& binary, const std::string& target,
                std::string& error) const;
