@@ -133,7 +133,7 @@ TEST_F(InstallableCommands, MakeExeFailuresLeaveNoOutput) {
 }
 
 // Pack-and-Go builds the installer of the open configuration, saving its changes first so
-// that the installer carries them.
+// that the installer carries them; it needs an open configuration.
 TEST_F(InstallableCommands, PackAndGoOfTheOpenConfiguration) {
     ASSERT_TRUE(Action("packAndGo")->isEnabled());
     document->SetModified(true);
@@ -162,6 +162,11 @@ TEST_F(InstallableCommands, PackAndGoOfTheOpenConfiguration) {
     });
     Action("packAndGo")->trigger();
     EXPECT_TRUE(prompt.GetFileDialogs().empty());
+
+    // With no configuration open only Make EXE is left.
+    Action("close")->trigger();
+    EXPECT_FALSE(Action("packAndGo")->isEnabled());
+    EXPECT_TRUE(Action("makeExe")->isEnabled());
 }
 
 // A picture of the texts dialog for a person to look at, when TESSARO_SCREENSHOT_DIR is set.
