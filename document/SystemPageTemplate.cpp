@@ -145,13 +145,14 @@ QImage DeviceRight(const Look& look) {
 }
 
 // The top bar, left to right: previous device, device name, next device, date, time and
-// battery.
+// battery. The date and time fields are as wide as their widest texts at the label font
+// ("Wed Sep 30", "12:00pm"), so that neither runs into its neighbour.
 void BuildTopBar(CModelDocument& document, CFolderPage& page) {
     AddButton(document, page, CWidgetButton::DeviceLeft, DeviceLeft, 0, TopBarY);
-    AddTextField(page, CWidgetStatusField::ModuleName, "Device", 18, TopBarY, 70, 20);
-    AddButton(document, page, CWidgetButton::DeviceRight, DeviceRight, 88, TopBarY);
-    AddTextField(page, CWidgetStatusField::Date, "Sat Jan 01", 106, TopBarY, 60, 20);
-    AddTextField(page, CWidgetStatusField::Time, "12:00pm", 166, TopBarY, 44, 20);
+    AddTextField(page, CWidgetStatusField::ModuleName, "Device", 18, TopBarY, 56, 20);
+    AddButton(document, page, CWidgetButton::DeviceRight, DeviceRight, 74, TopBarY);
+    AddTextField(page, CWidgetStatusField::Date, "Sat Jan 01", 92, TopBarY, 68, 20);
+    AddTextField(page, CWidgetStatusField::Time, "12:00pm", 160, TopBarY, 50, 20);
     // State 0 is a full battery; every further state shows one bar less, down to the empty
     // battery of state 7.
     AddPictureField(document, page, CWidgetStatusField::BatteryLevel,

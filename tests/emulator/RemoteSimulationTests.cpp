@@ -103,11 +103,11 @@ TEST_F(RemoteSimulationTest, HardKeys) {
 TEST_F(RemoteSimulationTest, TheDeviceButtonsStepThroughTheVisibleDevicesAndRunTheirActions) {
     tv->AddAction(CModelBuilder::Jump(tv, tvSecond));
     CModelBuilder(document).AddDevice("Hidden")->SetHidden(true);
-    simulation.Touch({97, 10}); // device right, in the top bar
+    simulation.Touch({83, 10}); // device right, in the top bar
     EXPECT_EQ(simulation.CurrentDevice(), tv);
     // The device's own list jumped on to its second page.
     EXPECT_EQ(simulation.CurrentPage(), tvSecond);
-    simulation.Touch({97, 10});
+    simulation.Touch({83, 10});
     EXPECT_EQ(simulation.CurrentDevice(), home);
     simulation.Touch({9, 10}); // device left
     EXPECT_EQ(simulation.CurrentDevice(), tv);
