@@ -85,6 +85,9 @@ bool CDeviceBinaryReader::WriteDocument(CDocVorn& document, const std::string& x
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::error_code error;
     fs::create_directories(folder, error);
+    if (error)
+        return Fail("the configuration document cannot be written in \"" + folder.string() +
+                    "\" (" + error.message() + ")");
     QTemporaryDir staging(QString::fromStdString((folder / ".translation-XXXXXX").string()));
     if (!staging.isValid())
         return Fail("the configuration document cannot be written in \"" + folder.string() +

@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -46,11 +47,14 @@ constexpr QDir::Filters AllEntries =
 // folder: those are overwritten in place by the bitmap files of the same name, which costs
 // far less than deleting and creating thousands of files again. What this save does not
 // write is removed by RemoveUnwrittenBitmaps.
-void PrepareWorkFolder(const std::string& folder) {
+//
+// Answers why the folder could not be made (a read-only disk, say); empty when it is there.
+std::string PrepareWorkFolder(const std::string& folder) {
     QDir dir(QString::fromStdString(folder));
     if (!dir.exists()) {
-        dir.mkpath(".");
-        return;
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        return error ? "cannot make " + folder + ": " + error.message() : std::string();
     }
     for (const QFileInfo& entry : dir.entryInfoList(AllEntries)) {
         if (entry.fileName() != "Bitmaps" || !entry.isDir() || entry.isSymLink()) {
@@ -62,6 +66,7 @@ void PrepareWorkFolder(const std::string& folder) {
                 RemoveEntry(file);
         }
     }
+    return {};
 }
 
 // Leaves in the bitmap folder only the files this save has written.
@@ -116,8 +121,11 @@ bool CFactoryVorn::SaveArchitecture(CDocVorn* document, unsigned char compress,
     // configuration file packs them straight from memory: nothing reads the folder after it,
     // and writing thousands of small files would cost more than the packing itself.
     m_bWriteWorkFolder = compress != 1;
-    if (m_bWriteWorkFolder)
-        PrepareWorkFolder(m_workFolder);
+    if (m_bWriteWorkFolder) {
+        m_workFolderError = PrepareWorkFolder(m_workFolder);
+        if (!m_workFolderError.empty())
+            return false;
+    }
     CProgress::Add(10);
     CProgress::Add(5);
 

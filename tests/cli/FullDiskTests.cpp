@@ -91,36 +91,47 @@ TEST_F(FullDisk, ACcfImportChecksWhatItWroteBeforeReplacingTheTarget) {
 
 namespace {
 
-// A full work folder: translate and untranslate blame the work folder with the system's
-// reason, never the input, and never succeed with pictures left out.
-TEST_F(FullDisk, AFullWorkFolderIsNamedAsSuch) {
-    CSmallFileSystem disk(128 * 1024);
-    if (!disk.IsMounted())
-        GTEST_SKIP() << "mounting a small file system needs privileges this run lacks";
+// A work folder that cannot take the translation, because its disk is full or write-protected
+// (root ignores permissions, so the file system is mounted read-only): translate and
+// untranslate blame the work folder with the system's reason, never the input, never succeed
+// with pictures left out, and leave the user's file as it was.
+TEST_F(FullDisk, AFullOrReadOnlyWorkFolderIsNamedAsSuch) {
     CConfigurationGenerator::Options options;
     options.devices = 4;
     options.distinctBitmaps = 20;
     const std::string zcf = SaveGenerated("x.zcf", options);
     ASSERT_EQ(Run({"translate", zcf, Path("x.cf")}).exitCode, 0);
-
-    const QByteArray home = QByteArray::fromStdString(disk.Path("home"));
-    ASSERT_TRUE(QDir().mkpath(QString::fromLocal8Bit(home)));
-    qputenv("TESSARO_HOME", home);
-    disk.Fill(4096);
     const struct {
-        const char* command;
-        std::string input;
-        const char* target;
-    } cases[] = {{"translate", zcf, "kept.cf"}, {"untranslate", Path("x.cf"), "kept.zcf"}};
-    for (const auto& c : cases) {
-        WriteFile(c.target, "old contents");
-        const CCliResult result = Run({c.command, c.input, Path(c.target)});
-        EXPECT_EQ(result.exitCode, 1) << c.command << ": " << result.out;
-        EXPECT_NE(result.err.find(disk.Path("home")), std::string::npos) << result.err;
-        EXPECT_NE(result.err.find("No space left"), std::string::npos) << result.err;
-        EXPECT_EQ(ReadFile(Path(c.target)), "old contents") << c.command;
+        const char* fault;
+        bool readOnly;
+        const char* reason;
+    } faults[] = {{"full", false, "No space left"}, {"read-only", true, "Read-only file system"}};
+    for (const auto& fault : faults) {
+        CSmallFileSystem disk(128 * 1024);
+        if (!disk.IsMounted())
+            GTEST_SKIP() << "mounting a small file system needs privileges this run lacks";
+        const QByteArray home = QByteArray::fromStdString(disk.Path("home"));
+        ASSERT_TRUE(QDir().mkpath(QString::fromLocal8Bit(home)));
+        if (fault.readOnly)
+            ASSERT_TRUE(disk.MakeReadOnly());
+        else
+            disk.Fill(4096);
+        qputenv("TESSARO_HOME", home);
+        const struct {
+            const char* command;
+            std::string input;
+            const char* target;
+        } cases[] = {{"translate", zcf, "kept.cf"}, {"untranslate", Path("x.cf"), "kept.zcf"}};
+        for (const auto& c : cases) {
+            WriteFile(c.target, "old contents");
+            const CCliResult result = Run({c.command, c.input, Path(c.target)});
+            EXPECT_EQ(result.exitCode, 1) << fault.fault << " " << c.command << ": " << result.out;
+            EXPECT_NE(result.err.find(disk.Path("home")), std::string::npos) << result.err;
+            EXPECT_NE(result.err.find(fault.reason), std::string::npos) << result.err;
+            EXPECT_EQ(ReadFile(Path(c.target)), "old contents") << fault.fault << " " << c.command;
+        }
+        qunsetenv("TESSARO_HOME");
     }
-    qunsetenv("TESSARO_HOME");
 }
 
 } // namespace
