@@ -134,4 +134,26 @@ TEST_F(FullDisk, AFullOrReadOnlyWorkFolderIsNamedAsSuch) {
     }
 }
 
+// Opening reads the archive in memory: a full work folder costs it no pictures (it used to
+// open with "bitmaps: 0" and exit 0, and a later save lost them).
+TEST_F(FullDisk, AFullWorkFolderLosesNoPicturesWhenAFileOpens) {
+    CSmallFileSystem disk(64 * 1024);
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "mounting a small file system needs privileges this run lacks";
+    CConfigurationGenerator::Options options;
+    options.distinctBitmaps = 20;
+    const std::string zcf = SaveGenerated("x.zcf", options);
+    const CCliResult roomy = Run({"info", zcf});
+    ASSERT_EQ(roomy.exitCode, 0) << roomy.err;
+    const QByteArray home = QByteArray::fromStdString(disk.Path("home"));
+    ASSERT_TRUE(QDir().mkpath(QString::fromLocal8Bit(home)));
+    disk.Fill(1024);
+    qputenv("TESSARO_HOME", home);
+    const CCliResult full = Run({"info", zcf});
+    qunsetenv("TESSARO_HOME");
+    EXPECT_EQ(full.exitCode, 0) << full.err;
+    EXPECT_EQ(full.out, roomy.out);
+    EXPECT_NE(full.out.find("bitmaps: 20"), std::string::npos) << full.out;
+}
+
 } // namespace
