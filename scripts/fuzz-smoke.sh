@@ -1,31 +1,41 @@
 #!/usr/bin/env bash
 # Builds every libFuzzer target with clang and runs each for a few seconds on its seed folder,
 # so that the targets and the README's fuzzing commands cannot rot unseen. New inputs go to a
-# temporary corpus, never into fuzz/seeds.
+# temporary corpus, never into fuzz/seeds. Each target runs in an empty folder of its own,
+# which must stay empty: a file there is an input that escaped the target's sandbox.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+top=$(pwd)
 bash scripts/install-deps.sh
 BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
 SECONDS_EACH=${FUZZ_SECONDS:-5}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTESSARO_BUILD_FUZZ=ON \
       -DTESSARO_BUILD_TESTS=OFF -DTESSARO_BUILD_BENCH=OFF
 cmake --build "$BUILD_DIR"
+bin=$(cd "$BUILD_DIR" && pwd)/bin
 export QT_QPA_PLATFORM=offscreen
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
 # target, seed folder (may be empty), dictionary (may be empty), longest input
 while read -r target seeds dict maxlen; do
   echo "fuzz-smoke: $target for ${SECONDS_EACH}s"
-  mkdir -p "$corpus/$target"
-  args=(-max_total_time="$SECONDS_EACH" -max_len="$maxlen" -print_final_stats=1)
-  [ "$dict" != "-" ] && args+=(-dict="fuzz/$dict")
+  mkdir -p "$corpus/$target" "$corpus/$target.cwd"
+  args=(-max_total_time="$SECONDS_EACH" -max_len="$maxlen" -print_final_stats=1
+        -artifact_prefix="$corpus/$target-")
+  [ "$dict" != "-" ] && args+=(-dict="$top/fuzz/$dict")
   folders=("$corpus/$target")
-  [ "$seeds" != "-" ] && folders+=("fuzz/seeds/$seeds")
-  "$BUILD_DIR/bin/$target" "${args[@]}" "${folders[@]}" 2>"$corpus/$target.log" || {
+  [ "$seeds" != "-" ] && folders+=("$top/fuzz/seeds/$seeds")
+  (cd "$corpus/$target.cwd" && "$bin/$target" "${args[@]}" "${folders[@]}") \
+      2>"$corpus/$target.log" || {
     tail -n 60 "$corpus/$target.log"
     echo "fuzz-smoke: $target FAILED"
     exit 1
   }
+  if [ -n "$(ls -A "$corpus/$target.cwd")" ]; then
+    ls -A "$corpus/$target.cwd" | head
+    echo "fuzz-smoke: $target wrote into the folder it ran from"
+    exit 1
+  fi
   grep -h 'stat::number_of_executed_units' "$corpus/$target.log" || true
 done <<'TARGETS'
 fuzz_bitmap - - 4096
