@@ -8,6 +8,7 @@
 #include "ZcfLimits.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -66,7 +67,20 @@ protected:
             entries.push_back({"Bitmaps/" + name, bytes});
         const std::string path = Path("hostile.zcf");
         EXPECT_TRUE(CCompression::Compress(entries, path, TypeHeader));
+        Keep(path);
         return path;
+    }
+
+    // With TESSARO_KEEP_HOSTILE naming a folder, every hostile file is also kept there, so
+    // that the peak memory and time of the release programs can be measured on them.
+    static void Keep(const std::string& path) {
+        const QString folder = qEnvironmentVariable("TESSARO_KEEP_HOSTILE");
+        if (folder.isEmpty())
+            return;
+        static int kept = 0;
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        QFile::copy(QString::fromStdString(path),
+                    QStringLiteral("%1/%2-%3.zcf").arg(folder).arg(test->name()).arg(++kept));
     }
 };
 
