@@ -81,9 +81,11 @@ QImage CWidgetPainter::Compose(const Look& look, const QRect& rect, const QRect&
     painter.translate(-part.topLeft());
     PaintLook(painter, look, QRect(QPoint(0, 0), rect.size()), zoom);
     painter.end();
-    for (int y = 0; y < image.height(); ++y) {
+    const int width = image.width();
+    const int height = image.height();
+    for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if (qAlpha(row[x]) != 0xFF)
                 return image;
         }
