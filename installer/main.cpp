@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr const char* SelfPath = "/proc/self/exe";
+
 // The remote is never sent a binary that does not read back: a tail that holds together
 // can still carry damaged bytes.
 bool CheckCarried(const CInstallerLayout& layout, std::string& error) {
@@ -45,6 +47,14 @@ std::unique_ptr<QCoreApplication> MakeApplication(bool window, char* program) {
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 
+// The reason as a user reads it: the file is named as the user knows it.
+std::string WindowText(std::string error) {
+    const std::string self = SelfPath;
+    if (error.rfind(self, 0) == 0)
+        error.replace(0, self.size(), QCoreApplication::applicationFilePath().toStdString());
+    return "This installer cannot be used: " + error + ".";
+}
+
 int RunWindow(const CInstallerLayout& layout) {
     CInstallerPrompt prompt;
     const CSystemPortSource source;
@@ -67,11 +77,10 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName("tessaro-installer");
     CInstallerLayout layout;
     std::string error;
-    if (!layout.Read("/proc/self/exe", error) || !CheckCarried(layout, error)) {
+    if (!layout.Read(SelfPath, error) || !CheckCarried(layout, error)) {
         std::cerr << "tessaro-installer: " << error << "\n";
         if (window)
-            CInstallerPrompt().Tell("This installer cannot be used: " + error + ".", "",
-                                    CPrompt::Icon::Stop);
+            CInstallerPrompt().Tell(WindowText(error), "", CPrompt::Icon::Stop);
         return 1;
     }
     if (window)

@@ -39,6 +39,8 @@ CInstallerWindow::CInstallerWindow(const CInstallerLayout& layout, CPrompt& prom
     connect(m_job, &CInstallerJob::ProgressChanged, this, &CInstallerWindow::OnProgress);
     connect(m_job, &CInstallerJob::Ended, this, &CInstallerWindow::OnEnded);
     RefreshPorts();
+    // The port is the first thing a user chooses; the read-only texts are only to read.
+    m_port->setFocus();
 }
 
 // The job goes first: its worker may still need the relay to be answered.
