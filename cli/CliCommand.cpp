@@ -1,6 +1,7 @@
 #include "CliCommand.h"
 
 #include "AtomicFile.h"
+#include "ProgramName.h"
 
 #include <QFile>
 
@@ -8,12 +9,12 @@ bool CCliCommand::ExpectArguments(const std::vector<std::string>& args, std::siz
                                   std::ostream& err) const {
     if (args.size() == count)
         return true;
-    err << "usage: tessaro-cli " << Name() << " " << Arguments() << "\n";
+    err << "usage: " << CProgramName::Get() << " " << Name() << " " << Arguments() << "\n";
     return false;
 }
 
 void CCliCommand::Error(std::ostream& err, const std::string& message) const {
-    err << "tessaro-cli " << Name() << ": " << message << "\n";
+    err << CProgramName::Get() << " " << Name() << ": " << message << "\n";
 }
 
 bool CCliCommand::ReplaceTarget(const std::string& finished, const std::string& target,

@@ -1,10 +1,14 @@
 #include "CliPrompt.h"
 
+#include "ProgramName.h"
+
 CPrompt::Answer CCliPrompt::Ask(const std::string& text, const std::string& caption,
                                 Buttons buttons, Icon icon) {
     (void)caption;
     (void)icon;
-    const auto write = [this, &text] { m_err << "tessaro-cli: " << text << "\n" << std::flush; };
+    const auto write = [this, &text] {
+        m_err << CProgramName::Get() << ": " << text << "\n" << std::flush;
+    };
     if (m_writer)
         m_writer(write);
     else

@@ -1,6 +1,7 @@
 #include "CliSession.h"
 
 #include "AppPaths.h"
+#include "ProgramName.h"
 #include "Registry.h"
 #include "TraceLogStart.h"
 #include "Version.h"
@@ -11,13 +12,12 @@
 namespace {
 
 constexpr const char* HomeVariable = "TESSARO_HOME";
-constexpr const char* ProgramName = "tessaro-cli";
 
 } // namespace
 
-CCliSession::CCliSession(std::ostream& err)
+CCliSession::CCliSession(std::ostream& err, CPrompt* prompt)
     : m_private(QDir::tempPath() + "/tessaro-cli-XXXXXX"), m_prompt(err),
-      m_app(m_prompt, &m_log, m_io) {
+      m_app(prompt ? *prompt : m_prompt, &m_log, m_io) {
     // The program's trace log lies in the user's application folder, also when the commands
     // work in a private one; the reasons of a failure are collected whatever its threshold.
     m_log.SetErrorListener([this](const std::string& message) {
@@ -28,10 +28,11 @@ CCliSession::CCliSession(std::ostream& err)
         std::lock_guard lock(m_errorsMutex);
         m_errors.push_back(message.substr(0, end + 1));
     });
-    CTraceLogStart::Open(m_log, ProgramName, CRegistry(TESSARO_PRODUCT_VERSION));
+    CTraceLogStart::Open(m_log, CProgramName::Get(), CRegistry(TESSARO_PRODUCT_VERSION));
     if (!m_private.isValid()) {
-        err << "tessaro-cli: cannot create a temporary folder: "
-            << m_private.errorString().toStdString() << "\n";
+        err << CProgramName::Get()
+            << ": cannot create a temporary folder: " << m_private.errorString().toStdString()
+            << "\n";
         return;
     }
     m_valid = true;

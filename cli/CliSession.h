@@ -12,7 +12,7 @@
 #include <vector>
 
 // What one command runs with: the application context (a prompt that writes to the error
-// stream, the program's trace log "tessaro-cli.log" in the user's application folder at the
+// stream, the program's trace log "<program name>.log" in the user's application folder at the
 // threshold of the setting "Log Level", configuration files as ZCF files), and folders of its
 // own.
 //
@@ -22,7 +22,8 @@
 // of an editor that may be running. Everything the session makes is removed when it ends.
 class CCliSession {
 public:
-    explicit CCliSession(std::ostream& err);
+    // prompt, when given, takes the messages and questions instead (a window's).
+    explicit CCliSession(std::ostream& err, CPrompt* prompt = nullptr);
     ~CCliSession();
     CCliSession(const CCliSession&) = delete;
     CCliSession& operator=(const CCliSession&) = delete;

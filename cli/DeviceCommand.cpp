@@ -4,6 +4,7 @@
 #include "CliSession.h"
 #include "CompletionEvent.h"
 #include "InterruptSignals.h"
+#include "ProgramName.h"
 #include "ProgressController.h"
 #include "ProgressLine.h"
 #include "WorkerThread.h"
@@ -95,6 +96,6 @@ bool CDeviceCommand::RunJob(CDeviceConnection& connection, std::ostream& err,
         ok = Follow(job, connection.Link());
     }
     if (CInterruptSignals::Received() != 0)
-        err << "tessaro-cli: interrupted; the transfer was cancelled\n";
+        err << CProgramName::Get() << ": interrupted; the transfer was cancelled\n";
     return ok && CInterruptSignals::Received() == 0;
 }

@@ -3,6 +3,7 @@
 #include "CliSession.h"
 #include "ComPort.h"
 #include "ConnectionSetting.h"
+#include "ProgramName.h"
 #include "Registry.h"
 #include "Version.h"
 
@@ -28,7 +29,7 @@ bool CDeviceConnection::TakeOptions(std::vector<std::string>& args, Options& opt
             continue;
         }
         if (i + 1 >= args.size()) {
-            err << "tessaro-cli: " << arg << " needs a value\n";
+            err << CProgramName::Get() << ": " << arg << " needs a value\n";
             return false;
         }
         const std::string& value = args[++i];
@@ -39,8 +40,8 @@ bool CDeviceConnection::TakeOptions(std::vector<std::string>& args, Options& opt
                    milliseconds <= 600000) {
             options.settle = std::chrono::milliseconds(milliseconds);
         } else {
-            err << "tessaro-cli: --settle takes milliseconds from 0 to 600000, not \"" << value
-                << "\"\n";
+            err << CProgramName::Get() << ": --settle takes milliseconds from 0 to 600000, not \""
+                << value << "\"\n";
             return false;
         }
     }

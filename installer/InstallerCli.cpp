@@ -3,6 +3,7 @@
 #include "InstallCommand.h"
 #include "PortsCommand.h"
 
+#include <QtGlobal>
 #include <algorithm>
 
 namespace {
@@ -22,6 +23,12 @@ std::string ValueAfter(const std::vector<std::string>& args, const std::string& 
 }
 
 } // namespace
+
+bool CInstallerCli::WantsWindow(const std::vector<std::string>& args) {
+    return args.empty() && (!qEnvironmentVariableIsEmpty("DISPLAY") ||
+                            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+                            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"));
+}
 
 int CInstallerCli::Run(std::vector<std::string> args, std::istream& in, std::ostream& out,
                        std::ostream& err) const {

@@ -19,6 +19,10 @@ public:
 
     explicit CInstallerCli(const CInstallerLayout& layout) : m_layout(layout) {}
 
+    // Whether the installer opens its window: run without arguments where a display is (the
+    // environment names one, or a Qt platform). Otherwise the command line answers.
+    static bool WantsWindow(const std::vector<std::string>& args);
+
     // The exit code: 0 done, 1 failed or declined, 2 bad arguments.
     int Run(std::vector<std::string> args, std::istream& in, std::ostream& out,
             std::ostream& err) const;

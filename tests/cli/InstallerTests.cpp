@@ -56,9 +56,11 @@ protected:
         return copy.toStdString();
     }
 
-    static CInstallerResult RunInstaller(const std::string& program, const QStringList& args,
-                                         const QByteArray& input = {}) {
+    static CInstallerResult RunInstaller(
+        const std::string& program, const QStringList& args, const QByteArray& input = {},
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
         QProcess process;
+        process.setProcessEnvironment(environment);
         process.setWorkingDirectory(QFileInfo(QString::fromStdString(program)).path());
         process.start(QString::fromStdString(program), args);
         process.write(input);
@@ -112,6 +114,24 @@ TEST_F(Installer, DownloadsItsConfigurationWithNothingBesideIt) {
     EXPECT_TRUE(InRemoteGreys(DumpObject(m_source)) ==
                 QJsonDocument(DumpObject(Path("uploaded.zcf"))).toJson())
         << "the remote holds another configuration";
+}
+
+// Without arguments and without a display the installer answers on the command line; its
+// messages carry its own name.
+TEST_F(Installer, WithoutADisplayItAnswersOnTheCommandLineAsItself) {
+    const std::string copy = Alone(MakeInstaller("installer"));
+    QProcessEnvironment noDisplay = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        noDisplay.remove(name);
+    const CInstallerResult list = RunInstaller(copy, {}, {}, noDisplay);
+    EXPECT_EQ(list.exitCode, 0) << list.err;
+    EXPECT_NE(list.out.find("Distributor: Corner Shop\n"), std::string::npos) << list.out;
+
+    const CInstallerResult badSettle =
+        RunInstaller(copy, {"--port", "/dev/null", "--yes", "--settle", "soon"});
+    EXPECT_EQ(badSettle.exitCode, 2);
+    EXPECT_EQ(badSettle.err,
+              "tessaro-installer: --settle takes milliseconds from 0 to 600000, not \"soon\"\n");
 }
 
 // A damaged or foreign installer says what is wrong and touches no remote.
