@@ -73,14 +73,21 @@ void StartUp(benchmark::State& state) {
     }
 }
 
+// A new document with the system page template loaded; none, the run skipped, on a failure.
+std::unique_ptr<CDocVorn> LoadTemplate(benchmark::State& state) {
+    auto document = std::make_unique<CDocVorn>(CEditorBenchData::Get().App());
+    if (CSystemPageLoader::Load(*document))
+        return document;
+    state.SkipWithError("template load failed");
+    return nullptr;
+}
+
 void TemplateLoad(benchmark::State& state) {
-    CEditorBenchData& data = CEditorBenchData::Get();
+    CEditorBenchData::Get();
     for (auto _ : state) {
-        auto document = std::make_unique<CDocVorn>(data.App());
-        if (!CSystemPageLoader::Load(*document)) {
-            state.SkipWithError("template load failed");
+        auto document = LoadTemplate(state);
+        if (!document)
             break;
-        }
         state.PauseTiming();
         document.reset();
         state.ResumeTiming();
@@ -91,13 +98,11 @@ void TemplateLoad(benchmark::State& state) {
 // toolbars and status bar shown (without the application object, settings, data sources,
 // single-instance socket and document area of the real start).
 void TemplateAndBareWindow(benchmark::State& state) {
-    CEditorBenchData& data = CEditorBenchData::Get();
+    CEditorBenchData::Get();
     for (auto _ : state) {
-        auto document = std::make_unique<CDocVorn>(data.App());
-        if (!CSystemPageLoader::Load(*document)) {
-            state.SkipWithError("template load failed");
+        auto document = LoadTemplate(state);
+        if (!document)
             break;
-        }
         auto window = std::make_unique<QMainWindow>();
         CMainFrameActions actions(*window);
         window->setCentralWidget(new QMdiArea);
