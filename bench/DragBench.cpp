@@ -6,19 +6,13 @@
 // is the canvas's painting of the whole page once (caches warm), which a drag would cost if
 // it painted the page at each step. A step must stay within a quarter of it; the exit code
 // is 1 when the CPU-time ratio is over the limit.
-#include "AppContext.h"
+#include "BenchProgram.h"
 #include "CanvasDragData.h"
-#include "CeBitmap.h"
-#include "DocVorn.h"
 #include "FolderPage.h"
-#include "ModelBuilder.h"
-#include "NoFileDocumentIO.h"
-#include "RatioReporter.h"
+#include "FullPage.h"
 #include "RenderedPagePainter.h"
-#include "ScriptedPrompt.h"
 #include "ScrollViewVorn.h"
 #include "ViewPage.h"
-#include "WidgetButton.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -29,8 +23,6 @@ namespace {
 
 constexpr double MaxRatio = 0.25;
 constexpr float Zoom = 4.0f;
-constexpr int Widgets = 255;
-constexpr int Columns = 15;
 
 // Made by main after the application object and gone before it: it holds a window.
 class CDragBenchData;
@@ -41,45 +33,25 @@ class CDragBenchData {
 public:
     static CDragBenchData& Get() { return *g_data; }
 
-    CDocVorn& Document() { return m_document; }
-    CFolderPage& Page() { return *m_page; }
+    CDocVorn& Document() { return m_page.Document(); }
+    CFolderPage& Page() { return m_page.Page(); }
     CScrollViewVorn& Canvas() { return *m_canvas; }
     const CCanvasDragData& Drag() const { return *m_drag; }
 
-    // The page, and the canvas showing it at the zoom with a drag's data.
+    // The canvas showing the page at the zoom, with a drag's data.
     CDragBenchData() {
-        CModelBuilder build(m_document);
-        m_page = build.AddPage(build.AddDevice("Bench"), "Full page");
-        QImage picture(16, 18, QImage::Format_RGB32);
-        for (int y = 0; y < picture.height(); ++y) {
-            for (int x = 0; x < picture.width(); ++x)
-                picture.setPixel(x, y, qRgb(x * 16 % 256, y * 14 % 256, (x + y) % 2 ? 85 : 170));
-        }
-        CCeBitmap bitmap;
-        bitmap.SetBitmap(picture);
-        const int index = m_document.SetBitmap(&bitmap);
-        for (int i = 0; i < Widgets; ++i) {
-            CWidgetButton* button = build.AddButton(m_page, "B" + std::to_string(i));
-            button->SetBitmap(0, index, CDimension(18, 16));
-            button->SetPosition(i % Columns * 16, i / Columns * 18);
-            button->SetFontSize(8);
-        }
-        m_canvas = std::make_unique<CScrollViewVorn>(m_document);
+        m_canvas = std::make_unique<CScrollViewVorn>(Document());
         m_canvas->resize(1200, 1500);
         m_canvas->show();
-        m_canvas->OpenPage(m_page);
+        m_canvas->OpenPage(&Page());
         m_canvas->SetZoom(Zoom);
         QApplication::processEvents();
         m_drag = std::make_unique<CCanvasDragData>(
-            &m_document, m_page, std::vector<CRect>{{0, 0, 64, 72}}, CPoint{10, 10}, Zoom);
+            &Document(), &Page(), std::vector<CRect>{{0, 0, 64, 72}}, CPoint{10, 10}, Zoom);
     }
 
 private:
-    CScriptedPrompt m_prompt;
-    CNoFileDocumentIO m_io;
-    CAppContext m_app{m_prompt, nullptr, m_io};
-    CDocVorn m_document{m_app};
-    CFolderPage* m_page = nullptr;
+    CFullPage m_page{1};
     std::unique_ptr<CScrollViewVorn> m_canvas;
     std::unique_ptr<CCanvasDragData> m_drag;
 };
@@ -128,19 +100,14 @@ BENCHMARK(PaintPage)->Apply(Configure);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    DefaultToOffscreenPlatform();
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    auto data = std::make_unique<CDragBenchData>();
-    g_data = data.get();
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::unique_ptr<CDragBenchData> data;
+    const int code = RunRatioBenchmarks(
+        argc, argv, {{"drag step/page painting", "DragStep", "PaintPage", MaxRatio}}, [&data] {
+            data = std::make_unique<CDragBenchData>();
+            g_data = data.get();
+        });
     g_data = nullptr;
-    data.reset();
-    benchmark::Shutdown();
-    return reporter.PrintRatio("drag step/page painting", "DragStep", "PaintPage", MaxRatio) ? 0
-                                                                                             : 1;
+    return code;
 }

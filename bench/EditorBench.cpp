@@ -7,14 +7,13 @@
 // The limits apply to real time, the time the user waits: an open runs on a worker thread,
 // which the window thread's CPU time does not count, and the template load waits for the disk.
 #include "AppContext.h"
+#include "BenchProgram.h"
 #include "DocVorn.h"
 #include "DocumentWindows.h"
-#include "FactoryVorn.h"
 #include "FileOpener.h"
 #include "LargeConfiguration.h"
 #include "MainFrame.h"
 #include "MainFrameActions.h"
-#include "RatioReporter.h"
 #include "Registry.h"
 #include "ScriptedPrompt.h"
 #include "SystemPageLoader.h"
@@ -26,7 +25,6 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 
 namespace {
 
@@ -48,8 +46,7 @@ private:
         qputenv("TESSARO_HOME", QByteArray::fromStdString(Path("home")));
         qputenv("ODBCINI", QByteArray::fromStdString(Path("odbc.ini")));
         CRegistry(SettingsGroup).Install();
-        if (!CFactoryVorn().SaveArchitecture(&Document(), 1, Path("saved.zcf"), false))
-            std::abort();
+        SaveZcf("saved.zcf");
     }
 };
 
@@ -76,14 +73,21 @@ void StartUp(benchmark::State& state) {
     }
 }
 
+// A new document with the system page template loaded; none, the run skipped, on a failure.
+std::unique_ptr<CDocVorn> LoadTemplate(benchmark::State& state) {
+    auto document = std::make_unique<CDocVorn>(CEditorBenchData::Get().App());
+    if (CSystemPageLoader::Load(*document))
+        return document;
+    state.SkipWithError("template load failed");
+    return nullptr;
+}
+
 void TemplateLoad(benchmark::State& state) {
-    CEditorBenchData& data = CEditorBenchData::Get();
+    CEditorBenchData::Get();
     for (auto _ : state) {
-        auto document = std::make_unique<CDocVorn>(data.App());
-        if (!CSystemPageLoader::Load(*document)) {
-            state.SkipWithError("template load failed");
+        auto document = LoadTemplate(state);
+        if (!document)
             break;
-        }
         state.PauseTiming();
         document.reset();
         state.ResumeTiming();
@@ -94,13 +98,11 @@ void TemplateLoad(benchmark::State& state) {
 // toolbars and status bar shown (without the application object, settings, data sources,
 // single-instance socket and document area of the real start).
 void TemplateAndBareWindow(benchmark::State& state) {
-    CEditorBenchData& data = CEditorBenchData::Get();
+    CEditorBenchData::Get();
     for (auto _ : state) {
-        auto document = std::make_unique<CDocVorn>(data.App());
-        if (!CSystemPageLoader::Load(*document)) {
-            state.SkipWithError("template load failed");
+        auto document = LoadTemplate(state);
+        if (!document)
             break;
-        }
         auto window = std::make_unique<QMainWindow>();
         CMainFrameActions actions(*window);
         window->setCentralWidget(new QMdiArea);
@@ -140,19 +142,7 @@ void OpenWindow(benchmark::State& state) {
 }
 
 void CoreOpen(benchmark::State& state) {
-    CEditorBenchData& data = CEditorBenchData::Get();
-    CFactoryVorn factory;
-    for (auto _ : state) {
-        auto document = std::make_unique<CDocVorn>(data.App());
-        document->SetFileName(data.Path("saved.zcf"));
-        if (!factory.LoadArchitecture(document.get())) {
-            state.SkipWithError("open failed");
-            break;
-        }
-        state.PauseTiming();
-        document.reset();
-        state.ResumeTiming();
-    }
+    CEditorBenchData::Get().TimeOpens(state, "saved.zcf");
 }
 
 void Configure(benchmark::internal::Benchmark* benchmark) {
@@ -168,22 +158,13 @@ BENCHMARK(CoreOpen)->Apply(Configure);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    DefaultToOffscreenPlatform();
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    constexpr auto Real = CRatioReporter::Judge::RealTime;
     // Shown for the record: no window shows in the time of the template load alone.
-    reporter.PrintRatio("start-up/template", "StartUp", "TemplateLoad", MaxRatio,
-                        CRatioReporter::Judge::RealTime);
-    const bool start = reporter.PrintRatio("start-up/template+window", "StartUp",
-                                           "TemplateAndBareWindow", MaxRatio,
-                                           CRatioReporter::Judge::RealTime);
-    const bool open = reporter.PrintRatio("open window/open", "OpenWindow", "CoreOpen", MaxRatio,
-                                          CRatioReporter::Judge::RealTime);
-    return start && open ? 0 : 1;
+    return RunRatioBenchmarks(
+        argc, argv,
+        {{"start-up/template", "StartUp", "TemplateLoad", MaxRatio, Real, false},
+         {"start-up/template+window", "StartUp", "TemplateAndBareWindow", MaxRatio, Real},
+         {"open window/open", "OpenWindow", "CoreOpen", MaxRatio, Real}});
 }

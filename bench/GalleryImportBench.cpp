@@ -5,14 +5,14 @@
 // embedded engine. The ratio is printed after the runs from the median of the repetitions;
 // the exit code is 1 when the CPU-time ratio is over its limit.
 #include "AppPaths.h"
+#include "BenchDatabase.h"
+#include "BenchProgram.h"
 #include "Compression.h"
 #include "GalleryBitmapStore.h"
 #include "GalleryExport.h"
 #include "GalleryImportStage.h"
 #include "GalleryImporter.h"
 #include "GallerySql.h"
-#include "RatioReporter.h"
-#include "SqlScript.h"
 #include "SqliteFile.h"
 
 #include <QCoreApplication>
@@ -20,8 +20,6 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <iostream>
 
 namespace {
 
@@ -30,8 +28,7 @@ constexpr int Buttons = 2000;
 constexpr int CodeBytes = 8;
 
 void Abort(const std::string& reason) {
-    std::cerr << "gallery_import_bench: " << reason << "\n";
-    std::abort();
+    BenchDatabase::Abort("gallery_import_bench", reason);
 }
 
 // Every row of the gallery of 2,000 buttons, inserted with statements prepared once. The
@@ -118,14 +115,9 @@ private:
         if (!CGalleryExport::Write(sql, Path("Bitmaps"), Path("full.gef"), error))
             Abort(error);
     }
-    void MakeEmpty(const std::string& path) const {
-        CSqlScript schema;
-        CSqliteFile database;
+    static void MakeEmpty(const std::string& path) {
         std::string error;
-        QFile(QString::fromStdString(path)).open(QIODevice::WriteOnly);
-        const std::string script = CAppPaths::FindShippedFile("schema/gallery.sql");
-        if (script.empty() || !schema.Load(script, error) || !database.Open(path, false, error) ||
-            !schema.Run(database.Database(), error))
+        if (!BenchDatabase::MakeEmptyGallery(path, error))
             Abort("cannot make " + path + ": " + error);
     }
     QTemporaryDir m_dir;
@@ -181,12 +173,6 @@ BENCHMARK(DirectInserts)->Apply(Configure);
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return reporter.PrintRatio("import/direct inserts", "Import", "DirectInserts", MaxRatio) ? 0
-                                                                                             : 1;
+    return RunRatioBenchmarks(argc, argv,
+                              {{"import/direct inserts", "Import", "DirectInserts", MaxRatio}});
 }

@@ -4,27 +4,22 @@
 // reached through its ODBC data source, as the editor reaches it; the pictures are small
 // BMP files in the gallery's bitmap folder. The exit code is 1 when the ratio is over.
 #include "AppContext.h"
-#include "AppPaths.h"
+#include "BenchDatabase.h"
+#include "BenchProgram.h"
 #include "BmpWriter.h"
 #include "CeDatabase.h"
-#include "DataSourceSetup.h"
 #include "FactoryGallery.h"
 #include "GallerySheetModel.h"
 #include "NoFileDocumentIO.h"
 #include "PropShtGallery.h"
-#include "RatioReporter.h"
 #include "ScriptedPrompt.h"
-#include "SqlScript.h"
 #include "SqliteFile.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <iostream>
 
 namespace {
 
@@ -32,8 +27,7 @@ constexpr double MaxRatio = 0.1;
 constexpr int Pictures = 10000;
 
 void Abort(const std::string& reason) {
-    std::cerr << "gallery_sheet_bench: " << reason << "\n";
-    std::abort();
+    BenchDatabase::Abort("gallery_sheet_bench", reason);
 }
 
 // The gallery of 10,000 pictures in one category, its data source and its context; made once.
@@ -50,16 +44,10 @@ private:
     CSheetBenchData() : m_app(m_prompt, nullptr, m_io) {
         const std::string database = Path("gallery.db");
         MakeGallery(database);
-        const std::string driver = CDataSourceSetup::FindSqliteDriver();
-        if (driver.empty())
-            Abort("the SQLite3 ODBC driver is not installed");
-        QFile ini(QString::fromStdString(Path("odbc.ini")));
-        if (!ini.open(QIODevice::WriteOnly))
-            Abort("cannot write the data source");
-        ini.write(
-            ("[ZT4700_EDIT_GALLERY]\nDriver=" + driver + "\nDatabase=" + database + "\n").c_str());
-        ini.close();
-        qputenv("ODBCINI", QString::fromStdString(Path("odbc.ini")).toLocal8Bit());
+        std::string error;
+        if (!BenchDatabase::WriteDataSource(Path("odbc.ini"), "ZT4700_EDIT_GALLERY", database,
+                                            error))
+            Abort(error);
         m_database = std::make_unique<CCeDatabase>(m_prompt);
         m_gallery =
             std::make_unique<CFactoryGallery>(*m_database, m_prompt, nullptr, Path("Bitmaps"));
@@ -69,13 +57,9 @@ private:
     }
     // The rows and files a gallery of that many pictures holds.
     void MakeGallery(const std::string& path) {
-        CSqlScript schema;
         CSqliteFile file;
         std::string error;
-        QFile(QString::fromStdString(path)).open(QIODevice::WriteOnly);
-        const std::string script = CAppPaths::FindShippedFile("schema/gallery.sql");
-        if (script.empty() || !schema.Load(script, error) || !file.Open(path, false, error) ||
-            !schema.Run(file.Database(), error))
+        if (!BenchDatabase::MakeEmptyGallery(path, error) || !file.Open(path, false, error))
             Abort("cannot make the gallery: " + error);
         QDir().mkpath(QString::fromStdString(Path("Bitmaps")));
         QSqlDatabase& db = file.Database();
@@ -151,13 +135,6 @@ BENCHMARK(LoadAll)->Apply(Configure);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return reporter.PrintRatio("first thumbnails/all thumbnails", "OpenSheet", "LoadAll", MaxRatio)
-               ? 0
-               : 1;
+    return RunRatioBenchmarks(
+        argc, argv, {{"first thumbnails/all thumbnails", "OpenSheet", "LoadAll", MaxRatio}});
 }

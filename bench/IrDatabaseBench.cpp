@@ -5,11 +5,11 @@
 // The ratio is printed after the runs from the median of the repetitions; the exit code is 1
 // when the CPU-time ratio is over its limit.
 #include "AddIRCodeLogic.h"
+#include "BenchDatabase.h"
+#include "BenchProgram.h"
 #include "CeDatabase.h"
-#include "DataSourceSetup.h"
 #include "IrCodeDatabase.h"
 #include "IrCodeRows.h"
-#include "RatioReporter.h"
 #include "ScriptedPrompt.h"
 #include "SqlScript.h"
 
@@ -17,8 +17,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <iostream>
 
 namespace {
 
@@ -67,25 +65,16 @@ public:
 private:
     CIrBenchData() {
         const std::string file = m_dir.filePath("QM140DAT.db").toStdString();
-        const std::string ini = "[QM140DAT]\nDriver=" + CDataSourceSetup::FindSqliteDriver() +
-                                "\nDatabase=" + file + "\n";
-        QFile odbcIni(m_dir.filePath("odbc.ini"));
         QFile(QString::fromStdString(file)).open(QIODevice::WriteOnly);
-        if (!odbcIni.open(QIODevice::WriteOnly) || odbcIni.write(ini.c_str()) < 0)
-            Abort("cannot write odbc.ini");
-        odbcIni.close();
-        qputenv("ODBCINI", odbcIni.fileName().toLocal8Bit());
         CSqlScript schema;
         std::string error;
-        if (!schema.Load(BENCH_SCHEMA_FILE, error) || !database.OpenDatabase(Connect) ||
+        if (!BenchDatabase::WriteDataSource(m_dir.filePath("odbc.ini").toStdString(), "QM140DAT",
+                                            file, error) ||
+            !schema.Load(BENCH_SCHEMA_FILE, error) || !database.OpenDatabase(Connect) ||
             !schema.Run(*database.GetDatabase(), error) ||
             !LargeRows().Insert(*database.GetDatabase(), error))
-            Abort(error);
+            BenchDatabase::Abort("ir_database_bench", error);
         database.CloseDatabase();
-    }
-    static void Abort(const std::string& reason) {
-        std::cerr << "ir_database_bench: " << reason << "\n";
-        std::abort();
     }
     QTemporaryDir m_dir;
 };
@@ -135,12 +124,6 @@ BENCHMARK(BareQueries)->Apply(Configure);
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return reporter.PrintRatio("dialog logic/queries", "DialogLogic", "BareQueries", MaxRatio) ? 0
-                                                                                               : 1;
+    return RunRatioBenchmarks(argc, argv,
+                              {{"dialog logic/queries", "DialogLogic", "BareQueries", MaxRatio}});
 }

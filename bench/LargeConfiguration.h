@@ -6,6 +6,7 @@
 #include "ZcfDocumentIO.h"
 
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,12 @@ public:
     std::string Path(const char* relative) const { return m_dir.filePath(relative).toStdString(); }
     CAppContext& App() { return m_app; }
     CDocVorn& Document() { return *m_document; }
+
+    // Saves the configuration as a ZCF file at the relative path; aborts when it cannot.
+    void SaveZcf(const char* relative);
+    // The loop of a benchmark of opens of that file: each document is read in the timed part
+    // and destroyed outside it.
+    void TimeOpens(benchmark::State& state, const char* relative);
 
 private:
     QTemporaryDir m_dir;

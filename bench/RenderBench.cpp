@@ -9,17 +9,13 @@
 // after the runs, from the median of the repetitions, in real and CPU time; the exit code is 1
 // when the CPU-time ratio is over its limit. The first painting (caches empty) and plain
 // drawing with the labels too are printed for the record.
-#include "AppContext.h"
+#include "BenchProgram.h"
 #include "CeBitmap.h"
 #include "DocVorn.h"
-#include "ModelBuilder.h"
-#include "NoFileDocumentIO.h"
+#include "FullPage.h"
 #include "PageGeometry.h"
 #include "PageRenderer.h"
-#include "RatioReporter.h"
-#include "RenderBitmapCache.h"
 #include "RenderFonts.h"
-#include "ScriptedPrompt.h"
 #include "WidgetButton.h"
 
 #include <QGuiApplication>
@@ -34,8 +30,6 @@ namespace {
 
 constexpr double MaxRatio = 2.0;
 constexpr double Zoom = 4.0;
-constexpr int Widgets = 255;
-constexpr int Columns = 15;
 constexpr int Pictures = 32;
 
 // The page and, for the plain drawing, each button's picture and place at the zoom.
@@ -46,8 +40,8 @@ public:
         return data;
     }
 
-    CDocVorn& Document() { return m_document; }
-    const CFolderPage& Page() const { return *m_page; }
+    CDocVorn& Document() { return m_page.Document(); }
+    const CFolderPage& Page() { return m_page.Page(); }
     struct Placed {
         QRect target;
         QImage picture; // in the form the renderer paints it
@@ -56,46 +50,16 @@ public:
 
 private:
     CRenderBenchData() {
-        CModelBuilder build(m_document);
-        m_page = build.AddPage(build.AddDevice("Bench"), "Full page");
-        std::vector<int> indexes;
-        for (int p = 0; p < Pictures; ++p)
-            indexes.push_back(AddPicture(p));
-        for (int i = 0; i < Widgets; ++i)
-            AddButton(i, indexes[std::size_t(i % Pictures)]);
-    }
-
-    int AddPicture(int seed) {
-        QImage picture(16, 18, QImage::Format_RGB32);
-        for (int y = 0; y < picture.height(); ++y) {
-            for (int x = 0; x < picture.width(); ++x)
-                picture.setPixel(x, y,
-                                 qRgb((x * 16 + seed * 7) % 256, (y * 14 + seed) % 256,
-                                      (x + y) % 2 ? 0x55 : 0xAA));
+        for (CWidgetButton* button : m_page.Buttons()) {
+            button->SetColorText(0, MakeColor(255, 255, 255));
+            const int picture = button->GetBitmap(0);
+            m_placed.push_back({CPageGeometry::WidgetRect(*button, Zoom),
+                                Document().GetBitmap(picture)->GetBitmap()->convertToFormat(
+                                    QImage::Format_ARGB32_Premultiplied)});
         }
-        CCeBitmap bitmap;
-        bitmap.SetBitmap(picture);
-        return m_document.SetBitmap(&bitmap);
     }
 
-    void AddButton(int i, int picture) {
-        CWidgetButton* button =
-            CModelBuilder(m_document).AddButton(m_page, "B" + std::to_string(i));
-        button->SetBitmap(0, picture, CDimension(18, 16));
-        button->SetPosition(i % Columns * 16, i / Columns * 18);
-        button->SetFontSize(8);
-        button->SetColorText(0, MakeColor(255, 255, 255));
-        m_placed.push_back({CPageGeometry::WidgetRect(*button, Zoom),
-                            m_document.GetBitmap(picture)->GetBitmap()->convertToFormat(
-                                QImage::Format_ARGB32_Premultiplied)});
-    }
-
-    CScriptedPrompt m_prompt;
-    CNoFileDocumentIO m_io;
-    CAppContext m_app{m_prompt, nullptr, m_io};
-    CDocVorn m_document{m_app};
-    CFolderPage* m_page = nullptr;
-    CRenderBitmapCache m_forms;
+    CFullPage m_page{Pictures};
     std::vector<Placed> m_placed;
 };
 
@@ -145,7 +109,7 @@ void PicturesAndLabels(benchmark::State& state) {
     QImage image(CPageRenderer::PageSize(data.Page(), Zoom), QImage::Format_ARGB32_Premultiplied);
     const QFont font = CRenderFonts::LabelFont(8, Zoom);
     std::vector<QStaticText> labels;
-    for (int i = 0; i < Widgets; ++i) {
+    for (int i = 0; i < CFullPage::Widgets; ++i) {
         labels.emplace_back("B" + QString::number(i));
         labels.back().prepare(QTransform(), font);
     }
@@ -177,17 +141,13 @@ BENCHMARK(PicturesAndLabels)->Apply(Configure);
 
 int main(int argc, char** argv) {
     // Labels need a graphical application object; nothing is shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    DefaultToOffscreenPlatform();
     QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    constexpr auto Cpu = CRatioReporter::Judge::CpuTime;
     // Shown for the record: the first painting, and plain drawing with the labels too.
-    reporter.PrintRatio("first render/pictures", "RenderPageFirst", "PicturesAlone", MaxRatio);
-    reporter.PrintRatio("render/pictures+labels", "RenderPage", "PicturesAndLabels", MaxRatio);
-    return reporter.PrintRatio("render/pictures", "RenderPage", "PicturesAlone", MaxRatio) ? 0 : 1;
+    return RunRatioBenchmarks(
+        argc, argv,
+        {{"first render/pictures", "RenderPageFirst", "PicturesAlone", MaxRatio, Cpu, false},
+         {"render/pictures+labels", "RenderPage", "PicturesAndLabels", MaxRatio, Cpu, false},
+         {"render/pictures", "RenderPage", "PicturesAlone", MaxRatio}});
 }

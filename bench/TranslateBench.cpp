@@ -4,13 +4,13 @@
 // longer than saving; the ratio is printed after the runs. Encode and Decode show the binary's
 // own share: the configuration already in memory to bytes, and bytes to a configuration.
 #include "AppContext.h"
+#include "BenchProgram.h"
 #include "ConfigurationGenerator.h"
 #include "DeviceBinaryReader.h"
 #include "DeviceBinaryWriter.h"
 #include "DocVorn.h"
 #include "FactoryVorn.h"
 #include "LargeConfiguration.h"
-#include "RatioReporter.h"
 #include "ScriptedPrompt.h"
 #include "Translator.h"
 
@@ -126,11 +126,6 @@ BENCHMARK(Decode)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return reporter.PrintRatio("translate/save", "ToBinary", "SaveZcf", MaxTranslateRatio) ? 0 : 1;
+    return RunRatioBenchmarks(argc, argv,
+                              {{"translate/save", "ToBinary", "SaveZcf", MaxTranslateRatio}});
 }

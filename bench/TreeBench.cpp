@@ -3,15 +3,13 @@
 // shows its tree right after the file is read. The tree is made, filled, shown and laid out on
 // the offscreen platform. The ratio is printed after the runs from the median of the
 // repetitions; the exit code is 1 when the CPU-time ratio is over its limit.
+#include "BenchProgram.h"
 #include "DocVorn.h"
-#include "FactoryVorn.h"
 #include "LargeConfiguration.h"
-#include "RatioReporter.h"
 #include "TreeViewVorn.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -27,24 +25,11 @@ public:
     }
 
 private:
-    CTreeBenchData() {
-        if (!CFactoryVorn().SaveArchitecture(&Document(), 1, Path("saved.zcf"), false))
-            std::abort();
-    }
+    CTreeBenchData() { SaveZcf("saved.zcf"); }
 };
 
 void Open(benchmark::State& state) {
-    CTreeBenchData& data = CTreeBenchData::Get();
-    CFactoryVorn factory;
-    for (auto _ : state) {
-        auto document = std::make_unique<CDocVorn>(data.App());
-        document->SetFileName(data.Path("saved.zcf"));
-        if (!factory.LoadArchitecture(document.get()))
-            state.SkipWithError("open failed");
-        state.PauseTiming();
-        document.reset();
-        state.ResumeTiming();
-    }
+    CTreeBenchData::Get().TimeOpens(state, "saved.zcf");
 }
 
 // A new tree of the configuration, filled and shown until its first paint is done.
@@ -75,14 +60,7 @@ BENCHMARK(Populate)->Apply(Configure);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    DefaultToOffscreenPlatform();
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return reporter.PrintRatio("populate/open", "Populate", "Open", MaxRatio) ? 0 : 1;
+    return RunRatioBenchmarks(argc, argv, {{"populate/open", "Populate", "Open", MaxRatio}});
 }

@@ -8,12 +8,12 @@
 // counts the waits for other programs' disk and processor use.
 #include "AppContext.h"
 #include "AppPaths.h"
+#include "BenchProgram.h"
 #include "Compression.h"
 #include "ConfigurationGenerator.h"
 #include "DocVorn.h"
 #include "FactoryVorn.h"
 #include "LargeConfiguration.h"
-#include "RatioReporter.h"
 #include "ScriptedPrompt.h"
 
 #include <QDirIterator>
@@ -70,30 +70,30 @@ private:
     std::int64_t m_sourceBytes = 0;
 };
 
-// The whole save into a configuration file: document, bitmap files and the archive.
-void Save(benchmark::State& state) {
+// Saves again and again through the work folder: packed into the file (format 1) or not.
+void SaveAs(benchmark::State& state, int format) {
     CBenchData& data = CBenchData::Get();
     CFactoryVorn factory;
     factory.SetWorkFolder(data.Path("save-work"));
     for (auto _ : state) {
-        if (!factory.SaveArchitecture(&data.Document(), 1, data.Path("saved.zcf"), false))
+        if (!factory.SaveArchitecture(&data.Document(), format, data.Path("saved.zcf"), false)) {
             state.SkipWithError("save failed");
+            break;
+        }
     }
     state.SetBytesProcessed(state.iterations() * data.SourceBytes());
+}
+
+// The whole save into a configuration file: document, bitmap files and the archive.
+void Save(benchmark::State& state) {
+    SaveAs(state, 1);
 }
 
 // The save of a download or of the emulator: the document and bitmap files written into the
 // work folder, not packed. Again and again into one folder, whose bitmap files are then
 // rewritten only where they changed.
 void WriteWorkFolder(benchmark::State& state) {
-    CBenchData& data = CBenchData::Get();
-    CFactoryVorn factory;
-    factory.SetWorkFolder(data.Path("save-work"));
-    for (auto _ : state) {
-        if (!factory.SaveArchitecture(&data.Document(), 0, data.Path("saved.zcf"), false))
-            state.SkipWithError("save failed");
-    }
-    state.SetBytesProcessed(state.iterations() * data.SourceBytes());
+    SaveAs(state, 0);
 }
 
 // The archive alone, over the folder the save wrote.
@@ -110,16 +110,7 @@ void Pack(benchmark::State& state) {
 // in the timed part and destroyed outside it.
 void Open(benchmark::State& state) {
     CBenchData& data = CBenchData::Get();
-    CFactoryVorn factory;
-    for (auto _ : state) {
-        auto document = std::make_unique<CDocVorn>(data.App());
-        document->SetFileName(data.Path("saved.zcf"));
-        if (!factory.LoadArchitecture(document.get()))
-            state.SkipWithError("open failed");
-        state.PauseTiming();
-        document.reset();
-        state.ResumeTiming();
-    }
+    data.TimeOpens(state, "saved.zcf");
     state.SetBytesProcessed(state.iterations() * data.SourceBytes());
 }
 
@@ -149,13 +140,7 @@ BENCHMARK(Unpack)->Apply(Configure);
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    const bool save = reporter.PrintRatio("save/pack", "Save", "Pack", MaxSaveRatio);
-    const bool open = reporter.PrintRatio("open/unpack", "Open", "Unpack", MaxOpenRatio);
-    return save && open ? 0 : 1;
+    return RunRatioBenchmarks(argc, argv,
+                              {{"save/pack", "Save", "Pack", MaxSaveRatio},
+                               {"open/unpack", "Open", "Unpack", MaxOpenRatio}});
 }

@@ -176,13 +176,11 @@ bool CFactoryGallery::DeleteButtonCategoryFromGalleryDB(std::int32_t id) {
 std::int32_t CFactoryGallery::AddNewBitmapToGalleryDB(const std::string& path,
                                                       std::int32_t category) {
     Trace("AddNewBitmapToGalleryDB");
-    std::string reason;
-    if (!CGalleryBitmapStore::IsPicture(path, reason)) {
-        Failed("AddNewBitmapToGalleryDB", reason);
-        m_prompt.Tell("The file " + path +
-                          " cannot be added to the gallery: it is not a bitmap picture (a "
-                          "Windows .bmp file).",
-                      {}, CPrompt::Icon::Warning);
+    // The same pictures as the bitmap pages take, refused with the same messages.
+    const CBitmapImport::Result picture = CBitmapImport::ReadFile(path);
+    if (!picture.IsRead()) {
+        Failed("AddNewBitmapToGalleryDB", picture.message);
+        m_prompt.Tell(picture.message, {}, CPrompt::Icon::Warning);
         return -1;
     }
     CGallerySql* sql = Sql();
@@ -191,7 +189,7 @@ std::int32_t CFactoryGallery::AddNewBitmapToGalleryDB(const std::string& path,
     CGalleryBitmapStore store(*sql, m_bitmapFolder, m_log);
     std::int32_t id = -1;
     const bool added = sql->Transaction([&] {
-        id = store.AddFile(path);
+        id = store.AddPicture(path, picture);
         return id != -1 && CRecSetGalBitmaps(*sql).AddToCategory(category, id);
     });
     return added ? id : (Failed("AddNewBitmapToGalleryDB", sql->GetLastError()), -1);

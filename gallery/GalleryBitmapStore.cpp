@@ -5,6 +5,7 @@
 #include "RecSetGalBitmaps.h"
 #include "TraceLog.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -66,6 +67,18 @@ std::int32_t CGalleryBitmapStore::AddBytes(const QByteArray& bytes) {
         file.remove();
         return m_sql.Fail(reason);
     });
+}
+
+std::int32_t CGalleryBitmapStore::AddPicture(const std::string& source,
+                                             const CBitmapImport::Result& read) {
+    if (read.format == "bmp")
+        return AddFile(source);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (read.picture.isNull() || !buffer.open(QIODevice::WriteOnly) ||
+        !read.picture.save(&buffer, "BMP"))
+        bytes.clear();
+    return AddBytes(bytes);
 }
 
 std::int32_t CGalleryBitmapStore::Add(const std::function<bool(const std::string&)>& write) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BitmapImport.h"
+
 #include <QByteArray>
 #include <cstdint>
 #include <functional>
@@ -15,7 +17,7 @@ class CGalleryBitmapStore {
 public:
     CGalleryBitmapStore(CGallerySql& sql, std::string folder, CTraceLog* log = nullptr);
 
-    // Whether the file is a picture the gallery can hold (a Windows bitmap); false with the
+    // Whether the file is a Windows bitmap as the gallery's folder holds them; false with the
     // reason.
     static bool IsPicture(const std::string& path, std::string& reason);
     // Whether a name from a BITMAPS row is a plain file name in the folder.
@@ -26,6 +28,9 @@ public:
     std::int32_t AddFile(const std::string& source);
     // The same with the bytes of a Windows bitmap file.
     std::int32_t AddBytes(const QByteArray& bytes);
+    // Adds a picture read from the source file: a bitmap file is copied in as it is, any other
+    // (a PNG picture) is written as a bitmap of the picture read.
+    std::int32_t AddPicture(const std::string& source, const CBitmapImport::Result& read);
     // Deletes the row and its memberships; the file goes when the transaction commits.
     bool Remove(std::int32_t id);
     // The file of a bitmap name, in the folder.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BitmapImport.h"
 #include "GallerySheetModel.h"
 
 #include <QDialog>
@@ -31,7 +32,8 @@ public:
     static constexpr const char* AddCategoryTitle = "Add category";
     static constexpr const char* AddCategoryText = "Enter new category";
     static constexpr const char* RenameCategoryTitle = "Rename category";
-    static constexpr const char* BitmapFilter = "Bitmaps (*.bmp)|*.bmp||";
+    // The pictures the gallery takes: those of the bitmap pages.
+    static constexpr const char* BitmapFilter = CBitmapImport::FileFilter;
 
     // Asks for a name (title, text, proposed name); none when cancelled. Tests answer it.
     using NameAsker = std::function<std::optional<std::string>(

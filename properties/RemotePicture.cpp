@@ -58,7 +58,8 @@ void CRemotePicture::PaintBody(QPainter& painter) const {
     painter.setPen(CIconPalette::Mid());
     QFont caption = CRenderFonts::CaptionFont(1.0);
     painter.setFont(caption);
-    painter.drawText(QRectF(body.left(), 456, body.width(), 20), Qt::AlignCenter, "TESSARO");
+    painter.drawText(QRectF(body.left(), body.bottom() - 24, body.width(), 20), Qt::AlignCenter,
+                     "TESSARO");
 }
 
 void CRemotePicture::PaintScreen(QPainter& painter) const {
@@ -89,11 +90,12 @@ void CRemotePicture::PaintKeys(QPainter& painter) const {
     QFont font = CRenderFonts::CaptionFont(1.0);
     font.setBold(true);
     painter.setFont(font);
-    for (const CHardkeyLayout::Slot& slot : CHardkeyLayout::Slots()) {
-        const QRectF key = ToQt(slot.place);
+    // Every key of the body, those without a button too.
+    for (const CRemoteLayout::Key& body : CRemoteLayout::Keys()) {
+        const QRectF key = ToQt(CHardkeyLayout::Place(body));
         painter.setPen(QPen(CIconPalette::Outline(), 1));
         painter.setBrush(KeyFill());
-        switch (slot.shape) {
+        switch (body.shape) {
         case CHardkeyLayout::Shape::Round:
             painter.drawEllipse(key);
             break;
@@ -105,6 +107,6 @@ void CRemotePicture::PaintKeys(QPainter& painter) const {
             break;
         }
         painter.setPen(CIconPalette::Outline());
-        painter.drawText(key, Qt::AlignCenter, QString::fromUtf8(slot.caption));
+        painter.drawText(key, Qt::AlignCenter, QString::fromUtf8(body.caption));
     }
 }

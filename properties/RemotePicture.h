@@ -4,7 +4,8 @@
 #include <QWidget>
 
 // The remote as the hard keys page shows it, drawn in code from CHardkeyLayout: the body, the
-// screen with the two firm keys' labels at its foot, and every key with its caption. The page
+// screen with the two firm keys' labels at its foot, and every key of the body with its
+// caption. The page
 // lays its key buttons over the keys; the picture itself takes no input.
 class CRemotePicture : public QWidget {
 public:

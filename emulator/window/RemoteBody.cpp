@@ -1,6 +1,7 @@
 #include "RemoteBody.h"
 
 #include "RemoteKeyLayout.h"
+#include "RemoteLayout.h"
 #include "RemoteScreen.h"
 #include "RemoteSimulation.h"
 
@@ -32,7 +33,7 @@ CRemoteBody::CRemoteBody(CRemoteSimulation& simulation, CRemoteScreen& screen, Q
 }
 
 QSize CRemoteBody::sizeHint() const {
-    return CRemoteKeyLayout::BodySize() * m_zoom;
+    return CRemoteLayout::BodySize() * m_zoom;
 }
 
 void CRemoteBody::SetZoom(int zoom) {
@@ -47,7 +48,7 @@ void CRemoteBody::Refresh() {
 }
 
 QRect CRemoteBody::ScreenRect() const {
-    return Times(CRemoteKeyLayout::Screen(), m_zoom);
+    return Times(CRemoteLayout::Screen(), m_zoom);
 }
 
 QPoint CRemoteBody::ScreenToWidget(QPoint screenPoint) const {
@@ -55,7 +56,7 @@ QPoint CRemoteBody::ScreenToWidget(QPoint screenPoint) const {
 }
 
 QPoint CRemoteBody::KeyCentre(int keyId) const {
-    const CRemoteKeyLayout::Key* key = CRemoteKeyLayout::KeyOf(keyId);
+    const CRemoteLayout::Key* key = CRemoteLayout::KeyOf(keyId);
     return key ? Times(key->place, m_zoom).center() : QPoint();
 }
 
@@ -84,14 +85,14 @@ void CRemoteBody::PaintKeys(QPainter& painter) const {
     font.setBold(true);
     painter.setFont(font);
     painter.setRenderHint(QPainter::Antialiasing);
-    for (const CRemoteKeyLayout::Key& key : CRemoteKeyLayout::Keys()) {
+    for (const CRemoteLayout::Key& key : CRemoteLayout::Keys()) {
         const QRect place = Times(key.place, m_zoom);
         painter.setPen(QPen(BodyEdge, 1));
-        painter.setBrush(key.id == m_heldKey ? KeyHeld : KeyFill);
+        painter.setBrush(key.hardkeyId != 0 && key.hardkeyId == m_heldKey ? KeyHeld : KeyFill);
         const double radius = std::min(place.width(), place.height()) / 2.5;
         painter.drawRoundedRect(QRectF(place), radius, radius);
         painter.setPen(KeyText);
-        painter.drawText(place, Qt::AlignCenter, key.caption);
+        painter.drawText(place, Qt::AlignCenter, QString::fromUtf8(key.caption));
     }
 }
 
@@ -102,7 +103,7 @@ void CRemoteBody::mousePressEvent(QMouseEvent* event) {
         m_simulation.Press(ToScreen(point));
         return;
     }
-    m_heldKey = CRemoteKeyLayout::KeyAt(point / m_zoom);
+    m_heldKey = CRemoteLayout::KeyAt(point / m_zoom);
     update();
 }
 
@@ -116,7 +117,7 @@ void CRemoteBody::mouseReleaseEvent(QMouseEvent* event) {
     const int key = m_heldKey;
     m_heldKey = 0;
     update();
-    if (key != 0 && CRemoteKeyLayout::KeyAt(point / m_zoom) == key)
+    if (key != 0 && CRemoteLayout::KeyAt(point / m_zoom) == key)
         m_simulation.PressKey(key);
 }
 

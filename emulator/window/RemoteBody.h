@@ -8,7 +8,8 @@ class CRemoteSimulation;
 
 // The remote's body drawn in code: the screen as the simulation shows it, at its real size
 // times the zoom, and the hard keys around it. Touching the screen and clicking a key go to
-// the simulation, and so do the keyboard's keys (see CRemoteKeyLayout).
+// the simulation, and so do the keyboard's keys. The body's drawing is CRemoteLayout's, the
+// keyboard's keys CRemoteKeyLayout's.
 class CRemoteBody : public QWidget {
 public:
     CRemoteBody(CRemoteSimulation& simulation, CRemoteScreen& screen, QWidget* parent = nullptr);

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "RemoteLayout.h"
+
 #include <optional>
 #include <string>
 #include <vector>
 
-// The remote as the hard keys page draws it: its body, its screen and one place per key
-// button, in the picture's own units (one unit one pixel at scale 1). Each button either
-// selects a hard key of the edited folder (by its index among the device's 18 standard
-// keys) or selects nothing. Contrast, Page Up and Page Down (indices 0 to 2) have no button:
-// the remote keeps them for itself.
+// The remote as the hard keys page draws it: the remote's body (CRemoteLayout) at three
+// quarters of its size, and one key button over each key the page offers, in the picture's
+// own units (one unit one pixel at scale 1). Each button either selects a hard key of the
+// edited folder (by its index among the device's 18 standard keys) or selects nothing.
+// Contrast (index 0) has no button; the buttons over the page keys (indices 1 and 2) and
+// over the keys at the foot select nothing: the remote keeps those keys for itself.
 class CHardkeyLayout {
 public:
     struct Rect {
@@ -28,7 +31,7 @@ public:
         }
     };
 
-    enum class Shape { Rounded, Pill, Round };
+    using Shape = CRemoteLayout::Shape;
 
     struct Slot {
         const char* objectName; // of the page's push button
@@ -44,11 +47,13 @@ public:
     static constexpr int SecondFirmKey = 4;
     static constexpr int NrOfKeys = 18;
 
-    static int Width() { return 220; }
-    static int Height() { return 500; }
-    static Rect Body() { return {10, 8, 200, 484}; }
-    // The 240 x 320 screen at a scale of 0.6.
-    static Rect Screen() { return {38, 40, 144, 192}; }
+    static int Width();
+    static int Height();
+    static Rect Body();
+    // The 240 x 320 screen at the picture's scale.
+    static Rect Screen();
+    // Where the picture draws a key of the remote's body.
+    static Rect Place(const CRemoteLayout::Key& key);
     // Where the screen shows a firm key's label: above its key, inside the screen.
     static Rect LabelPlace(int keyIndex);
 

@@ -4,7 +4,7 @@
 #include "FolderPage.h"
 #include "PageRenderer.h"
 #include "RemoteBody.h"
-#include "RemoteKeyLayout.h"
+#include "RemoteLayout.h"
 #include "RemoteScreen.h"
 #include "RemoteSimulation.h"
 #include "WidgetButton.h"
@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -105,24 +106,33 @@ TEST_F(EmulatorWindowTest, TheScreenIsTheRenderersPagesAtZoomOne) {
 TEST_F(EmulatorWindowTest, ZoomTwoDoublesTheScreenAndTouchesStillHit) {
     window.findChild<QComboBox*>("Zoom")->setCurrentIndex(1);
     EXPECT_EQ(window.Body().ScreenImage().size(), QSize(480, 640));
-    EXPECT_EQ(window.Body().size(), CRemoteKeyLayout::BodySize() * 2);
+    EXPECT_EQ(window.Body().size(), CRemoteLayout::BodySize() * 2);
     Click(Centre(jump));
     EXPECT_EQ(window.Simulation().CurrentPage(), tvSecond);
     Save("zoom2");
 }
 
-TEST(RemoteKeyLayoutTest, EveryKeyHasAPlaceOnTheBodyAndNoneOverlap) {
-    const auto& keys = CRemoteKeyLayout::Keys();
-    EXPECT_EQ(keys.size(), 18u);
-    const QRect body(QPoint(0, 0), CRemoteKeyLayout::BodySize());
+// Every hard key the simulation knows has one key on the body; the three keys at the foot
+// have none.
+TEST(RemoteLayoutTest, EveryKeyHasAPlaceOnTheBodyAndNoneOverlap) {
+    const auto& keys = CRemoteLayout::Keys();
+    EXPECT_EQ(keys.size(), 21u);
+    const QRect body(QPoint(0, 0), CRemoteLayout::BodySize());
+    std::set<int> ids;
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        EXPECT_TRUE(body.contains(keys[i].place)) << keys[i].objectName.toStdString();
-        EXPECT_FALSE(keys[i].place.intersects(CRemoteKeyLayout::Screen()));
-        EXPECT_FALSE(CRemoteSimulation::KeyName(keys[i].id).empty());
+        EXPECT_TRUE(body.contains(keys[i].place)) << keys[i].name;
+        EXPECT_FALSE(keys[i].place.intersects(CRemoteLayout::Screen()));
+        if (keys[i].hardkeyId != 0) {
+            EXPECT_FALSE(CRemoteSimulation::KeyName(keys[i].hardkeyId).empty()) << keys[i].name;
+            EXPECT_TRUE(ids.insert(keys[i].hardkeyId).second) << keys[i].name;
+            EXPECT_EQ(CRemoteLayout::KeyAt(keys[i].place.center()), keys[i].hardkeyId);
+        }
         for (std::size_t j = i + 1; j < keys.size(); ++j)
             EXPECT_FALSE(keys[i].place.intersects(keys[j].place))
-                << keys[i].objectName.toStdString() << " " << keys[j].objectName.toStdString();
+                << keys[i].name << " " << keys[j].name;
     }
+    EXPECT_EQ(ids.size(), 18u);
+    EXPECT_EQ(CRemoteLayout::KeyOf(0), nullptr);
 }
 
 } // namespace

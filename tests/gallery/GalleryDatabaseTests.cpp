@@ -1,8 +1,12 @@
+#include "BitmapImport.h"
+#include "CeBitmap.h"
 #include "CeDatabase.h"
 #include "GalleryFixture.h"
 #include "GallerySql.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <set>
 #include <thread>
 
@@ -108,9 +112,49 @@ TEST_P(CGalleryTest, AddingABitmapCopiesAPictureAndRefusesOtherFiles) {
         text.write("just some text");
     }
     EXPECT_EQ(m_gallery->AddNewBitmapToGalleryDB(Path("pictures/notes.bmp"), icons), -1);
-    EXPECT_NE(m_prompt.LastText().find("is not a bitmap picture"), std::string::npos);
+    EXPECT_NE(m_prompt.LastText().find("is not a BMP or PNG picture"), std::string::npos);
     EXPECT_EQ(Rows(), before);
     EXPECT_EQ(BitmapFiles().size(), 3u);
+}
+
+// A PNG picture goes in as a bitmap file of its picture in the remote's greys, as a bitmap
+// page would take it; files the pages refuse are refused with the pages' messages, leaving
+// nothing behind.
+TEST_P(CGalleryTest, AddingAPngStoresItsGreysAndRefusesWhatThePagesRefuse) {
+    const std::int32_t icons = m_gallery->AddNewCategoryToGalleryDB(GalleryGroup::Bitmaps, "Icons");
+    QImage photo(12, 7, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(x * 20, y * 35, (x + y) * 9));
+    }
+    const std::string png = Path("photo.png");
+    ASSERT_TRUE(photo.save(QString::fromStdString(png), "PNG"));
+    ASSERT_EQ(m_gallery->AddNewBitmapToGalleryDB(png, icons), 0) << m_gallery->GetLastError();
+    CCeBitmap stored;
+    ASSERT_TRUE(stored.SetBitmap(m_gallery->GetBitmapPath(0)));
+    EXPECT_EQ(stored.GetBitmap()->convertToFormat(QImage::Format_RGB888),
+              CBitmapImport::ToGreys(photo));
+
+    const std::string before = Rows();
+    // A bitmap cut short after its headers.
+    ASSERT_TRUE(QFile::resize(QString::fromStdString(Picture("cut.bmp", 9, 9, 9, 40, 30)), 200));
+    const struct {
+        std::string path;
+        std::string message;
+    } refused[] = {
+        {Path("pictures/cut.bmp"),
+         "The picture \"cut.bmp\" is damaged or incomplete and could not be read."},
+        {Picture("wide.bmp", 1, 2, 3, 241, 2),
+         "The picture \"wide.bmp\" is 241 x 2 pixels; the remote shows pictures of at most "
+         "240 x 320 pixels."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(m_gallery->AddNewBitmapToGalleryDB(c.path, icons), -1);
+        EXPECT_EQ(m_prompt.LastText(), c.message);
+    }
+    EXPECT_EQ(Rows(), before);
+    EXPECT_EQ(BitmapFiles().size(), 1u);
 }
 
 // Deleting asks first; "No" keeps everything. A bitmap's file goes only once the deletion is

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QListView>
 #include <QMimeData>
 #include <QPushButton>
@@ -77,6 +78,17 @@ TEST_F(PropShtGalleryTest, BrowsesAndAddsACategoryWithAQuote) {
     EXPECT_EQ(
         m_gallery->GetBitmaps(m_gallery->FindCategory(GalleryGroup::Bitmaps, "O'Brien")).size(),
         1u);
+
+    // The dialog offers PNG pictures too, and one goes in like a bitmap.
+    ASSERT_EQ(m_prompt.GetFileDialogs().size(), 1u);
+    EXPECT_NE(m_prompt.GetFileDialogs()[0].filter.find("*.png"), std::string::npos);
+    QImage png(6, 4, QImage::Format_RGB32);
+    png.fill(qRgb(10, 120, 230));
+    const std::string pngPath = Path("d.png");
+    ASSERT_TRUE(png.save(QString::fromStdString(pngPath), "PNG"));
+    m_prompt.ChooseFile(pngPath);
+    QTest::mouseClick(Find<QPushButton>(*sheet, "importBitmap"), Qt::LeftButton);
+    EXPECT_EQ(list->model()->rowCount(), 2);
 }
 
 TEST_F(PropShtGalleryTest, SetsTheDefaultButtonThatNewButtonsTake) {

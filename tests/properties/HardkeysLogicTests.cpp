@@ -48,8 +48,9 @@ protected:
 
 } // namespace
 
-// Every programmable standard key has one button, which carries the key's model name; the
-// three keys the remote keeps for itself have none.
+// Every programmable standard key has one button, which carries the key's model name and
+// lies over the remote body's key of the same hard-key id; the three keys the remote keeps
+// for itself have none.
 TEST_F(HardkeysLogic, EveryProgrammableKeyHasExactlyOneButton) {
     ASSERT_EQ(tv->GetNrOfHardkeys(), Layout::NrOfKeys);
     for (int k = 0; k < Layout::NrOfKeys; ++k) {
@@ -59,6 +60,12 @@ TEST_F(HardkeysLogic, EveryProgrammableKeyHasExactlyOneButton) {
             if (slot.keyIndex == k) {
                 ++buttons;
                 EXPECT_EQ(slot.keyName, key->GetHardkeyName());
+                const CRemoteLayout::Key* body = CRemoteLayout::KeyOf(key->GetHardkeyID());
+                ASSERT_NE(body, nullptr) << slot.objectName;
+                const Layout::Rect place = Layout::Place(*body);
+                EXPECT_TRUE(place.x == slot.place.x && place.y == slot.place.y &&
+                            place.width == slot.place.width && place.height == slot.place.height)
+                    << slot.objectName;
             }
         }
         EXPECT_EQ(buttons, key->IsProgrammable() ? 1 : 0) << key->GetHardkeyName();

@@ -203,10 +203,15 @@ TEST_F(PageHardkeys, TheKeyButtonsLieOverTheDrawnKeys) {
         EXPECT_EQ(page.KeyButton(static_cast<int>(s))->parentWidget(), picture);
         EXPECT_EQ(button, QRect(slot.place.x, slot.place.y, slot.place.width, slot.place.height))
             << slot.objectName;
-        // Inside: above and below the caption; outside: beside the button.
+        // Inside: a good part of the button shows the key (the rest is its caption and its
+        // rounded corners); outside: beside the button.
+        int keyPixels = 0;
+        for (int y = button.top(); y <= button.bottom(); ++y) {
+            for (int x = button.left(); x <= button.right(); ++x)
+                keyPixels += isKey(x, y) ? 1 : 0;
+        }
+        EXPECT_GT(keyPixels * 3, button.width() * button.height()) << slot.objectName;
         const int middle = button.center().y();
-        EXPECT_TRUE(isKey(button.center().x(), button.top() + 3)) << slot.objectName;
-        EXPECT_TRUE(isKey(button.center().x(), button.bottom() - 3)) << slot.objectName;
         EXPECT_FALSE(isKey(button.left() - 3, middle)) << slot.objectName;
         EXPECT_FALSE(isKey(button.right() + 3, middle)) << slot.objectName;
     }

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <string>
 
-// Reads a picture for a button or a panel from a BMP or PNG file and reduces it to the
+// Reads a picture for a button, a panel or the gallery from a BMP or PNG file and reduces it to the
 // remote's 16 greys exactly as the device binary stores it (each pixel taken to its grey
 // level and back), so that the picture the editor pools and shows is the one the remote
 // will show.
@@ -32,6 +32,8 @@ public:
         QImage picture;
         // Why the picture was refused, for the user; empty when it was read.
         std::string message;
+        // The file's format by its content: "bmp" or "png"; empty when it is neither.
+        std::string format;
         bool IsRead() const { return problem == Problem::None; }
     };
 

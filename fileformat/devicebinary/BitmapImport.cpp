@@ -50,6 +50,7 @@ CBitmapImport::Result CBitmapImport::ReadFile(const std::string& path) {
         return Refuse(Problem::SeeThrough, path);
     Result result;
     result.picture = ToGreys(image);
+    result.format = format.toStdString();
     return result;
 }
 
