@@ -4,6 +4,7 @@
 #include "Dimension.h"
 #include "Rect.h"
 
+#include <QColor>
 #include <unordered_set>
 
 class CFolder;
@@ -27,6 +28,11 @@ struct CPagePaintOptions {
     CCanvasSettings settings;
     // The device of the current page: the system page's firm key label buttons show its labels.
     const CFolder* firmKeyDevice = nullptr;
+    // The captions' colours, from the canvas's palette, which follows the desktop's: the
+    // current page's in the selection colour, the others' in a quieter grey.
+    QColor activeCaption{51, 94, 168};
+    QColor inactiveCaption{128, 128, 128};
+    QColor captionText{255, 255, 255};
 };
 
 // Paints one open page for the canvas. The canvas caches what it paints and asks again only

@@ -12,6 +12,9 @@ CRenderOptions CRenderedPagePainter::ToRenderOptions(const CPagePaintOptions& op
     render.zoom = options.zoom;
     render.frame = true;
     render.activeCaption = options.current;
+    render.activeCaptionColor = options.activeCaption;
+    render.inactiveCaptionColor = options.inactiveCaption;
+    render.captionTextColor = options.captionText;
     render.showBorder = options.settings.showBorder;
     render.borderMargin = options.settings.borderMargin;
     render.showGrid = options.settings.showGrid;

@@ -262,6 +262,12 @@ std::vector<CPoint> CScrollViewBase::GetGridPoints(const CViewPage& page) const 
     return page.CalculateGridPoints(m_settings, GetZoom());
 }
 
+void CScrollViewBase::changeEvent(QEvent* event) {
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        RedrawAllPages();
+}
+
 void CScrollViewBase::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     painter.fillRect(event->rect(), palette().color(QPalette::Dark));
@@ -308,6 +314,9 @@ CPagePaintOptions CScrollViewBase::OptionsFor(const CViewPage& page) const {
     options.settings = m_settings;
     options.dragging = m_dragging;
     options.firmKeyDevice = m_current ? m_current->GetParentFolder() : nullptr;
+    options.activeCaption = palette().color(QPalette::Active, QPalette::Highlight);
+    options.inactiveCaption = palette().color(QPalette::Active, QPalette::Dark);
+    options.captionText = palette().color(QPalette::Active, QPalette::HighlightedText);
     for (int w = 0; w < page.GetNrOfWidgets(); ++w) {
         if (const CViewWidget* widget = page.GetWidget(w); widget->IsHidden())
             options.hidden.insert(widget->GetWidget());

@@ -109,6 +109,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // A new desktop palette gives the captions new colours.
+    void changeEvent(QEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
     CPagePaintOptions OptionsFor(const CViewPage& page) const;

@@ -134,6 +134,27 @@ TEST_F(Canvas, ClickingTheCloseBoxClosesThePage) {
     EXPECT_EQ(canvas->GetScreenSize(), CDimension(600, 900));
 }
 
+// The captions follow the desktop's palette, also when it changes under open pages: the
+// current page's in its selection colour, the others' in its dark grey.
+TEST_F(Canvas, CaptionsTakeTheDesktopsColours) {
+    canvas->OpenPage(pages[0]);
+    canvas->OpenPage(pages[1]);
+    canvas->viewport()->grab(); // the pages' images are made with the old palette
+    QPalette palette = canvas->palette();
+    palette.setColor(QPalette::Highlight, QColor(10, 120, 30));
+    palette.setColor(QPalette::Dark, QColor(90, 60, 40));
+    canvas->setPalette(palette);
+    const QImage shown = canvas->viewport()->grab().toImage();
+    // Left of the caption text, which starts 4 pixels in.
+    const auto captionPixel = [&](int page) {
+        const CRect& caption = canvas->GetFolder(page)->GetCaptionRect();
+        const QPoint centre = WindowCentre(caption);
+        return QColor(shown.pixel(centre.x() - (caption.right - caption.left) / 2 + 2, centre.y()));
+    };
+    EXPECT_EQ(captionPixel(1), QColor(10, 120, 30));
+    EXPECT_EQ(captionPixel(0), QColor(90, 60, 40));
+}
+
 TEST_F(Canvas, ClicksSelectWhatTheyFallOn) {
     canvas->OpenPage(pages[0]);
     canvas->OpenPage(pages[1]);
