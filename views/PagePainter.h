@@ -29,7 +29,8 @@ struct CPagePaintOptions {
     // The device of the current page: the system page's firm key label buttons show its labels.
     const CFolder* firmKeyDevice = nullptr;
     // The captions' colours, from the canvas's palette, which follows the desktop's: the
-    // current page's in the selection colour, the others' in a quieter grey.
+    // current page's in the selection colour, the others' in the shadow grey, which stands
+    // out from the canvas around the pages.
     QColor activeCaption{51, 94, 168};
     QColor inactiveCaption{128, 128, 128};
     QColor captionText{255, 255, 255};

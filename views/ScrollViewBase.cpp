@@ -315,7 +315,7 @@ CPagePaintOptions CScrollViewBase::OptionsFor(const CViewPage& page) const {
     options.dragging = m_dragging;
     options.firmKeyDevice = m_current ? m_current->GetParentFolder() : nullptr;
     options.activeCaption = palette().color(QPalette::Active, QPalette::Highlight);
-    options.inactiveCaption = palette().color(QPalette::Active, QPalette::Dark);
+    options.inactiveCaption = palette().color(QPalette::Active, QPalette::Shadow);
     options.captionText = palette().color(QPalette::Active, QPalette::HighlightedText);
     for (int w = 0; w < page.GetNrOfWidgets(); ++w) {
         if (const CViewWidget* widget = page.GetWidget(w); widget->IsHidden())

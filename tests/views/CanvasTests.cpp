@@ -135,14 +135,15 @@ TEST_F(Canvas, ClickingTheCloseBoxClosesThePage) {
 }
 
 // The captions follow the desktop's palette, also when it changes under open pages: the
-// current page's in its selection colour, the others' in its dark grey.
+// current page's in its selection colour, the others' in its shadow grey (the canvas around
+// the pages is its dark grey).
 TEST_F(Canvas, CaptionsTakeTheDesktopsColours) {
     canvas->OpenPage(pages[0]);
     canvas->OpenPage(pages[1]);
     canvas->viewport()->grab(); // the pages' images are made with the old palette
     QPalette palette = canvas->palette();
     palette.setColor(QPalette::Highlight, QColor(10, 120, 30));
-    palette.setColor(QPalette::Dark, QColor(90, 60, 40));
+    palette.setColor(QPalette::Shadow, QColor(90, 60, 40));
     canvas->setPalette(palette);
     const QImage shown = canvas->viewport()->grab().toImage();
     // Left of the caption text, which starts 4 pixels in.
