@@ -12,7 +12,6 @@
 #include "ZcfSectionReader.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -133,7 +132,9 @@ std::size_t CZcfReader::CountItemMarks(const std::string& text) {
         // A byte of the mark becomes zero; the high bit of each zero byte is then set exactly.
         const std::uint64_t x = (word | Ones) ^ Marks;
         const std::uint64_t zeros = ~(((x & Lows) + Lows) | x) & Highs;
-        count += static_cast<std::size_t>(std::popcount(zeros));
+        // Each byte of zeros >> 7 is 0 or 1; the multiplication sums them into the top byte
+        // (at most 8), without the library call a popcount is in a build for any x86-64.
+        count += static_cast<std::size_t>(((zeros >> 7) * Ones) >> 56);
     }
     for (; at < text.size(); ++at)
         count += (text[at] | 1) == '=';
