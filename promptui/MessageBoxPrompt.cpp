@@ -10,6 +10,11 @@
 
 CMessageBoxPrompt::CMessageBoxPrompt(QObject* parent) : QObject(parent) {}
 
+void CMessageBoxPrompt::SetProgram(const std::string& caption, const QString& boxName) {
+    m_caption = caption;
+    m_boxName = boxName;
+}
+
 template <typename Result, typename Function>
 Result CMessageBoxPrompt::OnWindowThread(Function function) {
     if (QThread::currentThread() == thread())
@@ -91,7 +96,9 @@ CPrompt::Answer CMessageBoxPrompt::ToAnswer(int standardButton) {
 CPrompt::Answer CMessageBoxPrompt::AskHere(const std::string& text, const std::string& caption,
                                            Buttons buttons, Icon icon) {
     QWidget* parent = m_window ? m_window.data() : QApplication::activeWindow();
-    std::unique_ptr<QMessageBox> box(MakeBox(text, caption, buttons, icon, parent));
+    std::unique_ptr<QMessageBox> box(
+        MakeBox(text, caption.empty() ? m_caption : caption, buttons, icon, parent));
+    box->setObjectName(m_boxName);
     const int pressed = box->exec();
     // Closing the box with Escape or its close box answers its cancel button; a box with Ok
     // alone answers Ok.

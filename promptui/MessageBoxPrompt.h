@@ -6,12 +6,14 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <string>
 
 class QMessageBox;
 
-// The one place where the editor turns a prompt into a window: questions and messages become
-// message boxes with the caller's caption (the program's name when it gives none), buttons and
-// icon; file dialogs become the desktop's file dialogs with the caller's filter.
+// The one place where a program with windows (the editor, the emulator, the installer) turns a
+// prompt into a window: questions and messages become message boxes with the caller's caption
+// (the program's name when it gives none), buttons and icon; file dialogs become the desktop's
+// file dialogs with the caller's filter.
 //
 // Background jobs ask from their worker threads; the question is then shown on the window's
 // thread while the worker waits for the answer.
@@ -22,6 +24,10 @@ public:
     static constexpr const char* DefaultCaption = "Halvex Tessaro";
 
     explicit CMessageBoxPrompt(QObject* parent = nullptr);
+
+    // The caption of a box whose caller gives none, and the boxes' object name (tests find
+    // them by it); the editor's by default.
+    void SetProgram(const std::string& caption, const QString& boxName);
 
     // The window the dialogs are centred on; may be null.
     void SetParentWindow(QWidget* window) { m_window = window; }
@@ -49,4 +55,6 @@ private:
     std::optional<std::string> AskFileHere(const FileDialog& dialog, bool save);
 
     QPointer<QWidget> m_window;
+    std::string m_caption = DefaultCaption;
+    QString m_boxName = QStringLiteral("promptMessageBox");
 };
