@@ -6,6 +6,7 @@
 #include "EmulatorLink.h"
 #include "EmulatorPrompt.h"
 #include "EmulatorWindow.h"
+#include "ProgramName.h"
 #include "RemoteSimulation.h"
 #include "Version.h"
 #include "VirtualRemote.h"
@@ -108,6 +109,9 @@ int RunWindow(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The configuration is read with the command-line tool's commands; their messages name
+    // this program.
+    CProgramName::Set("tessaro-emulator");
     // A first argument that is no switch: the file to run.
     if (argc >= 2 && argv[1][0] != '-')
         return RunWindow(argc, argv);
