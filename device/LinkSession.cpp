@@ -41,7 +41,7 @@ bool CLinkSession::Open(const std::string& device) {
     // device's own name, so that two paths to one device cannot open it twice.
     const QString path = QString::fromStdString(device);
     const QString resolved = QFileInfo(path).canonicalFilePath();
-    m_port = std::make_unique<QSerialPort>();
+    m_port = m_settings.makePort ? m_settings.makePort() : std::make_unique<QSerialPort>();
     m_port->setPortName(resolved.isEmpty() ? path : resolved);
     if (!m_port->open(QIODevice::ReadWrite))
         return Fail(CLinkProtocol::NotConnected,

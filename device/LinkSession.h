@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ public:
         int retries = 4;
         // The nominal line speed the waits allow for; 0 adds nothing.
         int lineBaud = 115200;
+        // Makes the port the device is opened with; empty for a plain serial port. A test
+        // gives a port that shares its line with another reader.
+        std::function<std::unique_ptr<QSerialPort>()> makePort;
     };
 
     CLinkSession(const Settings& settings, const std::atomic<bool>& cancel);

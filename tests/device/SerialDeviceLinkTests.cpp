@@ -1,5 +1,6 @@
 #include "DeviceLinkErrors.h"
 #include "IrCode.h"
+#include "SharedLinePort.h"
 #include "SifCodec.h"
 #include "VirtualRemoteFixture.h"
 
@@ -125,6 +126,30 @@ INSTANTIATE_TEST_SUITE_P(LineFaults, SerialLinkFaults,
                          [](const testing::TestParamInfo<LineFault>& info) {
                              return std::string(info.param.name);
                          });
+
+// Another program reading the same line takes some replies before the link reads them. The
+// link's read then finds nothing, which is no broken line: the transfer goes on by
+// retransmission and both ways carry the whole configuration.
+TEST_F(SerialLink, ASecondReaderOnTheLineIsNoBrokenLine) {
+    StartRemote();
+    CSharedLinePort::Line line;
+    line.every = 4;
+    line.thefts = 3;
+    auto link = MakeLink(150, 4, [&line] { return std::make_unique<CSharedLinePort>(line); });
+    const auto binary = MakeDeviceBinary(40000, 5);
+    ASSERT_TRUE(WriteFile(Path("out.bin"), binary));
+    ASSERT_TRUE(link->Dvlink_DownloadCF(Path("out.bin"), Port)) << link->Dvlink_GetLastError();
+    // The fault really happened: the port's read found the line empty and said so.
+    ASSERT_EQ(int(line.errors.size()), line.thefts);
+    for (QSerialPort::SerialPortError error : line.errors)
+        EXPECT_NE(error, QSerialPort::NoError);
+    EXPECT_EQ(ReadFile(Path("state/configuration.bin")), binary);
+
+    line.errors.clear();
+    ASSERT_TRUE(link->Dvlink_UploadCF(Path("back.bin"), Port)) << link->Dvlink_GetLastError();
+    EXPECT_EQ(int(line.errors.size()), line.thefts);
+    EXPECT_EQ(ReadFile(Path("back.bin")), binary);
+}
 
 TEST_F(SerialLink, DisconnectFailsWithinTheTimeoutAndKeepsTheOldConfiguration) {
     const auto old = MakeDeviceBinary(5000, 1);

@@ -8,7 +8,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSerialPort>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <mutex>
@@ -90,8 +92,11 @@ protected:
         m_server.reset();
     }
 
-    std::unique_ptr<CSerialDeviceLink> MakeLink(int replyTimeoutMs = 150, int retries = 4) {
+    std::unique_ptr<CSerialDeviceLink>
+    MakeLink(int replyTimeoutMs = 150, int retries = 4,
+             std::function<std::unique_ptr<QSerialPort>()> makePort = {}) {
         CSerialDeviceLink::Options options;
+        options.line.makePort = std::move(makePort);
         options.line.replyTimeoutMs = replyTimeoutMs;
         options.line.retries = retries;
         options.line.lineBaud = 0;
