@@ -313,9 +313,16 @@ bool CCompression::Compress(const std::string& folder, const std::string& archiv
 bool CCompression::Compress(const std::vector<Entry>& entries, const std::string& archivePath,
                             const std::string& comment) {
     return WriteArchive(archivePath, comment, [&](zip_t* archive, const std::string&) {
+        std::vector<zip_buffer_fragment_t> fragments;
         for (const Entry& entry : entries) {
+            fragments.clear();
+            for (std::string_view piece : entry.pieces)
+                fragments.push_back(
+                    {reinterpret_cast<zip_uint8_t*>(const_cast<char*>(piece.data())),
+                     piece.size()});
+            // libzip copies the list; the bytes stay where they are.
             zip_source_t* source =
-                zip_source_buffer(archive, entry.bytes.data(), entry.bytes.size(), 0);
+                zip_source_buffer_fragment(archive, fragments.data(), fragments.size(), 0);
             if (!source || !AddSource(archive, source, entry.name))
                 return false;
         }

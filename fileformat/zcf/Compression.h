@@ -21,10 +21,12 @@ public:
     // file as it was. An archive lying in the folder is not packed into itself.
     static bool Compress(const std::string& folder, const std::string& archivePath,
                          const std::string& comment);
-    // An entry packed from memory; its bytes must live until Compress returns.
+    // An entry packed from memory: its bytes are the pieces one after the other, so that a
+    // document written in parts is never joined into one copy. They must live until Compress
+    // returns.
     struct Entry {
         std::string name;
-        std::string_view bytes;
+        std::vector<std::string_view> pieces;
     };
     // Packs the entries, in their order, as safely as the folder form. A save that has just
     // written its files packs them from memory instead of reading them back.

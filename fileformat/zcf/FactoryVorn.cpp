@@ -103,7 +103,7 @@ void CFactoryVorn::ResetState() {
     m_moduleIds.clear();
     m_pageIds.clear();
     m_itemAndKeyIds.clear();
-    m_documentText.clear();
+    m_prolog.clear();
 }
 
 bool CFactoryVorn::SaveArchitecture(CDocVorn* document, unsigned char compress,
@@ -129,17 +129,10 @@ bool CFactoryVorn::SaveArchitecture(CDocVorn* document, unsigned char compress,
     CProgress::Add(10);
     CProgress::Add(5);
 
-    m_documentText = MakeXMLStream();
+    m_prolog = MakeXMLStream();
     if (m_bWriteWorkFolder)
         RemoveUnwrittenBitmaps(m_bitmapFolder, m_writtenBitmaps);
-    std::size_t length = m_documentText.size();
-    for (const std::string& section : m_sections)
-        length += section.size();
-    m_documentText.reserve(length);
-    for (const std::string& section : m_sections) {
-        m_documentText += section;
-        CProgress::Add(2);
-    }
+    CProgress::Add(2 * static_cast<int>(m_sections.size()));
     const bool written =
         !m_bWriteWorkFolder ||
         (WriteDocumentFile(m_workFolder + "/" + DocumentFileName) && m_workFolderError.empty());
@@ -158,11 +151,11 @@ bool CFactoryVorn::SaveArchitecture(CDocVorn* document, unsigned char compress,
 std::vector<CCompression::Entry> CFactoryVorn::ArchiveEntries() const {
     std::vector<CCompression::Entry> entries;
     entries.reserve(m_writtenBitmaps.size() + 1);
-    entries.push_back({DocumentFileName, m_documentText});
+    entries.push_back({DocumentFileName, DocumentPieces()});
     for (const auto& [name, bytes] : m_writtenBitmaps)
         entries.push_back(
             {"Bitmaps/" + name,
-             std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size()))});
+             {std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size()))}});
     return entries;
 }
 
@@ -216,11 +209,31 @@ bool CFactoryVorn::TranslateToXML() {
 // The work folder is scratch space, emptied before each save: the document goes straight into
 // a new file there. What must never be half-written is the packed configuration file.
 bool CFactoryVorn::WriteDocumentFile(const std::string& path) {
+    const std::string text = GetDocumentText();
     errno = 0;
-    if (CInPlaceFile::Write(path, m_documentText.data(), m_documentText.size()))
+    if (CInPlaceFile::Write(path, text.data(), text.size()))
         return true;
     m_workFolderError = "cannot write " + path + ": " + std::strerror(errno);
     return false;
+}
+
+// The document is kept in the parts it was written in (the prolog, then each section): a
+// save packs them as they are, and a document of tens of megabytes is not copied again.
+std::vector<std::string_view> CFactoryVorn::DocumentPieces() const {
+    std::vector<std::string_view> pieces{m_prolog};
+    pieces.insert(pieces.end(), m_sections.begin(), m_sections.end());
+    return pieces;
+}
+
+std::string CFactoryVorn::GetDocumentText() const {
+    std::string text;
+    std::size_t length = 0;
+    for (std::string_view piece : DocumentPieces())
+        length += piece.size();
+    text.reserve(length);
+    for (std::string_view piece : DocumentPieces())
+        text += piece;
+    return text;
 }
 
 std::string CFactoryVorn::MakeXMLStream() {

@@ -4,6 +4,7 @@
 #include "FactoryQM250.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CDocVorn;
@@ -54,16 +55,18 @@ public:
     // reason ("cannot write <path>: No space left on device"); empty when it could.
     const std::string& GetWorkFolderError() const { return m_workFolderError; }
     // The whole document as written by the last save.
-    const std::string& GetDocumentText() const { return m_documentText; }
+    std::string GetDocumentText() const;
 
 private:
     void ResetState();
     bool WriteDocumentFile(const std::string& path);
     std::vector<CCompression::Entry> ArchiveEntries() const;
+    std::vector<std::string_view> DocumentPieces() const;
 
     CTraceLog* TranslationLog() const;
 
     std::string m_workFolder;
-    std::string m_documentText;
+    // The prolog and the comments, which the sections follow.
+    std::string m_prolog;
     CTraceLog* m_log = nullptr;
 };

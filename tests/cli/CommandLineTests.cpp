@@ -92,7 +92,7 @@ TEST_F(CCliFixture, TraceLogFollowsTheLogLevelSetting) {
     const std::string good = SaveGenerated("generated.zcf", options);
     const std::string damaged = Path("damaged.zcf");
     const std::string broken = "<ConfigurationFile>\n<Items>\n</ConfigurationFile>\n";
-    ASSERT_TRUE(CCompression::Compress({{"ZazadaZudi.xml", broken}}, damaged,
+    ASSERT_TRUE(CCompression::Compress({{"ZazadaZudi.xml", {broken}}}, damaged,
                                        CCompression::GetGlobalComment(good)));
     // The other tests run without settings.
     struct RemoveSettings {

@@ -62,9 +62,9 @@ protected:
     // A configuration file of a document and files in its Bitmaps folder.
     std::string Pack(const std::string& document,
                      const std::vector<std::pair<std::string, std::string>>& bitmaps = {}) {
-        std::vector<CCompression::Entry> entries{{"ZazadaZudi.xml", document}};
+        std::vector<CCompression::Entry> entries{{"ZazadaZudi.xml", {document}}};
         for (const auto& [name, bytes] : bitmaps)
-            entries.push_back({"Bitmaps/" + name, bytes});
+            entries.push_back({"Bitmaps/" + name, {bytes}});
         const std::string path = Path("hostile.zcf");
         EXPECT_TRUE(CCompression::Compress(entries, path, TypeHeader));
         Keep(path);

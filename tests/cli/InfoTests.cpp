@@ -52,7 +52,8 @@ TEST_F(CCliFixture, NamesInsideTheFileAreFoundWithoutRegardToCase) {
     ASSERT_TRUE(CCompression::Read(original, files));
     std::vector<CCompression::Entry> lowered;
     for (const CCompression::File& file : files)
-        lowered.push_back({QString::fromStdString(file.name).toLower().toStdString(), file.bytes});
+        lowered.push_back(
+            {QString::fromStdString(file.name).toLower().toStdString(), {file.bytes}});
     const std::string lower = Path("lower.zcf");
     ASSERT_TRUE(CCompression::Compress(lowered, lower, CCompression::GetGlobalComment(original)));
 

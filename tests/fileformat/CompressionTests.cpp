@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -184,17 +185,22 @@ TEST_F(Container, PackReplacesAnOldFileWholeOrNotAtAll) {
     EXPECT_EQ(ReadText(dir.filePath("out/ZazadaZudi.xml")), "new");
 }
 
+// An entry from memory is its pieces one after the other; an entry of no pieces is empty.
 TEST_F(Container, EntriesFromMemoryPackLikeTheFolder) {
-    const std::string document = "<ConfigurationFile/>";
+    const std::string prolog = "<?xml version=\"1.0\"?>\n";
+    const std::string root = "<ConfigurationFile/>";
     const std::string picture(300, '\x7f');
-    ASSERT_TRUE(
-        CCompression::Compress({{"ZazadaZudi.xml", document}, {"Bitmaps/Bitmap_id1.bmp", picture}},
-                               Path("memory.zcf"), "Type:009\nVersion:001.000\n"));
+    ASSERT_TRUE(CCompression::Compress({{"ZazadaZudi.xml", {prolog, "", root}},
+                                        {"Bitmaps/Bitmap_id1.bmp", {picture}},
+                                        {"Bitmaps/Bitmap_id2.bmp", {}}},
+                                       Path("memory.zcf"), "Type:009\nVersion:001.000\n"));
     std::string comment;
     ASSERT_TRUE(CCompression::Extract(Path("memory.zcf"), Path("out"), &comment));
     EXPECT_EQ(comment, "Type:009\nVersion:001.000\n");
-    EXPECT_EQ(ReadText(dir.filePath("out/ZazadaZudi.xml")).toStdString(), document);
+    EXPECT_EQ(ReadText(dir.filePath("out/ZazadaZudi.xml")).toStdString(), prolog + root);
     EXPECT_EQ(ReadText(dir.filePath("out/Bitmaps/Bitmap_id1.bmp")).toStdString(), picture);
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("out/Bitmaps/Bitmap_id2.bmp")));
+    EXPECT_EQ(ReadText(dir.filePath("out/Bitmaps/Bitmap_id2.bmp")), "");
     EXPECT_EQ(QDir(dir.path()).entryList({".memory.zcf*"}, QDir::Files | QDir::Hidden).size(), 0);
 }
 

@@ -154,7 +154,8 @@ TEST_F(OpenCheck, ModeIsTheRootElementsModeAttribute) {
         const std::string text =
             std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + c.root + "\n<Roots/>\n";
         const std::string path = Path(QString("%1.zcf").arg(c.name));
-        ASSERT_TRUE(CCompression::Compress({{c.entry, text}}, path, "Type:009\nVersion:001.000\n"));
+        ASSERT_TRUE(
+            CCompression::Compress({{c.entry, {text}}}, path, "Type:009\nVersion:001.000\n"));
         EXPECT_EQ(COpenCheck::WasSavedInAdvancedMode(path), c.advanced) << c.name;
         EXPECT_EQ(CZcfFileMode::Read(path), c.advanced ? "ADVANCED" : "STANDARD") << c.name;
     }

@@ -76,7 +76,7 @@ protected:
         edit(files);
         std::vector<CCompression::Entry> entries;
         for (const CCompression::File& file : files)
-            entries.push_back({file.name, file.bytes});
+            entries.push_back({file.name, {file.bytes}});
         const std::string path = Path(name);
         EXPECT_TRUE(CCompression::Compress(entries, path, comment));
         return path;
