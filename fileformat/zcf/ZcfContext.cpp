@@ -5,11 +5,10 @@
 #include "ZcfLimits.h"
 #include "ZcfValues.h"
 
+// An element without attributes gives an empty value, which is no id: ids are read for
+// every element and reference, so the parser is asked no more than it must.
 std::optional<std::int32_t> CZcfContext::Id(const pugi::xml_node& node) {
-    const pugi::xml_attribute first = node.first_attribute();
-    if (!first)
-        return std::nullopt;
-    return CZcfValues::ParseId(first.value());
+    return CZcfValues::ParseId(node.first_attribute().value());
 }
 
 std::string_view CZcfContext::Text(const pugi::xml_node& node) {

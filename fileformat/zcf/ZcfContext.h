@@ -32,10 +32,15 @@ public:
     // The text of an element without surrounding blanks; when it has none of its own, the
     // text of its first child element (colours may come wrapped in an "RGB" element).
     static std::string_view Text(const pugi::xml_node& node);
-    // Element names are compared very often; most differ in their first letter. A reader that
-    // tries many names on one element asks the element for its name once.
+    // Element names are compared very often, and most differ within their first letters: a
+    // loop in place costs less than a call to the library's comparison. A reader that tries
+    // many names on one element asks the element for its name once.
     static bool Is(const char* own, const char* name) {
-        return own[0] == name[0] && std::strcmp(own, name) == 0;
+        for (; *own == *name; ++own, ++name) {
+            if (*own == '\0')
+                return true;
+        }
+        return false;
     }
     static bool Is(const pugi::xml_node& node, const char* name) { return Is(node.name(), name); }
 

@@ -5,8 +5,9 @@
 
 namespace {
 
+// Space, or one of '\t', '\n', '\v', '\f' and '\r', which stand together in ASCII.
 bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 // The value of a decimal or hexadecimal digit; 16 for any other character.
@@ -98,12 +99,12 @@ std::optional<std::int32_t> CZcfValues::ParseId(const char* text) {
     while (IsBlank(*text))
         ++text;
     const char* digits = text;
-    std::uint32_t value = 0;
+    // Checked after every digit, the value cannot wrap in 64 bits.
+    std::uint64_t value = 0;
     for (; *text >= '0' && *text <= '9'; ++text) {
-        const auto digit = static_cast<std::uint32_t>(*text - '0');
-        if (value > (Largest - digit) / 10)
+        value = value * 10 + static_cast<std::uint32_t>(*text - '0');
+        if (value > Largest)
             return std::nullopt;
-        value = value * 10 + digit;
     }
     if (text == digits)
         return std::nullopt;
