@@ -22,7 +22,7 @@ void CZcfActionReader::Read(const pugi::xml_node& action) {
 std::unique_ptr<CAction> CZcfActionReader::Build(const pugi::xml_node& action) const {
     // The first element that names a kind of action decides; "Duration" carries nothing the
     // model keeps.
-    for (const pugi::xml_node child : action.children()) {
+    for (const pugi::xml_node child : CZcfContext::Children(action)) {
         const char* name = child.name();
         if (CZcfContext::Is(name, "IRCODE"))
             return BuildIRCode(child);
@@ -41,7 +41,7 @@ std::unique_ptr<CAction> CZcfActionReader::Build(const pugi::xml_node& action) c
 }
 
 std::unique_ptr<CAction> CZcfActionReader::BuildIRCode(const pugi::xml_node& ircode) const {
-    for (const pugi::xml_node kind : ircode.children()) {
+    for (const pugi::xml_node kind : CZcfContext::Children(ircode)) {
         const char* name = kind.name();
         std::int32_t type = -1;
         if (CZcfContext::Is(name, "DBCODE"))
@@ -55,7 +55,7 @@ std::unique_ptr<CAction> CZcfActionReader::BuildIRCode(const pugi::xml_node& irc
         auto code = std::make_unique<CActionIRCode>();
         code->SetActionType(CAction::TypeIRCode);
         code->SetIRCodeType(type);
-        for (const pugi::xml_node child : kind.children())
+        for (const pugi::xml_node child : CZcfContext::Children(kind))
             ReadIRCodeDetail(*code, child);
         return code;
     }
@@ -115,7 +115,7 @@ std::unique_ptr<CAction> CZcfActionReader::BuildAlias(const pugi::xml_node& alia
     auto built = std::make_unique<CActionAlias>();
     built->SetActionType(CAction::TypeAlias);
     CZcfLoadState::AliasRefs refs;
-    for (const pugi::xml_node child : alias.children()) {
+    for (const pugi::xml_node child : CZcfContext::Children(alias)) {
         const char* name = child.name();
         if (CZcfContext::Is(name, "ModuleRef"))
             refs.module = CZcfContext::Id(child);

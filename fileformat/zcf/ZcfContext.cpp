@@ -15,7 +15,7 @@ std::string_view CZcfContext::Text(const pugi::xml_node& node) {
     const std::string_view own = CZcfValues::Trim(node.child_value());
     if (!own.empty())
         return own;
-    for (const pugi::xml_node child : node.children()) {
+    for (const pugi::xml_node child : CZcfContext::Children(node)) {
         if (child.type() == pugi::node_element)
             return CZcfValues::Trim(child.child_value());
     }

@@ -26,6 +26,34 @@ public:
     // Where the bitmap files are read.
     CZcfSource& Source() const { return m_source; }
 
+    // The child nodes of a node in order, the same as the library's children(), at two
+    // library calls a step: that range costs five calls to set up and three a step, and most
+    // elements of a document have one to a few children.
+    class Children {
+    public:
+        struct End {};
+        class Iterator {
+        public:
+            explicit Iterator(const pugi::xml_node& node) : m_node(node) {}
+            pugi::xml_node operator*() const { return m_node; }
+            Iterator& operator++() {
+                m_node = m_node.next_sibling();
+                return *this;
+            }
+            bool operator!=(End) const { return !m_node.empty(); }
+
+        private:
+            pugi::xml_node m_node;
+        };
+
+        explicit Children(const pugi::xml_node& parent) : m_first(parent.first_child()) {}
+        Iterator begin() const { return Iterator(m_first); }
+        End end() const { return {}; }
+
+    private:
+        pugi::xml_node m_first;
+    };
+
     // The id of an element or reference: its first attribute as a decimal, whatever the
     // attribute is called.
     static std::optional<std::int32_t> Id(const pugi::xml_node& node);

@@ -48,7 +48,7 @@ void CZcfItemReader::Read(const pugi::xml_node& item) {
     if (!id)
         return;
     // The first body element decides the kind; the alignment is not kept by the model.
-    for (const pugi::xml_node body : item.children()) {
+    for (const pugi::xml_node body : CZcfContext::Children(item)) {
         if (CZcfContext::Is(body, "BUTTON"))
             return ReadButton(*id, body);
         if (CZcfContext::Is(body, "PANEL"))
@@ -81,7 +81,7 @@ void CZcfItemReader::ReadButton(std::int32_t id, const pugi::xml_node& body) {
     if (!button)
         return;
     button->SetButtonType(CWidgetButton::UserButton);
-    for (const pugi::xml_node child : body.children()) {
+    for (const pugi::xml_node child : CZcfContext::Children(body)) {
         if (ReadGeometry(*button, child))
             continue;
         const char* name = child.name();
@@ -125,7 +125,7 @@ void CZcfItemReader::ReadPanel(std::int32_t id, const pugi::xml_node& body) {
     auto* panel = Create<CWidgetPanel>(id, CZcfLoadState::KindPanel, CWidget::TypePanel);
     if (!panel)
         return;
-    for (const pugi::xml_node child : body.children()) {
+    for (const pugi::xml_node child : CZcfContext::Children(body)) {
         if (ReadGeometry(*panel, child))
             continue;
         if (CZcfContext::Is(child, "TextColor")) {
@@ -150,7 +150,7 @@ void CZcfItemReader::ReadStatusField(std::int32_t id, const pugi::xml_node& body
     if (!field)
         return;
     int nextState = 0; // the Bitmap elements stand in state order
-    for (const pugi::xml_node child : body.children()) {
+    for (const pugi::xml_node child : CZcfContext::Children(body)) {
         if (ReadGeometry(*field, child))
             continue;
         if (const std::int32_t kind = StatusFieldKind(child); kind != -1)
@@ -175,7 +175,7 @@ void CZcfItemReader::ReadFrame(std::int32_t id, const pugi::xml_node& body) {
         return;
     // The members are joined when the frame's page is placed: they must stand on that page.
     auto& members = m_context.State().items.Find(id)->members;
-    for (const pugi::xml_node child : body.children()) {
+    for (const pugi::xml_node child : CZcfContext::Children(body)) {
         if (!CZcfContext::Is(child, "Item"))
             continue;
         if (const auto member = CZcfContext::Id(child))
