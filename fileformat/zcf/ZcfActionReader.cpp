@@ -22,38 +22,40 @@ void CZcfActionReader::Read(const pugi::xml_node& action) {
 std::unique_ptr<CAction> CZcfActionReader::Build(const pugi::xml_node& action) const {
     // The first element that names a kind of action decides; "Duration" carries nothing the
     // model keeps.
-    for (const pugi::xml_node child : action.children()) {
-        if (CZcfContext::Is(child, "IRCODE"))
+    for (const pugi::xml_node child : CZcfContext::Children(action)) {
+        const char* name = child.name();
+        if (CZcfContext::Is(name, "IRCODE"))
             return BuildIRCode(child);
-        if (CZcfContext::Is(child, "JUMPALIAS"))
+        if (CZcfContext::Is(name, "JUMPALIAS"))
             return BuildAlias(child, CActionAlias::AliasJump);
-        if (CZcfContext::Is(child, "BUTTONALIAS"))
+        if (CZcfContext::Is(name, "BUTTONALIAS"))
             return BuildAlias(child, CActionAlias::AliasButton);
-        if (CZcfContext::Is(child, "KEYALIAS"))
+        if (CZcfContext::Is(name, "KEYALIAS"))
             return BuildAlias(child, CActionAlias::AliasKey);
-        if (CZcfContext::Is(child, "Beep") || CZcfContext::Is(child, "DurationFrequencyVolume"))
+        if (CZcfContext::Is(name, "Beep") || CZcfContext::Is(name, "DurationFrequencyVolume"))
             return BuildBeep(child);
-        if (CZcfContext::Is(child, "Delay"))
+        if (CZcfContext::Is(name, "Delay"))
             return BuildDelay(child);
     }
     return nullptr;
 }
 
 std::unique_ptr<CAction> CZcfActionReader::BuildIRCode(const pugi::xml_node& ircode) const {
-    for (const pugi::xml_node kind : ircode.children()) {
+    for (const pugi::xml_node kind : CZcfContext::Children(ircode)) {
+        const char* name = kind.name();
         std::int32_t type = -1;
-        if (CZcfContext::Is(kind, "DBCODE"))
+        if (CZcfContext::Is(name, "DBCODE"))
             type = CActionIRCode::IRDatabase;
-        else if (CZcfContext::Is(kind, "BASICIRCODE"))
+        else if (CZcfContext::Is(name, "BASICIRCODE"))
             type = CActionIRCode::IRBasic;
-        else if (CZcfContext::Is(kind, "SPECIFICDBCODE") || CZcfContext::Is(kind, "SPECIFICIRCODE"))
+        else if (CZcfContext::Is(name, "SPECIFICDBCODE") || CZcfContext::Is(name, "SPECIFICIRCODE"))
             type = CActionIRCode::IRSpecificDatabase;
         if (type == -1)
             continue;
         auto code = std::make_unique<CActionIRCode>();
         code->SetActionType(CAction::TypeIRCode);
         code->SetIRCodeType(type);
-        for (const pugi::xml_node child : kind.children())
+        for (const pugi::xml_node child : CZcfContext::Children(kind))
             ReadIRCodeDetail(*code, child);
         return code;
     }
@@ -61,19 +63,20 @@ std::unique_ptr<CAction> CZcfActionReader::BuildIRCode(const pugi::xml_node& irc
 }
 
 void CZcfActionReader::ReadIRCodeDetail(CActionIRCode& code, const pugi::xml_node& child) const {
-    if (CZcfContext::Is(child, "Code")) {
+    const char* name = child.name();
+    if (CZcfContext::Is(name, "Code")) {
         if (const auto read = ParseCode(CZcfContext::Text(child)))
             code.SetCode(*read);
         else
             m_context.Refuse("an IR code holds more than " +
                              std::to_string(CZcfLimits::MaxCodeLength) + " bytes");
-    } else if (CZcfContext::Is(child, "Label")) {
+    } else if (CZcfContext::Is(name, "Label")) {
         if (const auto id = CZcfContext::Id(child))
             m_context.State().codeLabels.emplace_back(&code, *id);
-    } else if (CZcfContext::Is(child, "UDP_FunctionID")) {
+    } else if (CZcfContext::Is(name, "UDP_FunctionID")) {
         if (const auto function = CZcfValues::ParseHex(CZcfContext::Text(child)))
             code.SetFunctionID(CFunctionID(*function));
-    } else if (CZcfContext::Is(child, "ModuleExtData")) {
+    } else if (CZcfContext::Is(name, "ModuleExtData")) {
         const auto id = CZcfContext::Id(child);
         const auto& data = m_context.State().extendedData;
         if (const CExtendedData* found = id ? data.Find(*id) : nullptr)
@@ -81,22 +84,28 @@ void CZcfActionReader::ReadIRCodeDetail(CActionIRCode& code, const pugi::xml_nod
     }
 }
 
+// The words are taken one by one rather than split into a list first: a large configuration
+// holds tens of thousands of codes. They are all counted, to tell a code over the limit,
+// whatever the count word says.
 std::optional<CCode> CZcfActionReader::ParseCode(std::string_view text) {
     CCode code;
-    // The count and the bytes, and one more word to tell a code over the limit.
-    const auto words = CZcfValues::Split(text, CZcfLimits::MaxCodeLength + 2);
-    if (words.size() > CZcfLimits::MaxCodeLength + 1)
-        return std::nullopt;
-    const auto count = words.empty() ? std::nullopt : CZcfValues::ParseInt(words.front());
-    if (!count || *count <= 0)
-        return code;
+    std::size_t at = 0;
+    const std::string_view countWord = CZcfValues::NextWord(text, at);
+    const auto count = countWord.empty() ? std::nullopt : CZcfValues::ParseInt(countWord);
     // A count larger than the bytes given reads the bytes there are.
-    const std::size_t last = std::min(words.size() - 1, static_cast<std::size_t>(*count));
-    for (std::size_t i = 1; i <= last; ++i) {
-        const auto element = CZcfValues::ParseHex(words[i]);
-        if (!element)
-            break;
-        code.AddCodeElement(static_cast<std::uint8_t>(*element & 0xFF));
+    const std::size_t wanted = count && *count > 0 ? static_cast<std::size_t>(*count) : 0;
+    bool reading = true; // until a byte is not one
+    std::size_t bytes = 0;
+    for (std::string_view word = CZcfValues::NextWord(text, at); !word.empty();
+         word = CZcfValues::NextWord(text, at)) {
+        if (++bytes > CZcfLimits::MaxCodeLength)
+            return std::nullopt;
+        if (!reading || bytes > wanted)
+            continue;
+        const auto element = CZcfValues::ParseHex(word);
+        reading = element.has_value();
+        if (reading)
+            code.AddCodeElement(static_cast<std::uint8_t>(*element & 0xFF));
     }
     return code;
 }
@@ -106,14 +115,15 @@ std::unique_ptr<CAction> CZcfActionReader::BuildAlias(const pugi::xml_node& alia
     auto built = std::make_unique<CActionAlias>();
     built->SetActionType(CAction::TypeAlias);
     CZcfLoadState::AliasRefs refs;
-    for (const pugi::xml_node child : alias.children()) {
-        if (CZcfContext::Is(child, "ModuleRef"))
+    for (const pugi::xml_node child : CZcfContext::Children(alias)) {
+        const char* name = child.name();
+        if (CZcfContext::Is(name, "ModuleRef"))
             refs.module = CZcfContext::Id(child);
-        else if (CZcfContext::Is(child, "PageRef"))
+        else if (CZcfContext::Is(name, "PageRef"))
             refs.page = CZcfContext::Id(child);
-        else if (CZcfContext::Is(child, "ButtonRef") || CZcfContext::Is(child, "KeyRef"))
+        else if (CZcfContext::Is(name, "ButtonRef") || CZcfContext::Is(name, "KeyRef"))
             refs.button = CZcfContext::Id(child);
-        else if (CZcfContext::Is(child, "KeyId"))
+        else if (CZcfContext::Is(name, "KeyId"))
             refs.keyId = CZcfValues::ParseInt(CZcfContext::Text(child));
     }
     // A button link naming item 0 links to the device's own action list.

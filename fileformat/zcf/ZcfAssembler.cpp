@@ -184,8 +184,15 @@ void CZcfAssembler::TypeSystemPages(CFolderDevice& system) {
     }
 }
 
+// The aliases are found by address among those read. What is sorted is a small pair per
+// alias, not the alias's references: a large configuration has tens of thousands of aliases,
+// and moving the references about cost more than the look-ups.
 void CZcfAssembler::ResolveAliases() {
-    std::sort(m_state.aliases.begin(), m_state.aliases.end(),
+    m_byAlias.clear();
+    m_byAlias.reserve(m_state.aliases.size());
+    for (std::size_t i = 0; i < m_state.aliases.size(); ++i)
+        m_byAlias.emplace_back(m_state.aliases[i].first, i);
+    std::sort(m_byAlias.begin(), m_byAlias.end(),
               [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); });
     for (int f = 0; f < m_document.GetNrOfFolders(); ++f) {
         CCarriedLinks::ForEachActionList(m_document.GetFolder(f),
@@ -202,12 +209,12 @@ void CZcfAssembler::ResolveList(CActionSet& actions) {
                           : nullptr;
         if (!alias)
             continue;
-        const auto refs = std::lower_bound(m_state.aliases.begin(), m_state.aliases.end(), alias,
-                                           [](const auto& entry, const CActionAlias* key) {
-                                               return std::less<>()(entry.first, key);
-                                           });
-        if (refs != m_state.aliases.end() && refs->first == alias)
-            Resolve(*alias, refs->second);
+        const auto found = std::lower_bound(m_byAlias.begin(), m_byAlias.end(), alias,
+                                            [](const auto& entry, const CActionAlias* key) {
+                                                return std::less<>()(entry.first, key);
+                                            });
+        if (found != m_byAlias.end() && found->first == alias)
+            Resolve(*alias, m_state.aliases[found->second].second);
     }
 }
 

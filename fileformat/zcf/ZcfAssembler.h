@@ -2,7 +2,10 @@
 
 #include "ZcfLoadState.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class CActionAlias;
 class CActionSet;
@@ -42,4 +45,6 @@ private:
 
     CDocVorn& m_document;
     CZcfLoadState& m_state;
+    // Each alias read with its position in the state's list, sorted by alias.
+    std::vector<std::pair<const CActionAlias*, std::size_t>> m_byAlias;
 };

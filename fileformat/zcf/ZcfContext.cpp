@@ -5,18 +5,17 @@
 #include "ZcfLimits.h"
 #include "ZcfValues.h"
 
+// An element without attributes gives an empty value, which is no id: ids are read for
+// every element and reference, so the parser is asked no more than it must.
 std::optional<std::int32_t> CZcfContext::Id(const pugi::xml_node& node) {
-    const pugi::xml_attribute first = node.first_attribute();
-    if (!first)
-        return std::nullopt;
-    return CZcfValues::ParseId(first.value());
+    return CZcfValues::ParseId(node.first_attribute().value());
 }
 
 std::string_view CZcfContext::Text(const pugi::xml_node& node) {
     const std::string_view own = CZcfValues::Trim(node.child_value());
     if (!own.empty())
         return own;
-    for (const pugi::xml_node child : node.children()) {
+    for (const pugi::xml_node child : CZcfContext::Children(node)) {
         if (child.type() == pugi::node_element)
             return CZcfValues::Trim(child.child_value());
     }

@@ -26,17 +26,51 @@ public:
     // Where the bitmap files are read.
     CZcfSource& Source() const { return m_source; }
 
+    // The child nodes of a node in order, the same as the library's children(), at two
+    // library calls a step: that range costs five calls to set up and three a step, and most
+    // elements of a document have one to a few children.
+    class Children {
+    public:
+        struct End {};
+        class Iterator {
+        public:
+            explicit Iterator(const pugi::xml_node& node) : m_node(node) {}
+            pugi::xml_node operator*() const { return m_node; }
+            Iterator& operator++() {
+                m_node = m_node.next_sibling();
+                return *this;
+            }
+            bool operator!=(End) const { return !m_node.empty(); }
+
+        private:
+            pugi::xml_node m_node;
+        };
+
+        explicit Children(const pugi::xml_node& parent) : m_first(parent.first_child()) {}
+        Iterator begin() const { return Iterator(m_first); }
+        End end() const { return {}; }
+
+    private:
+        pugi::xml_node m_first;
+    };
+
     // The id of an element or reference: its first attribute as a decimal, whatever the
     // attribute is called.
     static std::optional<std::int32_t> Id(const pugi::xml_node& node);
     // The text of an element without surrounding blanks; when it has none of its own, the
     // text of its first child element (colours may come wrapped in an "RGB" element).
     static std::string_view Text(const pugi::xml_node& node);
-    // Element names are compared very often; most differ in their first letter.
-    static bool Is(const pugi::xml_node& node, const char* name) {
-        const char* own = node.name();
-        return own[0] == name[0] && std::strcmp(own, name) == 0;
+    // Element names are compared very often, and most differ within their first letters: a
+    // loop in place costs less than a call to the library's comparison. A reader that tries
+    // many names on one element asks the element for its name once.
+    static bool Is(const char* own, const char* name) {
+        for (; *own == *name; ++own, ++name) {
+            if (*own == '\0')
+                return true;
+        }
+        return false;
     }
+    static bool Is(const pugi::xml_node& node, const char* name) { return Is(node.name(), name); }
 
     // The text of the STRING a reference names; empty when it was not read (yet).
     std::string String(const pugi::xml_node& reference) const;

@@ -25,17 +25,12 @@ public:
     }
 
     const T* Find(std::int32_t id) const {
-        if (id >= 0 && static_cast<std::size_t>(id) < m_index.size()) {
-            if (const std::uint32_t slot = m_index[static_cast<std::size_t>(id)])
-                return &m_entries[slot - 1];
-        }
-        if (m_sparse.empty())
-            return nullptr;
-        const auto found = m_sparse.find(id);
-        return found == m_sparse.end() ? nullptr : &m_entries[found->second - 1];
+        const std::uint32_t slot = Slot(id);
+        return slot ? &m_entries[slot - 1] : nullptr;
     }
 
-    bool Contains(std::int32_t id) const { return Find(id) != nullptr; }
+    // Answered from the index alone: every element read is first checked for an earlier one.
+    bool Contains(std::int32_t id) const { return Slot(id) != 0; }
 
     // The new entry, or nullptr when the id already has one.
     template <typename... Args> T* Add(std::int32_t id, Args&&... args) {
@@ -61,6 +56,18 @@ public:
     }
 
 private:
+    // The entry's position + 1; 0 for none.
+    std::uint32_t Slot(std::int32_t id) const {
+        if (id >= 0 && static_cast<std::size_t>(id) < m_index.size()) {
+            if (const std::uint32_t slot = m_index[static_cast<std::size_t>(id)])
+                return slot;
+        }
+        if (m_sparse.empty())
+            return 0;
+        const auto found = m_sparse.find(id);
+        return found == m_sparse.end() ? 0 : found->second;
+    }
+
     // Index slots allowed per entry, and the slots any table may have.
     static constexpr std::size_t SlotsPerEntry = 16;
     static constexpr std::size_t FreeSlots = 4096;

@@ -33,8 +33,12 @@ constexpr std::array<std::pair<const char*, std::int32_t>, 7> StatusFieldKinds =
     {"ACTIONPLAYSTATUS", CWidgetStatusField::ActionPlay},
 }};
 
+bool IsAny(const char* own, const char* name, const char* other) {
+    return CZcfContext::Is(own, name) || CZcfContext::Is(own, other);
+}
+
 bool IsAny(const pugi::xml_node& node, const char* name, const char* other) {
-    return CZcfContext::Is(node, name) || CZcfContext::Is(node, other);
+    return IsAny(node.name(), name, other);
 }
 
 } // namespace
@@ -44,7 +48,7 @@ void CZcfItemReader::Read(const pugi::xml_node& item) {
     if (!id)
         return;
     // The first body element decides the kind; the alignment is not kept by the model.
-    for (const pugi::xml_node body : item.children()) {
+    for (const pugi::xml_node body : CZcfContext::Children(item)) {
         if (CZcfContext::Is(body, "BUTTON"))
             return ReadButton(*id, body);
         if (CZcfContext::Is(body, "PANEL"))
@@ -77,21 +81,22 @@ void CZcfItemReader::ReadButton(std::int32_t id, const pugi::xml_node& body) {
     if (!button)
         return;
     button->SetButtonType(CWidgetButton::UserButton);
-    for (const pugi::xml_node child : body.children()) {
+    for (const pugi::xml_node child : CZcfContext::Children(body)) {
         if (ReadGeometry(*button, child))
             continue;
-        if (CZcfContext::Is(child, "BitmapNormal"))
+        const char* name = child.name();
+        if (CZcfContext::Is(name, "BitmapNormal"))
             SetBitmap(*button, 0, child);
-        else if (CZcfContext::Is(child, "BitmapPressed"))
+        else if (CZcfContext::Is(name, "BitmapPressed"))
             SetBitmap(*button, 1, child);
-        else if (CZcfContext::Is(child, "Label"))
+        else if (CZcfContext::Is(name, "Label"))
             button->SetLabel(m_context.String(child));
-        else if (CZcfContext::Is(child, "UDP_FunctionID")) {
+        else if (CZcfContext::Is(name, "UDP_FunctionID")) {
             if (const auto function = CZcfValues::ParseHex(CZcfContext::Text(child)))
                 button->SetFunctionID(CFunctionID(*function));
-        } else if (CZcfContext::Is(child, "ActionList"))
+        } else if (CZcfContext::Is(name, "ActionList"))
             m_context.TakeActions(child, *button);
-        else if (CZcfContext::Is(child, "SystemObject"))
+        else if (CZcfContext::Is(name, "SystemObject"))
             SetSystemButtonType(*button, child);
         else
             ReadButtonColor(*button, child);
@@ -99,16 +104,17 @@ void CZcfItemReader::ReadButton(std::int32_t id, const pugi::xml_node& body) {
 }
 
 void CZcfItemReader::ReadButtonColor(CWidgetButton& button, const pugi::xml_node& child) const {
+    const char* name = child.name();
     const bool text =
-        CZcfContext::Is(child, "TextColor") || CZcfContext::Is(child, "TextColorPressed");
-    const bool background = CZcfContext::Is(child, "BGColor") || CZcfContext::Is(child, "RGB") ||
-                            CZcfContext::Is(child, "BGColorPressed");
+        CZcfContext::Is(name, "TextColor") || CZcfContext::Is(name, "TextColorPressed");
+    const bool background = CZcfContext::Is(name, "BGColor") || CZcfContext::Is(name, "RGB") ||
+                            CZcfContext::Is(name, "BGColorPressed");
     if (!text && !background)
         return;
     const auto color = CZcfValues::ParseColor(CZcfContext::Text(child));
     if (!color)
         return;
-    const int state = IsAny(child, "TextColorPressed", "BGColorPressed") ? 1 : 0;
+    const int state = IsAny(name, "TextColorPressed", "BGColorPressed") ? 1 : 0;
     if (text)
         button.SetColorText(state, *color);
     else
@@ -119,7 +125,7 @@ void CZcfItemReader::ReadPanel(std::int32_t id, const pugi::xml_node& body) {
     auto* panel = Create<CWidgetPanel>(id, CZcfLoadState::KindPanel, CWidget::TypePanel);
     if (!panel)
         return;
-    for (const pugi::xml_node child : body.children()) {
+    for (const pugi::xml_node child : CZcfContext::Children(body)) {
         if (ReadGeometry(*panel, child))
             continue;
         if (CZcfContext::Is(child, "TextColor")) {
@@ -144,7 +150,7 @@ void CZcfItemReader::ReadStatusField(std::int32_t id, const pugi::xml_node& body
     if (!field)
         return;
     int nextState = 0; // the Bitmap elements stand in state order
-    for (const pugi::xml_node child : body.children()) {
+    for (const pugi::xml_node child : CZcfContext::Children(body)) {
         if (ReadGeometry(*field, child))
             continue;
         if (const std::int32_t kind = StatusFieldKind(child); kind != -1)
@@ -169,7 +175,7 @@ void CZcfItemReader::ReadFrame(std::int32_t id, const pugi::xml_node& body) {
         return;
     // The members are joined when the frame's page is placed: they must stand on that page.
     auto& members = m_context.State().items.Find(id)->members;
-    for (const pugi::xml_node child : body.children()) {
+    for (const pugi::xml_node child : CZcfContext::Children(body)) {
         if (!CZcfContext::Is(child, "Item"))
             continue;
         if (const auto member = CZcfContext::Id(child))
@@ -179,21 +185,25 @@ void CZcfItemReader::ReadFrame(std::int32_t id, const pugi::xml_node& body) {
 
 bool CZcfItemReader::ReadGeometry(CWidget& widget, const pugi::xml_node& child) const {
     // The text only once the element is known: every element of a widget is offered here.
-    if (IsAny(child, "Position", "PosXPosY")) {
+    const char* name = child.name();
+    if (IsAny(name, "Position", "PosXPosY")) {
         const auto xy = CZcfValues::ParseInts(CZcfContext::Text(child), 2);
         if (xy.size() == 2)
             widget.SetPosition(xy[0], xy[1]);
-    } else if (IsAny(child, "Dimension", "WidthHeight")) {
+    } else if (IsAny(name, "Dimension", "WidthHeight")) {
         const auto size = CZcfValues::ParseInts(CZcfContext::Text(child), 2);
         if (size.size() == 2)
             widget.SetDimension(size[0], size[1]);
-    } else if (IsAny(child, "Font", "NameSize")) {
+    } else if (IsAny(name, "Font", "NameSize")) {
         // The kind word ("NONE", "STANDARD" or a face name), then the size.
-        const auto words = CZcfValues::Split(CZcfContext::Text(child), 2);
-        const auto size = words.size() >= 2 ? CZcfValues::ParseInt(words[1]) : std::nullopt;
+        const std::string_view text = CZcfContext::Text(child);
+        std::size_t at = 0;
+        const bool kind = !CZcfValues::NextWord(text, at).empty();
+        const std::string_view sizeWord = CZcfValues::NextWord(text, at);
+        const auto size = kind && !sizeWord.empty() ? CZcfValues::ParseInt(sizeWord) : std::nullopt;
         if (size)
             widget.SetFontSize(*size);
-    } else if (CZcfContext::Is(child, "GID")) {
+    } else if (CZcfContext::Is(name, "GID")) {
         if (const auto gid = CZcfValues::ParseHex(CZcfContext::Text(child)))
             widget.SetGID(*gid);
     } else {

@@ -95,7 +95,7 @@ struct CZcfLoadState {
 
     // Objects. Declared after the content they may refer to by index (the bitmaps).
     CZcfIdTable<Action> actions;
-    // In the order read; sorted by alias when the tree is complete, to be looked up.
+    // In the order read; looked up by alias when the tree is complete.
     std::vector<std::pair<const CActionAlias*, AliasRefs>> aliases;
     // IR code labels by STRING id: the Actions section stands before the Strings section, so
     // they are looked up once the whole document is read.

@@ -116,25 +116,29 @@ bool CZcfReader::LoadDocument(CZcfSource& source, std::string& text,
     return true;
 }
 
-// Counts the bytes '<' and '=' eight at a time: a large document is tens of megabytes, and a
+// Counts the bytes '<' and '=' sixteen at a time: a large document is tens of megabytes, and a
 // loop over its bytes one by one cost a tenth of the whole open. The two differ only in their
-// lowest bit, so one comparison finds both.
+// lowest bit, so one comparison finds both. The vectors are the compiler's own (SSE2 on any
+// x86-64), so no instruction set is assumed beyond what every build has.
 std::size_t CZcfReader::CountItemMarks(const std::string& text) {
-    constexpr std::uint64_t Ones = 0x0101010101010101ULL;
-    constexpr std::uint64_t Highs = 0x8080808080808080ULL;
-    constexpr std::uint64_t Lows = 0x7F7F7F7F7F7F7F7FULL;
-    constexpr std::uint64_t Marks = Ones * static_cast<unsigned char>('=');
+    using Bytes = unsigned char __attribute__((vector_size(16)));
+    constexpr std::size_t Width = sizeof(Bytes);
+    // A lane counts at most 255 marks before its byte wraps.
+    constexpr std::size_t BlockSteps = 255;
+    const Bytes marks = Bytes{} + static_cast<unsigned char>('=');
     std::size_t count = 0;
     std::size_t at = 0;
-    for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
-        std::uint64_t word;
-        std::memcpy(&word, text.data() + at, sizeof word);
-        // A byte of the mark becomes zero; the high bit of each zero byte is then set exactly.
-        const std::uint64_t x = (word | Ones) ^ Marks;
-        const std::uint64_t zeros = ~(((x & Lows) + Lows) | x) & Highs;
-        // Each byte of zeros >> 7 is 0 or 1; the multiplication sums them into the top byte
-        // (at most 8), without the library call a popcount is in a build for any x86-64.
-        count += static_cast<std::size_t>(((zeros >> 7) * Ones) >> 56);
+    while (at + Width <= text.size()) {
+        Bytes lanes{};
+        for (std::size_t step = 0; step < BlockSteps && at + Width <= text.size();
+             ++step, at += Width) {
+            Bytes bytes;
+            std::memcpy(&bytes, text.data() + at, Width);
+            // A match is all ones (255) in its lane; subtracting it adds one.
+            lanes -= reinterpret_cast<Bytes>((bytes | 1) == marks);
+        }
+        for (std::size_t lane = 0; lane < Width; ++lane)
+            count += lanes[lane];
     }
     for (; at < text.size(); ++at)
         count += (text[at] | 1) == '=';

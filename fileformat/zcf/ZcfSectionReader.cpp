@@ -165,7 +165,7 @@ void CZcfSectionReader::ReadKey(const pugi::xml_node& key) {
     created->SetDocument(&m_context.Document());
     CHardkey& read = *created;
     keys.Add(*id, std::move(created));
-    for (const pugi::xml_node child : key.children()) {
+    for (const pugi::xml_node child : CZcfContext::Children(key)) {
         if (CZcfContext::Is(child, "FIRMKEY") || CZcfContext::Is(child, "HARDKEY")) {
             read.SetHardkeyType(CZcfContext::Is(child, "FIRMKEY") ? CHardkey::TypeFirmkey
                                                                   : CHardkey::TypeHardkey);
@@ -181,7 +181,7 @@ void CZcfSectionReader::ReadKey(const pugi::xml_node& key) {
 }
 
 void CZcfSectionReader::ReadKeyBody(const pugi::xml_node& body, CHardkey& key) {
-    for (const pugi::xml_node child : body.children()) {
+    for (const pugi::xml_node child : CZcfContext::Children(body)) {
         if (CZcfContext::Is(child, "Label")) {
             key.SetHardkeyLabel(m_context.String(child));
         } else if (CZcfContext::Is(child, "KeyActionList")) {
@@ -207,7 +207,7 @@ void CZcfSectionReader::ReadPage(const pugi::xml_node& page) {
     created->SetMaxNrOfWidgets(CFolderPage::MaxWidgetsPerPage);
     CFolderPage& read = *created;
     CZcfLoadState::Page& entry = *pages.Add(*id, std::move(created));
-    for (const pugi::xml_node child : page.children()) {
+    for (const pugi::xml_node child : CZcfContext::Children(page)) {
         if (CZcfContext::Is(child, "Name")) {
             read.SetFolderName(m_context.String(child));
         } else if (CZcfContext::Is(child, "Hidden")) {
@@ -230,7 +230,7 @@ void CZcfSectionReader::WalkModule(const pugi::xml_node& module) {
     created->SetDocument(&m_context.Document());
     CFolderSet::AddHardkeysVorn(created.get());
     CZcfLoadState::Module& entry = *modules.Add(*id, std::move(created));
-    for (const pugi::xml_node child : module.children())
+    for (const pugi::xml_node child : CZcfContext::Children(module))
         ReadModuleChild(child, entry);
 }
 

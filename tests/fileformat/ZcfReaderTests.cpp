@@ -1334,7 +1334,8 @@ TEST(ZcfReaderLimits, CountsEveryItemMarkAndNothingElse) {
                                  "=========<",
                                  ";>;><<=>\x80\xbc\xbd\xff<",
                                  all + all + "<=",
-                                 std::string(1000, '<') + std::string(7, 'x')};
+                                 std::string(1000, '<') + std::string(7, 'x'),
+                                 std::string(5000, '=') + "<"};
     for (const std::string& text : cases) {
         const auto expected = static_cast<std::size_t>(
             std::count_if(text.begin(), text.end(), [](char c) { return c == '<' || c == '='; }));
