@@ -226,12 +226,13 @@ std::vector<std::string_view> CFactoryVorn::DocumentPieces() const {
 }
 
 std::string CFactoryVorn::GetDocumentText() const {
-    std::string text;
+    const std::vector<std::string_view> pieces = DocumentPieces();
     std::size_t length = 0;
-    for (std::string_view piece : DocumentPieces())
+    for (std::string_view piece : pieces)
         length += piece.size();
+    std::string text;
     text.reserve(length);
-    for (std::string_view piece : DocumentPieces())
+    for (std::string_view piece : pieces)
         text += piece;
     return text;
 }

@@ -43,10 +43,10 @@ public:
     static Ints ParseInts(std::string_view text, std::size_t count);
     // "red green blue" as decimals; each is taken modulo 256.
     static std::optional<ColorRef> ParseColor(std::string_view text);
-    // The blank-separated words of a text, the first `limit` of them: a caller that needs a
-    // few words does not pay for a list as long as the text.
     // The next blank-separated word from `at` on; `at` moves past it. Empty at the end.
     static std::string_view NextWord(std::string_view text, std::size_t& at);
+    // The blank-separated words of a text, the first `limit` of them: a caller that needs a
+    // few words does not pay for a list as long as the text.
     static std::vector<std::string_view> Split(std::string_view text, std::size_t limit = SIZE_MAX);
     static std::string_view Trim(std::string_view text);
 };
