@@ -12,6 +12,7 @@
 #include "Hardkey.h"
 #include "InPlaceFile.h"
 #include "StringEscape.h"
+#include "TextBuffer.h"
 #include "TextFormat.h"
 #include "WidgetButton.h"
 #include "WidgetFrame.h"
@@ -26,15 +27,15 @@
 
 namespace {
 
-// A short piece of the document gathered on the stack and appended in one go. A large
-// configuration writes some million references, numbers and tags; appending each bit to the
-// section on its own (or formatting it through vsnprintf) cost more than packing the whole
-// document. Literal texts are copied with their length known at compile time. Numbers come
-// out as "%d" and "%x" print them.
+// A short piece of the document formatted straight into its section. A large configuration
+// writes some million references, numbers and tags; formatting each through vsnprintf, or
+// appending each bit on its own, cost more than packing the whole document. Literal texts are
+// copied with their length known at compile time. Numbers come out as "%d" and "%x" print them.
+// While a piece is alive nothing else appends to its section.
 class CPiece {
 public:
-    explicit CPiece(std::string& out) : m_out(out) {}
-    ~CPiece() { Flush(); }
+    explicit CPiece(CTextBuffer& out) : m_out(out), m_text(out.Room(Capacity)) {}
+    ~CPiece() { m_out.Commit(m_size); }
     CPiece(const CPiece&) = delete;
     CPiece& operator=(const CPiece&) = delete;
 
@@ -80,16 +81,15 @@ private:
     static constexpr std::size_t Capacity = 120;
 
     void MakeRoom(std::size_t length) {
-        if (Capacity - m_size < length)
-            Flush();
-    }
-    void Flush() {
-        m_out.append(m_text, m_size);
+        if (Capacity - m_size >= length)
+            return;
+        m_out.Commit(m_size);
         m_size = 0;
+        m_text = m_out.Room(Capacity);
     }
 
-    std::string& m_out;
-    char m_text[Capacity];
+    CTextBuffer& m_out;
+    char* m_text;
     std::size_t m_size = 0;
 };
 
@@ -106,46 +106,46 @@ std::int32_t Saturated(double value) {
 }
 
 // "<TAG id="N">" and a line break: the start of every numbered element.
-template <std::size_t N> void OpenElement(std::string& out, const char (&tag)[N], std::int32_t id) {
+template <std::size_t N> void OpenElement(CTextBuffer& out, const char (&tag)[N], std::int32_t id) {
     CPiece(out) << "<" << tag << " id=\"" << id << "\">\n";
 }
 
 // "<TAG id="N"/>" and a line break: a reference to a numbered element.
-template <std::size_t N> void Ref(std::string& out, const char (&tag)[N], std::int32_t id) {
+template <std::size_t N> void Ref(CTextBuffer& out, const char (&tag)[N], std::int32_t id) {
     CPiece(out) << "<" << tag << " id=\"" << id << "\"/>\n";
 }
 
-void Position(std::string& out, const CPoint& point) {
+void Position(CTextBuffer& out, const CPoint& point) {
     CPiece(out) << point.x << " " << point.y << "\n";
 }
 
-void Dimension(std::string& out, const CDimension& dimension) {
+void Dimension(CTextBuffer& out, const CDimension& dimension) {
     CPiece(out) << dimension.GetWidth() << " " << dimension.GetHeight() << "\n";
 }
 
-template <std::size_t N> void Colour(std::string& out, const char (&tag)[N], ColorRef color) {
+template <std::size_t N> void Colour(CTextBuffer& out, const char (&tag)[N], ColorRef color) {
     CPiece(out) << "<" << tag << ">" << std::int32_t{RedOf(color)} << " "
                 << std::int32_t{GreenOf(color)} << " " << std::int32_t{BlueOf(color)} << "\n</"
                 << tag << ">";
 }
 
-void Font(std::string& out, std::int32_t size) {
+void Font(CTextBuffer& out, std::int32_t size) {
     if (size == 0)
         out += "<Font>NONE 0\n</Font>";
     else
         CPiece(out) << "<Font>STANDARD " << size << "\n</Font>";
 }
 
-void GidLine(std::string& out, std::int32_t gid) {
+void GidLine(CTextBuffer& out, std::int32_t gid) {
     (CPiece(out) << "<GID>").Hex(static_cast<std::uint32_t>(gid)) << "</GID>\n";
 }
 
-void FunctionLine(std::string& out, std::int32_t function) {
+void FunctionLine(CTextBuffer& out, std::int32_t function) {
     (CPiece(out) << "<UDP_FunctionID>").Hex(static_cast<std::uint32_t>(function))
         << "</UDP_FunctionID>\n";
 }
 
-void Hidden(std::string& out, bool hidden) {
+void Hidden(CTextBuffer& out, bool hidden) {
     out += hidden ? "<Hidden>true</Hidden>\n" : "<Hidden>false</Hidden>\n";
 }
 
@@ -193,7 +193,7 @@ const char* SystemObjectName(std::int32_t buttonType) {
     }
 }
 
-void SystemObject(std::string& out, const char* name) {
+void SystemObject(CTextBuffer& out, const char* name) {
     if (!*name)
         return;
     out += "<SystemObject>";
@@ -237,7 +237,7 @@ void CFactoryQM250::WriteModule(int position) {
     const std::int32_t type = folder->GetFolderType();
     auto* device = dynamic_cast<const CFolderDevice*>(folder);
 
-    const std::string keyRefs = WriteKeys(folder);
+    const CTextBuffer keyRefs = WriteKeys(folder);
     std::int32_t firstPage = 0;
     for (int j = 0; j < folder->GetNrOfFolders(); ++j) {
         auto* page = dynamic_cast<const CFolderPage*>(folder->GetFolder(j));
@@ -252,7 +252,7 @@ void CFactoryQM250::WriteModule(int position) {
         extData = WriteModuleExtData(ExtendedDataOf(folder));
     const std::int32_t nameId = WriteString(FolderName(folder));
 
-    std::string& module = m_sections[SectionModules];
+    CTextBuffer& module = m_sections[SectionModules];
     OpenElement(module, "MODULE", moduleId);
     module += "<Position>\n";
     Position(module, folder->GetPosition());
@@ -286,7 +286,7 @@ void CFactoryQM250::WriteModule(int position) {
         if (device && device->GetFunctionID().GetFunctionId() != -1)
             FunctionLine(module, device->GetFunctionID().GetFunctionId());
     }
-    module += keyRefs;
+    module += keyRefs.View();
     module += "</MODULE>\n";
 }
 
@@ -304,8 +304,8 @@ std::int32_t CFactoryQM250::NextModuleId(int position, bool templates) const {
     return 0;
 }
 
-std::string CFactoryQM250::WriteKeys(const CFolder* folder) {
-    std::string keyRefs;
+CTextBuffer CFactoryQM250::WriteKeys(const CFolder* folder) {
+    CTextBuffer keyRefs;
     for (int k = 0; k < folder->GetNrOfHardkeys(); ++k) {
         const CHardkey* key = folder->GetHardkey(k);
         if (key && key->IsProgrammable())
@@ -314,30 +314,30 @@ std::string CFactoryQM250::WriteKeys(const CFolder* folder) {
     return keyRefs;
 }
 
-void CFactoryQM250::WriteKey(const CHardkey* key, std::string& keyRefs) {
+void CFactoryQM250::WriteKey(const CHardkey* key, CTextBuffer& keyRefs) {
     const std::int32_t keyId = m_nItemCounter;
     const bool firm = IsFirmKey(key);
     std::int32_t labelId = 0;
     if (firm)
         labelId = WriteString(key->GetHardkeyLabel());
     const std::int32_t list = WriteActionList(key->GetActionSet());
-    std::string reference;
+    CTextBuffer reference;
     if (key->GetGID() == -1)
         Ref(reference, "KeyActionList", list);
     else
         GidLine(reference, key->GetGID());
 
-    std::string& text = m_sections[SectionKeys];
+    CTextBuffer& text = m_sections[SectionKeys];
     OpenElement(text, "KEY", keyId);
     if (firm) {
         text += "<FIRMKEY>";
         if (!key->GetHardkeyLabel().empty())
             Ref(text, "Label", labelId);
-        text += reference;
+        text += reference.View();
         text += "</FIRMKEY>";
     } else {
         text += "<HARDKEY>";
-        text += reference;
+        text += reference.View();
         text += "</HARDKEY>";
     }
     CPiece(text) << "<KeyID>" << key->GetHardkeyID() << "</KeyID>\n";
@@ -351,14 +351,14 @@ void CFactoryQM250::WriteKey(const CHardkey* key, std::string& keyRefs) {
 
 void CFactoryQM250::WritePage(const CFolderPage* page, bool hasNext) {
     const std::int32_t pageId = m_nPageCounter;
-    const std::string itemRefs = WriteItems(page);
+    const CTextBuffer itemRefs = WriteItems(page);
     const std::int32_t nameId = WriteString(FolderName(page));
-    std::string& text = m_sections[SectionPages];
+    CTextBuffer& text = m_sections[SectionPages];
     OpenElement(text, "PAGE", pageId);
     Ref(text, "Name", nameId);
     // Home pages are always written as shown.
     Hidden(text, page->IsHidden() && page->GetFolderType() != CFolder::TypeHomePage);
-    text += itemRefs;
+    text += itemRefs.View();
     if (hasNext)
         Ref(text, "Next", pageId + 1);
     text += "</PAGE>\n";
@@ -367,10 +367,10 @@ void CFactoryQM250::WritePage(const CFolderPage* page, bool hasNext) {
 
 // Each item goes straight into its section: what a body writes on the way (strings, action
 // lists, actions, bitmaps) lands in other sections, and the item counter stays put meanwhile.
-std::string CFactoryQM250::WriteItems(const CFolderPage* page) {
-    std::string refs;
+CTextBuffer CFactoryQM250::WriteItems(const CFolderPage* page) {
+    CTextBuffer refs;
     std::unordered_map<const CWidget*, std::int32_t> itemIds;
-    std::string& items = m_sections[SectionItems];
+    CTextBuffer& items = m_sections[SectionItems];
     for (int w = 0; w < page->GetNrOfWidgets(); ++w) {
         const CWidget* widget = page->GetWidget(w);
         if (!widget)
@@ -412,7 +412,7 @@ std::string CFactoryQM250::WriteItems(const CFolderPage* page) {
     return refs;
 }
 
-void CFactoryQM250::CommonGeometry(const CWidget* widget, std::string& out) {
+void CFactoryQM250::CommonGeometry(const CWidget* widget, CTextBuffer& out) {
     out += "<Position>";
     Position(out, widget->GetPosition());
     out += "</Position><Dimension>";
@@ -420,7 +420,7 @@ void CFactoryQM250::CommonGeometry(const CWidget* widget, std::string& out) {
     out += "</Dimension>";
 }
 
-void CFactoryQM250::ButtonBody(const CWidgetButton* button, std::string& out) {
+void CFactoryQM250::ButtonBody(const CWidgetButton* button, CTextBuffer& out) {
     out += "<BUTTON>";
     CommonGeometry(button, out);
     Colour(out, "TextColor", button->GetColorText(0));
@@ -446,7 +446,7 @@ void CFactoryQM250::ButtonBody(const CWidgetButton* button, std::string& out) {
     out += "</BUTTON>";
 }
 
-void CFactoryQM250::PanelBody(const CWidgetPanel* panel, std::string& out) {
+void CFactoryQM250::PanelBody(const CWidgetPanel* panel, CTextBuffer& out) {
     out += "<PANEL>";
     CommonGeometry(panel, out);
     Colour(out, "TextColor", panel->GetColorText());
@@ -464,7 +464,7 @@ void CFactoryQM250::PanelBody(const CWidgetPanel* panel, std::string& out) {
     out += "</PANEL>";
 }
 
-void CFactoryQM250::StatusFieldBody(const CWidgetStatusField* field, std::string& out) {
+void CFactoryQM250::StatusFieldBody(const CWidgetStatusField* field, CTextBuffer& out) {
     out += "<STATUSFIELD>";
     out += StatusKind(field->GetStatusFieldType());
     CommonGeometry(field, out);
@@ -484,7 +484,7 @@ void CFactoryQM250::StatusFieldBody(const CWidgetStatusField* field, std::string
 // The list goes straight into its section: its actions land in other sections.
 std::int32_t CFactoryQM250::WriteActionList(const CActionSet& actions) {
     const std::int32_t listId = m_nActionListCounter;
-    std::string& text = m_sections[SectionActionLists];
+    CTextBuffer& text = m_sections[SectionActionLists];
     OpenElement(text, "ACTIONLIST", listId);
     for (int a = 0; a < actions.GetNrOfActions(); ++a) {
         const CAction* action = actions.GetAction(a);
@@ -509,10 +509,10 @@ void CFactoryQM250::WriteAction(const CAction* action) {
     if (specific)
         extData = WriteModuleExtData(code->GetExtendedData());
     // The element is opened in place and taken back when the action has no body.
-    std::string& actions = m_sections[SectionActions];
-    const std::size_t start = actions.size();
+    CTextBuffer& actions = m_sections[SectionActions];
+    const std::size_t start = actions.Size();
     OpenElement(actions, "ACTION", m_nActionCounter);
-    const std::size_t bodyStart = actions.size();
+    const std::size_t bodyStart = actions.Size();
     if (specific) {
         actions += "<IRCODE>\n<SPECIFICDBCODE>\n";
         if (code->GetFunctionID().GetFunctionId() >= 0)
@@ -522,16 +522,16 @@ void CFactoryQM250::WriteAction(const CAction* action) {
     } else {
         ActionBody(action, actions);
     }
-    m_bActionWritten = actions.size() > bodyStart;
+    m_bActionWritten = actions.Size() > bodyStart;
     if (m_bActionWritten)
         actions += "</ACTION>\n";
     else
-        actions.resize(start);
+        actions.Truncate(start);
     ++m_nActionCounter;
 }
 
 // Appends the content of an ACTION; nothing when the action is not written.
-void CFactoryQM250::ActionBody(const CAction* action, std::string& out) {
+void CFactoryQM250::ActionBody(const CAction* action, CTextBuffer& out) {
     switch (action->GetActionType()) {
     case CAction::TypeIRCode: {
         auto* code = dynamic_cast<const CActionIRCode*>(action);
@@ -587,7 +587,7 @@ void CFactoryQM250::ActionBody(const CAction* action, std::string& out) {
     }
 }
 
-void CFactoryQM250::AliasBody(const CAction* action, std::string& out) const {
+void CFactoryQM250::AliasBody(const CAction* action, CTextBuffer& out) const {
     auto* alias = dynamic_cast<const CActionAlias*>(action);
     if (!alias)
         return;
@@ -637,7 +637,7 @@ void CFactoryQM250::AliasBody(const CAction* action, std::string& out) const {
 
 std::int32_t CFactoryQM250::WriteModuleExtData(const CExtendedData& data) {
     const std::int32_t id = m_nActionCounter;
-    std::string& text = m_sections[SectionModuleExt];
+    CTextBuffer& text = m_sections[SectionModuleExt];
     OpenElement(text, "MODULEEXTDATA", id);
     if (data.GetExtenderId().GetExtenderID() == -1) {
         text += "<ChannelID>-1</ChannelID>\n<ExtenderID>-1</ExtenderID>\n";
@@ -656,10 +656,12 @@ std::int32_t CFactoryQM250::WriteModuleExtData(const CExtendedData& data) {
 
 std::int32_t CFactoryQM250::WriteString(const std::string& text) {
     const std::int32_t id = m_nStringCounter;
-    std::string& strings = m_sections[SectionStrings];
+    CTextBuffer& strings = m_sections[SectionStrings];
     OpenElement(strings, "STRING", id);
     strings += "<Value>";
-    CStringEscape::Escape(text, strings);
+    m_escaped.clear();
+    CStringEscape::Escape(text, m_escaped);
+    strings += m_escaped;
     strings += "</Value>\n</STRING>\n";
     ++m_nStringCounter;
     return id;
@@ -678,9 +680,11 @@ std::int32_t CFactoryQM250::RequestBitmap(std::int32_t index, std::int32_t trans
         (!m_bWriteWorkFolder ||
          CInPlaceFile::Write(path, bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
         m_writtenBitmaps[name] = &bytes;
-        std::string& text = m_sections[SectionBitmaps];
+        CTextBuffer& text = m_sections[SectionBitmaps];
         OpenElement(text, "BITMAP", id);
-        text += "<FileName>.\\Bitmaps\\" + name + "</FileName>\n";
+        text += "<FileName>.\\Bitmaps\\";
+        text += name;
+        text += "</FileName>\n";
         if (transparentIndex != -1)
             CPiece(text) << "<TransparentColorIndex>" << transparentIndex
                          << "</TransparentColorIndex>\n";

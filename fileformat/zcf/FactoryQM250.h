@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextBuffer.h"
+
 #include <QByteArray>
 #include <array>
 #include <cstdint>
@@ -53,7 +55,7 @@ protected:
     // Writer state of one save.
     CDocVorn* m_pDocument = nullptr;
     std::string m_bitmapFolder;
-    std::array<std::string, NrOfSections> m_sections;
+    std::array<CTextBuffer, NrOfSections> m_sections;
     std::int32_t m_nPageCounter = 1;
     std::int32_t m_nStringCounter = 1;
     std::int32_t m_nItemCounter = 1;
@@ -80,6 +82,8 @@ protected:
     // be lost by the translation that reads the folder.
     std::string m_workFolderError;
     std::unordered_map<std::int32_t, QByteArray> m_encodedBitmaps;
+    // A string's value escaped, kept between strings for its storage.
+    std::string m_escaped;
     // Lookup lists: a thing's id is its position plus 1. The maps find positions in
     // constant time.
     std::vector<const CFolder*> m_modules;
@@ -91,20 +95,20 @@ protected:
 
 private:
     void WriteModule(int position);
-    std::string WriteKeys(const CFolder* folder);
-    void WriteKey(const CHardkey* key, std::string& keyRefs);
+    CTextBuffer WriteKeys(const CFolder* folder);
+    void WriteKey(const CHardkey* key, CTextBuffer& keyRefs);
     void WritePage(const CFolderPage* page, bool hasNext);
-    std::string WriteItems(const CFolderPage* page);
+    CTextBuffer WriteItems(const CFolderPage* page);
     // The bodies append to the item being written.
-    void ButtonBody(const CWidgetButton* button, std::string& out);
-    void PanelBody(const CWidgetPanel* panel, std::string& out);
-    void StatusFieldBody(const CWidgetStatusField* field, std::string& out);
-    static void CommonGeometry(const CWidget* widget, std::string& out);
+    void ButtonBody(const CWidgetButton* button, CTextBuffer& out);
+    void PanelBody(const CWidgetPanel* panel, CTextBuffer& out);
+    void StatusFieldBody(const CWidgetStatusField* field, CTextBuffer& out);
+    static void CommonGeometry(const CWidget* widget, CTextBuffer& out);
     std::int32_t NextModuleId(int position, bool templates) const;
     std::int32_t WriteActionList(const CActionSet& actions);
     void WriteAction(const CAction* action);
-    void ActionBody(const CAction* action, std::string& out);
-    void AliasBody(const CAction* action, std::string& out) const;
+    void ActionBody(const CAction* action, CTextBuffer& out);
+    void AliasBody(const CAction* action, CTextBuffer& out) const;
     std::int32_t WriteModuleExtData(const CExtendedData& data);
     std::int32_t WriteString(const std::string& text);
     std::int32_t RequestBitmap(std::int32_t index, std::int32_t transparentIndex);

@@ -86,8 +86,8 @@ float CFactoryVorn::GetProgressValue() {
 
 void CFactoryVorn::ResetState() {
     m_workFolderError.clear();
-    for (std::string& section : m_sections)
-        section.clear();
+    for (CTextBuffer& section : m_sections)
+        section.Clear();
     m_nPageCounter = m_nStringCounter = m_nItemCounter = 1;
     m_nActionCounter = m_nActionListCounter = 1;
     m_nBitmapCounter = 0;
@@ -221,7 +221,8 @@ bool CFactoryVorn::WriteDocumentFile(const std::string& path) {
 // save packs them as they are, and a document of tens of megabytes is not copied again.
 std::vector<std::string_view> CFactoryVorn::DocumentPieces() const {
     std::vector<std::string_view> pieces{m_prolog};
-    pieces.insert(pieces.end(), m_sections.begin(), m_sections.end());
+    for (const CTextBuffer& section : m_sections)
+        pieces.push_back(section.View());
     return pieces;
 }
 
@@ -244,8 +245,11 @@ std::string CFactoryVorn::MakeXMLStream() {
                          "<!--written by Halvex Tessaro-->\n";
     prolog += advanced ? "<ConfigurationFile Mode=\"ADVANCED\" Version = \"2\">\n"
                        : "<ConfigurationFile Mode=\"STANDARD\" Version = \"2\">\n";
-    for (int s = 0; s < SectionRoots; ++s)
-        m_sections[static_cast<std::size_t>(s)] = std::string("<") + SectionTags[s] + ">\n";
+    for (int s = 0; s < SectionRoots; ++s) {
+        CTextBuffer& section = m_sections[static_cast<std::size_t>(s)];
+        section.Clear();
+        ((section += "<") += SectionTags[s]) += ">\n";
+    }
     GenerateJumps();
     CProgress::Add(10);
     m_bitmapFolder = m_workFolder + "/Bitmaps";
@@ -263,8 +267,10 @@ std::string CFactoryVorn::MakeXMLStream() {
     WriteModules();
     CProgress::Add(20);
     for (int s = 0; s < SectionRoots; ++s)
-        m_sections[static_cast<std::size_t>(s)] += std::string("</") + SectionTags[s] + ">\n";
-    m_sections[SectionRoots] = WriteCFRoots() + "</ConfigurationFile>\n";
+        ((m_sections[static_cast<std::size_t>(s)] += "</") += SectionTags[s]) += ">\n";
+    CTextBuffer& roots = m_sections[SectionRoots];
+    roots.Clear();
+    (roots += WriteCFRoots()) += "</ConfigurationFile>\n";
     CProgress::Add(10);
     return prolog + comments;
 }

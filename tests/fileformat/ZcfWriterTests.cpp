@@ -361,6 +361,30 @@ TEST_F(ZcfWriter, IRCodesInTheirThreeForms) {
     EXPECT_NE(text.find("<ACTION id=\"7\">\n<Delay>0</Delay>"), std::string::npos);
 }
 
+// A code far longer than what is formatted in one go: its text is written in many steps while
+// its section grows under it, and must come out whole and in order.
+TEST_F(ZcfWriter, LongIRCodeIsWrittenWhole) {
+    auto* action = new CActionIRCode;
+    action->SetActionType(CAction::TypeIRCode);
+    action->SetIRCodeType(CActionIRCode::IRBasic);
+    const char digits[] = "0123456789abcdef";
+    CCode bytes;
+    std::string expected = "<Code>3000";
+    for (int i = 0; i < 3000; ++i) {
+        const auto value = static_cast<std::uint8_t>(i * 7);
+        bytes.AddCodeElement(value);
+        expected += ' ';
+        if (value >= 16)
+            expected += digits[value / 16];
+        expected += digits[value % 16];
+    }
+    expected += "</Code>";
+    action->SetCode(bytes);
+    Device("TV")->AddAction(action);
+
+    EXPECT_NE(Write().find(expected), std::string::npos);
+}
+
 // Values out of the range of the file's integers (a hostile file read with the largest
 // numbers, or a model set by other code) are written at the nearest end of the range.
 TEST_F(ZcfWriter, NumbersBeyondTheFileRangeSaturate) {
