@@ -15,6 +15,8 @@
 #include "FactoryVorn.h"
 #include "LargeConfiguration.h"
 #include "ScriptedPrompt.h"
+#include "ZcfArchiveSource.h"
+#include "ZcfReader.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -24,6 +26,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <pugixml.hpp>
 #include <string>
 
 namespace {
@@ -70,12 +73,13 @@ private:
     std::int64_t m_sourceBytes = 0;
 };
 
-// Saves again and again through the work folder: packed into the file (format 1) or not.
+// Saves again and again through the work folder: packed into the file (format 1) or not. Each
+// save has a writer of its own, as in the editor, so its sections grow from nothing every time.
 void SaveAs(benchmark::State& state, int format) {
     CBenchData& data = CBenchData::Get();
-    CFactoryVorn factory;
-    factory.SetWorkFolder(data.Path("save-work"));
     for (auto _ : state) {
+        CFactoryVorn factory;
+        factory.SetWorkFolder(data.Path("save-work"));
         if (!factory.SaveArchitecture(&data.Document(), format, data.Path("saved.zcf"), false)) {
             state.SkipWithError("save failed");
             break;
@@ -127,6 +131,28 @@ void Unpack(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * data.SourceBytes());
 }
 
+// What every open pays before it reads a single item: the archive's files inflated into memory,
+// the document's marks counted and the document parsed in place. Against Unpack it shows how
+// much of the open/unpack limit is left for reading the model.
+void InflateAndParse(benchmark::State& state) {
+    CBenchData& data = CBenchData::Get();
+    for (auto _ : state) {
+        CZcfArchiveSource source;
+        std::string text;
+        if (!source.Open(data.Path("saved.zcf")) || !source.ReadDocument(text)) {
+            state.SkipWithError("read failed");
+            break;
+        }
+        benchmark::DoNotOptimize(CZcfReader::CountItemMarks(text));
+        pugi::xml_document dom;
+        if (!dom.load_buffer_inplace(text.data(), text.size(), CZcfReader::ParseOptions)) {
+            state.SkipWithError("parse failed");
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * data.SourceBytes());
+}
+
 void Configure(benchmark::internal::Benchmark* benchmark) {
     benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0)->Repetitions(3);
 }
@@ -136,11 +162,14 @@ BENCHMARK(WriteWorkFolder)->Apply(Configure);
 BENCHMARK(Pack)->Apply(Configure);
 BENCHMARK(Open)->Apply(Configure);
 BENCHMARK(Unpack)->Apply(Configure);
+BENCHMARK(InflateAndParse)->Apply(Configure);
 
 } // namespace
 
 int main(int argc, char** argv) {
     return RunRatioBenchmarks(argc, argv,
                               {{"save/pack", "Save", "Pack", MaxSaveRatio},
-                               {"open/unpack", "Open", "Unpack", MaxOpenRatio}});
+                               {"open/unpack", "Open", "Unpack", MaxOpenRatio},
+                               {"inflate+parse/unpack", "InflateAndParse", "Unpack", MaxOpenRatio,
+                                CRatioReporter::Judge::CpuTime, false}});
 }

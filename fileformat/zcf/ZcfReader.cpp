@@ -55,6 +55,8 @@ void ReleaseLoadedBitmaps(const CZcfLoadState& state, CDocVorn& document) {
 
 } // namespace
 
+const unsigned CZcfReader::ParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
+
 bool CZcfReader::Read(const std::string& xmlPath, const std::string& workFolder,
                       CDocVorn& document) {
     CZcfFolderSource source(xmlPath, workFolder);
@@ -102,10 +104,9 @@ bool CZcfReader::LoadDocument(CZcfSource& source, std::string& text,
     }
     // Parsed where it lies: a large configuration document is tens of megabytes, and copying
     // it cost a good part of parsing it. The parse changes the text, so a line quoted with an
-    // error comes from the document read again. A value of blanks only is a text of blanks,
-    // not an empty one.
-    const pugi::xml_parse_result result = dom.load_buffer_inplace(
-        text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+    // error comes from the document read again.
+    const pugi::xml_parse_result result =
+        dom.load_buffer_inplace(text.data(), text.size(), ParseOptions);
     if (!result) {
         ReportError(result.description(), source, result.offset);
         return false;

@@ -38,6 +38,9 @@ public:
     // How many bytes of the text are '<' or '=': what the limit on elements and attributes
     // counts.
     static std::size_t CountItemMarks(const std::string& text);
+    // The parser's options for the document: a value of blanks only is a text of blanks, not an
+    // empty one.
+    static const unsigned ParseOptions;
 
 private:
     bool LoadDocument(CZcfSource& source, std::string& text, pugi::xml_document& dom) const;
