@@ -1,28 +1,55 @@
 #include "ZcfFolderSource.h"
 
-#include <filesystem>
-#include <fstream>
-#include <vector>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-bool CZcfFolderSource::ReadWholeFile(const std::string& path, std::string& text) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file)
-        return false;
-    // One read when the size is known. Anything but a regular file (a pipe; a folder, whose
-    // size reads as the largest offset there is) is read in blocks.
-    std::error_code error;
-    const bool sized = std::filesystem::is_regular_file(path, error);
-    if (const std::streamoff size = file.tellg(); sized && size >= 0 && file.seekg(0)) {
-        text.resize(static_cast<std::size_t>(size));
-        file.read(text.data(), size);
-        text.resize(static_cast<std::size_t>(file.gcount()));
-        return true;
+namespace {
+
+// Closes the file when the read leaves, whichever way.
+class CFileDescriptor {
+public:
+    explicit CFileDescriptor(int fd) : m_fd(fd) {}
+    ~CFileDescriptor() {
+        if (m_fd >= 0)
+            ::close(m_fd);
     }
-    file.clear();
-    text.clear();
-    std::vector<char> block(1 << 16);
-    while (file.read(block.data(), static_cast<std::streamsize>(block.size())) || file.gcount() > 0)
-        text.append(block.data(), static_cast<std::size_t>(file.gcount()));
+    CFileDescriptor(const CFileDescriptor&) = delete;
+    CFileDescriptor& operator=(const CFileDescriptor&) = delete;
+    int Get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+constexpr std::size_t BlockSize = 1 << 16;
+
+} // namespace
+
+// A download's work folder holds thousands of small bitmap files: they are read with the system
+// calls alone, without a stream's set-up for each. A regular file is read at its size; anything
+// else (a pipe; a folder, which reads as nothing) in blocks until it ends.
+bool CZcfFolderSource::ReadWholeFile(const std::string& path, std::string& text) {
+    const CFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.Get() < 0)
+        return false;
+    struct stat status {};
+    const bool sized = ::fstat(file.Get(), &status) == 0 && S_ISREG(status.st_mode);
+    const auto size = sized ? static_cast<std::size_t>(status.st_size) : 0;
+    text.resize(size);
+    std::size_t have = 0;
+    while (!sized || have < size) {
+        if (have == text.size())
+            text.resize(have + BlockSize);
+        const ssize_t got = ::read(file.Get(), text.data() + have, text.size() - have);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        have += static_cast<std::size_t>(got);
+    }
+    text.resize(have);
     return true;
 }
 
