@@ -58,12 +58,13 @@ private:
     std::vector<std::uint8_t> m_binary;
 };
 
-// The whole save as a ZCF file: document, bitmap files and the archive.
+// The whole save as a ZCF file: document, bitmap files and the archive. Each save has a writer
+// of its own, as in the editor.
 void SaveZcf(benchmark::State& state) {
     CBenchData& data = CBenchData::Get();
-    CFactoryVorn factory;
-    factory.SetWorkFolder(data.Path("save-work"));
     for (auto _ : state) {
+        CFactoryVorn factory;
+        factory.SetWorkFolder(data.Path("save-work"));
         if (!factory.SaveArchitecture(&data.Document(), 1, data.Path("saved.zcf"), false))
             state.SkipWithError("save failed");
     }
