@@ -28,29 +28,51 @@ std::optional<std::string> CZcfBitmapPath::Resolve(const std::string& workFolder
     return CZcfBitmapPath(workFolder).Resolve(fileName);
 }
 
-const std::unordered_map<std::string, std::string>&
-CZcfBitmapPath::Listing(const std::string& folder) const {
+const CZcfBitmapPath::Listing& CZcfBitmapPath::List(const std::string& folder) const {
     const auto [known, added] = m_listings.try_emplace(folder);
     if (!added)
         return known->second;
-    auto& byFolded = known->second;
+    Listing& listing = known->second;
+    // The listing knows each entry's type on most file systems; where it does not, the entry
+    // is asked, without following a link.
+    const auto kindOf = [](const fs::directory_entry& entry) {
+        std::error_code error;
+        if (entry.is_symlink(error))
+            return Kind::Link;
+        if (entry.is_regular_file(error))
+            return Kind::Regular;
+        return entry.is_directory(error) ? Kind::Folder : Kind::Other;
+    };
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         std::string name = it->path().filename().string();
-        const auto [first, inserted] = byFolded.try_emplace(CZcfName::Folded(name), name);
+        listing.kinds.emplace(name, kindOf(*it));
+        const auto [first, inserted] = listing.folded.try_emplace(CZcfName::Folded(name), name);
         if (!inserted && name < first->second)
             first->second = std::move(name);
     }
-    return byFolded;
+    listing.whole = !error;
+    return listing;
 }
 
-std::string CZcfBitmapPath::FindEntry(const std::string& folder, const std::string& part) const {
-    std::error_code error;
-    if (fs::exists(fs::symlink_status(fs::path(folder) / part, error)))
-        return part;
-    const auto& listing = Listing(folder);
-    const auto found = listing.find(CZcfName::Folded(part));
-    return found == listing.end() ? std::string() : found->second;
+CZcfBitmapPath::Entry CZcfBitmapPath::FindEntry(const std::string& folder,
+                                                const std::string& part) const {
+    const Listing& listing = List(folder);
+    if (const auto exact = listing.kinds.find(part); exact != listing.kinds.end())
+        return {part, exact->second};
+    if (!listing.whole) {
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(fs::path(folder) / part, error);
+        if (fs::exists(status))
+            return {part, fs::is_symlink(status)        ? Kind::Link
+                          : fs::is_regular_file(status) ? Kind::Regular
+                          : fs::is_directory(status)    ? Kind::Folder
+                                                        : Kind::Other};
+    }
+    const auto found = listing.folded.find(CZcfName::Folded(part));
+    if (found == listing.folded.end())
+        return {};
+    return {found->second, listing.kinds.at(found->second)};
 }
 
 const CZcfBitmapPath::Folder& CZcfBitmapPath::FindFolder(const std::string& parent,
@@ -59,11 +81,9 @@ const CZcfBitmapPath::Folder& CZcfBitmapPath::FindFolder(const std::string& pare
     if (const auto known = m_folders.find(key); known != m_folders.end())
         return known->second;
     Folder folder;
-    if (const std::string name = FindEntry(parent, part); !name.empty()) {
-        const fs::path path = fs::path(parent) / name;
-        std::error_code error;
-        folder.path = path.string();
-        folder.linked = fs::is_symlink(fs::symlink_status(path, error));
+    if (const Entry entry = FindEntry(parent, part); !entry.name.empty()) {
+        folder.path = (fs::path(parent) / entry.name).string();
+        folder.linked = entry.kind == Kind::Link;
     }
     return m_folders.emplace(key, std::move(folder)).first->second;
 }
@@ -82,17 +102,16 @@ std::optional<std::string> CZcfBitmapPath::Resolve(const std::string& fileName) 
         folder = *found.path;
         linked = linked || found.linked;
     }
-    const std::string name = FindEntry(folder, parts->back());
-    if (name.empty())
+    const Entry entry = FindEntry(folder, parts->back());
+    if (entry.name.empty())
         return std::nullopt;
-    const fs::path path = fs::path(folder) / name;
-    std::error_code error;
-    const fs::file_status status = fs::symlink_status(path, error);
-    linked = linked || fs::is_symlink(status);
+    const fs::path path = fs::path(folder) / entry.name;
+    linked = linked || entry.kind == Kind::Link;
     // Without links the path is the folder and plain names below it: inside by its making.
     if (!linked)
-        return fs::is_regular_file(status) ? std::optional(path.string()) : std::nullopt;
+        return entry.kind == Kind::Regular ? std::optional(path.string()) : std::nullopt;
     // Links anywhere on the way are resolved before the folder test.
+    std::error_code error;
     const fs::path resolved = fs::canonical(path, error);
     if (error || !IsInside(root, resolved) || !fs::is_regular_file(resolved, error))
         return std::nullopt;

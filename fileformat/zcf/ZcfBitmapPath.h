@@ -23,6 +23,21 @@ public:
                                               const std::string& fileName);
 
 private:
+    // What an entry of a folder is, as the folder's listing tells without following links.
+    enum class Kind { Missing, Regular, Folder, Link, Other };
+    struct Entry {
+        std::string name; // empty when the folder has no such entry
+        Kind kind = Kind::Missing;
+    };
+    // A folder's entries, by exact name and by folded name (the first spelling of those that
+    // differ only in case).
+    struct Listing {
+        std::unordered_map<std::string, Kind> kinds;
+        std::unordered_map<std::string, std::string> folded;
+        // False when the folder could not be read whole (a folder that may be passed through
+        // but not listed): an exact name is then asked for on its own.
+        bool whole = false;
+    };
     // A folder on the way to a file: its path, or nothing when it is missing.
     struct Folder {
         std::optional<std::string> path;
@@ -32,15 +47,14 @@ private:
     // looked up once.
     const Folder& FindFolder(const std::string& parent, const std::string& part) const;
     // The entry of a folder that a name finds: the exact spelling, otherwise the alphabetically
-    // first that differs only in case; empty when there is none.
-    std::string FindEntry(const std::string& folder, const std::string& part) const;
-    // The entries of a folder by folded name. A folder is listed at most once per read:
-    // listing it for every name that misses made a document naming many missing files
-    // take minutes.
-    const std::unordered_map<std::string, std::string>& Listing(const std::string& folder) const;
+    // first that differs only in case.
+    Entry FindEntry(const std::string& folder, const std::string& part) const;
+    // A folder is listed at most once per read, and its names are then found without asking
+    // the system again: a document names thousands of files in one folder, and asking for
+    // each one (or listing the folder for every name that misses) made a large read slow.
+    const Listing& List(const std::string& folder) const;
 
     std::optional<std::string> m_root;
-    mutable std::unordered_map<std::string, Folder> m_folders; // by parent + "/" + name
-    mutable std::unordered_map<std::string, std::unordered_map<std::string, std::string>>
-        m_listings; // by folder path
+    mutable std::unordered_map<std::string, Folder> m_folders;   // by parent + "/" + name
+    mutable std::unordered_map<std::string, Listing> m_listings; // by folder path
 };
