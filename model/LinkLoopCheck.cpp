@@ -5,9 +5,11 @@
 #include "FolderDevice.h"
 #include "FolderPage.h"
 #include "Hardkey.h"
-#include "LoopFinder.h"
 #include "ModelDocument.h"
 #include "WidgetButton.h"
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -31,13 +33,14 @@ CLinkLoopCheck::CLinkLoopCheck(const CModelDocument& document) {
         if (const CFolder* folder = document.GetFolder(f))
             AddFolder(*folder, nullptr);
     }
+    m_byObject.reserve(m_nodes.size());
+    for (std::size_t n = 0; n < m_nodes.size(); ++n)
+        m_byObject.emplace_back(m_nodes[n].object, n);
+    std::sort(m_byObject.begin(), m_byObject.end());
 }
 
 void CLinkLoopCheck::AddFolder(const CFolder& folder, const CFolder* device) {
-    const auto add = [this](Node node) {
-        m_index.emplace(node.object, m_nodes.size());
-        m_nodes.push_back(node);
-    };
+    const auto add = [this](const Node& node) { m_nodes.push_back(node); };
     if (const auto* owner = dynamic_cast<const CFolderDevice*>(&folder)) {
         device = &folder;
         add({owner, &owner->GetActionSet(),
@@ -74,10 +77,21 @@ void CLinkLoopCheck::AddFolder(const CFolder& folder, const CFolder* device) {
     }
 }
 
-std::vector<std::size_t> CLinkLoopCheck::Targets(const Node& node) const {
-    std::vector<std::size_t> targets;
+std::size_t CLinkLoopCheck::NodeOf(const void* object) const {
+    const auto found = std::lower_bound(
+        m_byObject.begin(), m_byObject.end(), object,
+        [](const auto& entry, const void* key) { return std::less<>()(entry.first, key); });
+    return found != m_byObject.end() && found->first == object ? found->second : m_nodes.size();
+}
+
+void CLinkLoopCheck::AddTargets(const Node& node, CLoopFinder::Graph& graph) const {
     for (int a = 0; a < node.actions->GetNrOfActions(); ++a) {
-        const auto* alias = dynamic_cast<const CActionAlias*>(node.actions->GetAction(a));
+        // Only an action of the link type runs another list, as the remote runs them. Most
+        // actions are IR codes: the type is asked before the cast.
+        const CAction* action = node.actions->GetAction(a);
+        const auto* alias = action && action->GetActionType() == CAction::TypeAlias
+                                ? dynamic_cast<const CActionAlias*>(action)
+                                : nullptr;
         if (!alias)
             continue;
         const void* target = nullptr;
@@ -94,15 +108,20 @@ std::vector<std::size_t> CLinkLoopCheck::Targets(const Node& node) const {
         default:
             break; // a jump shows a page and runs nothing
         }
-        if (const auto found = m_index.find(target); target && found != m_index.end())
-            targets.push_back(found->second);
+        if (const std::size_t found = target ? NodeOf(target) : m_nodes.size();
+            found != m_nodes.size())
+            graph.targets.push_back(found);
     }
-    return targets;
 }
 
 std::string CLinkLoopCheck::FindLoop() const {
-    const std::vector<std::size_t> loop = CLoopFinder::Find(
-        m_nodes.size(), [this](std::size_t node) { return Targets(m_nodes[node]); });
+    CLoopFinder::Graph graph;
+    graph.first.reserve(m_nodes.size() + 1);
+    for (const Node& node : m_nodes) {
+        AddTargets(node, graph);
+        graph.EndNode();
+    }
+    const std::vector<std::size_t> loop = CLoopFinder::Find(graph);
     if (loop.empty())
         return {};
     const auto name = [this](std::size_t node) { return m_nodes[node].describe(m_nodes[node]); };

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "LoopFinder.h"
+
 #include <cstddef>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 class CActionSet;
@@ -31,8 +33,12 @@ private:
         const CFolder* page = nullptr;
     };
     void AddFolder(const CFolder& folder, const CFolder* device);
-    std::vector<std::size_t> Targets(const Node& node) const;
+    // Adds the nodes a node's links lead to.
+    void AddTargets(const Node& node, CLoopFinder::Graph& graph) const;
+    // The node of an object, or the number of nodes when it owns no list of the check.
+    std::size_t NodeOf(const void* object) const;
 
     std::vector<Node> m_nodes;
-    std::unordered_map<const void*, std::size_t> m_index;
+    // (object, node) by object: no allocation per node, as a hash map would make.
+    std::vector<std::pair<const void*, std::size_t>> m_byObject;
 };

@@ -8,23 +8,22 @@ enum class Mark : unsigned char { Unvisited, OnPath, Done };
 
 struct Step {
     std::size_t node;
-    std::vector<std::size_t> targets;
-    std::size_t next = 0;
+    std::size_t next; // the position in the graph's targets of the next link to follow
 };
 
 // Walks from start; a link into a node still on the path closes a loop.
-std::vector<std::size_t> Walk(std::size_t start, const CLoopFinder::Targets& targets,
-                              std::vector<Mark>& marks) {
-    std::vector<Step> path{{start, targets(start)}};
+std::vector<std::size_t> Walk(std::size_t start, const CLoopFinder::Graph& graph,
+                              std::vector<Mark>& marks, std::vector<Step>& path) {
+    path.assign(1, {start, graph.first[start]});
     marks[start] = Mark::OnPath;
     while (!path.empty()) {
         Step& top = path.back();
-        if (top.next == top.targets.size()) {
+        if (top.next == graph.first[top.node + 1]) {
             marks[top.node] = Mark::Done;
             path.pop_back();
             continue;
         }
-        const std::size_t target = top.targets[top.next++];
+        const std::size_t target = graph.targets[top.next++];
         if (marks[target] == Mark::OnPath) {
             const auto from = std::find_if(path.begin(), path.end(),
                                            [target](const Step& s) { return s.node == target; });
@@ -36,7 +35,7 @@ std::vector<std::size_t> Walk(std::size_t start, const CLoopFinder::Targets& tar
         }
         if (marks[target] == Mark::Unvisited) {
             marks[target] = Mark::OnPath;
-            path.push_back({target, targets(target)});
+            path.push_back({target, graph.first[target]});
         }
     }
     return {};
@@ -44,13 +43,24 @@ std::vector<std::size_t> Walk(std::size_t start, const CLoopFinder::Targets& tar
 
 } // namespace
 
-std::vector<std::size_t> CLoopFinder::Find(std::size_t count, const Targets& targets) {
-    std::vector<Mark> marks(count, Mark::Unvisited);
-    for (std::size_t start = 0; start < count; ++start) {
+std::vector<std::size_t> CLoopFinder::Find(const Graph& graph) {
+    std::vector<Mark> marks(graph.NrOfNodes(), Mark::Unvisited);
+    std::vector<Step> path;
+    for (std::size_t start = 0; start < graph.NrOfNodes(); ++start) {
         if (marks[start] != Mark::Unvisited)
             continue;
-        if (std::vector<std::size_t> loop = Walk(start, targets, marks); !loop.empty())
+        if (std::vector<std::size_t> loop = Walk(start, graph, marks, path); !loop.empty())
             return loop;
     }
     return {};
+}
+
+std::vector<std::size_t> CLoopFinder::Find(std::size_t count, const Targets& targets) {
+    Graph graph;
+    for (std::size_t node = 0; node < count; ++node) {
+        const std::vector<std::size_t> links = targets(node);
+        graph.targets.insert(graph.targets.end(), links.begin(), links.end());
+        graph.EndNode();
+    }
+    return Find(graph);
 }
