@@ -8,9 +8,6 @@
 #include "ModelDocument.h"
 #include "WidgetButton.h"
 
-#include <algorithm>
-#include <functional>
-
 namespace {
 
 std::string Quoted(const std::string& text) {
@@ -33,10 +30,9 @@ CLinkLoopCheck::CLinkLoopCheck(const CModelDocument& document) {
         if (const CFolder* folder = document.GetFolder(f))
             AddFolder(*folder, nullptr);
     }
-    m_byObject.reserve(m_nodes.size());
+    m_byObject.Reset(m_nodes.size());
     for (std::size_t n = 0; n < m_nodes.size(); ++n)
-        m_byObject.emplace_back(m_nodes[n].object, n);
-    std::sort(m_byObject.begin(), m_byObject.end());
+        m_byObject.Add(m_nodes[n].object, n);
 }
 
 void CLinkLoopCheck::AddFolder(const CFolder& folder, const CFolder* device) {
@@ -77,13 +73,6 @@ void CLinkLoopCheck::AddFolder(const CFolder& folder, const CFolder* device) {
     }
 }
 
-std::size_t CLinkLoopCheck::NodeOf(const void* object) const {
-    const auto found = std::lower_bound(
-        m_byObject.begin(), m_byObject.end(), object,
-        [](const auto& entry, const void* key) { return std::less<>()(entry.first, key); });
-    return found != m_byObject.end() && found->first == object ? found->second : m_nodes.size();
-}
-
 void CLinkLoopCheck::AddTargets(const Node& node, CLoopFinder::Graph& graph) const {
     for (int a = 0; a < node.actions->GetNrOfActions(); ++a) {
         // Only an action of the link type runs another list, as the remote runs them. Most
@@ -108,8 +97,7 @@ void CLinkLoopCheck::AddTargets(const Node& node, CLoopFinder::Graph& graph) con
         default:
             break; // a jump shows a page and runs nothing
         }
-        if (const std::size_t found = target ? NodeOf(target) : m_nodes.size();
-            found != m_nodes.size())
+        if (const std::size_t found = m_byObject.Find(target); found != CPointerIndex::None)
             graph.targets.push_back(found);
     }
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "LoopFinder.h"
+#include "PointerIndex.h"
 
 #include <cstddef>
 #include <string>
-#include <utility>
 #include <vector>
 
 class CActionSet;
@@ -35,10 +35,7 @@ private:
     void AddFolder(const CFolder& folder, const CFolder* device);
     // Adds the nodes a node's links lead to.
     void AddTargets(const Node& node, CLoopFinder::Graph& graph) const;
-    // The node of an object, or the number of nodes when it owns no list of the check.
-    std::size_t NodeOf(const void* object) const;
 
     std::vector<Node> m_nodes;
-    // (object, node) by object: no allocation per node, as a hash map would make.
-    std::vector<std::pair<const void*, std::size_t>> m_byObject;
+    CPointerIndex m_byObject; // to its node
 };

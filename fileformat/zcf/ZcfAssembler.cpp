@@ -6,10 +6,9 @@
 #include "WidgetButton.h"
 #include "WidgetFrame.h"
 
-#include <algorithm>
 #include <array>
-#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -188,12 +187,9 @@ void CZcfAssembler::TypeSystemPages(CFolderDevice& system) {
 // alias, not the alias's references: a large configuration has tens of thousands of aliases,
 // and moving the references about cost more than the look-ups.
 void CZcfAssembler::ResolveAliases() {
-    m_byAlias.clear();
-    m_byAlias.reserve(m_state.aliases.size());
+    m_byAlias.Reset(m_state.aliases.size());
     for (std::size_t i = 0; i < m_state.aliases.size(); ++i)
-        m_byAlias.emplace_back(m_state.aliases[i].first, i);
-    std::sort(m_byAlias.begin(), m_byAlias.end(),
-              [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); });
+        m_byAlias.Add(m_state.aliases[i].first, i);
     for (int f = 0; f < m_document.GetNrOfFolders(); ++f) {
         CCarriedLinks::ForEachActionList(m_document.GetFolder(f),
                                          [this](CActionSet& actions) { ResolveList(actions); });
@@ -209,12 +205,8 @@ void CZcfAssembler::ResolveList(CActionSet& actions) {
                           : nullptr;
         if (!alias)
             continue;
-        const auto found = std::lower_bound(m_byAlias.begin(), m_byAlias.end(), alias,
-                                            [](const auto& entry, const CActionAlias* key) {
-                                                return std::less<>()(entry.first, key);
-                                            });
-        if (found != m_byAlias.end() && found->first == alias)
-            Resolve(*alias, m_state.aliases[found->second].second);
+        if (const std::size_t found = m_byAlias.Find(alias); found != CPointerIndex::None)
+            Resolve(*alias, m_state.aliases[found].second);
     }
 }
 

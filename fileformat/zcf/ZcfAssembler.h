@@ -1,11 +1,9 @@
 #pragma once
 
+#include "PointerIndex.h"
 #include "ZcfLoadState.h"
 
-#include <cstddef>
 #include <cstdint>
-#include <utility>
-#include <vector>
 
 class CActionAlias;
 class CActionSet;
@@ -45,6 +43,6 @@ private:
 
     CDocVorn& m_document;
     CZcfLoadState& m_state;
-    // Each alias read with its position in the state's list, sorted by alias.
-    std::vector<std::pair<const CActionAlias*, std::size_t>> m_byAlias;
+    // Each alias read, to its position in the state's list.
+    CPointerIndex m_byAlias;
 };
