@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 // A growing text a save writes its document into. A large configuration appends some million
 // short tags, references and numbers; a string's append is a library call and a copy call
@@ -15,16 +16,25 @@ public:
     CTextBuffer() = default;
     CTextBuffer(const CTextBuffer&) = delete;
     CTextBuffer& operator=(const CTextBuffer&) = delete;
-    CTextBuffer(CTextBuffer&&) noexcept = default;
-    CTextBuffer& operator=(CTextBuffer&&) noexcept = default;
+    // A buffer moved from is empty and may be used again.
+    CTextBuffer(CTextBuffer&& other) noexcept { *this = std::move(other); }
+    CTextBuffer& operator=(CTextBuffer&& other) noexcept {
+        m_data = std::move(other.m_data);
+        m_size = std::exchange(other.m_size, 0);
+        m_capacity = std::exchange(other.m_capacity, 0);
+        return *this;
+    }
     ~CTextBuffer() = default;
 
     // A literal: its terminating zero is not appended.
     template <std::size_t N> CTextBuffer& operator+=(const char (&text)[N]) {
-        std::memcpy(Room(N - 1), text, N - 1);
-        m_size += N - 1;
+        if constexpr (N > 1) {
+            std::memcpy(Room(N - 1), text, N - 1);
+            m_size += N - 1;
+        }
         return *this;
     }
+    // The text must not lie in this buffer: growing would move it.
     CTextBuffer& operator+=(std::string_view text) {
         if (!text.empty()) {
             std::memcpy(Room(text.size()), text.data(), text.size());
