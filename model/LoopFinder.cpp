@@ -54,13 +54,3 @@ std::vector<std::size_t> CLoopFinder::Find(const Graph& graph) {
     }
     return {};
 }
-
-std::vector<std::size_t> CLoopFinder::Find(std::size_t count, const Targets& targets) {
-    Graph graph;
-    for (std::size_t node = 0; node < count; ++node) {
-        const std::vector<std::size_t> links = targets(node);
-        graph.targets.insert(graph.targets.end(), links.begin(), links.end());
-        graph.EndNode();
-    }
-    return Find(graph);
-}

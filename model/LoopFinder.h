@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <vector>
 
 // Finds a cycle in a directed graph of the nodes 0 to count - 1: depth first, with a stack of
@@ -20,10 +19,8 @@ public:
         void EndNode() { first.push_back(targets.size()); }
         std::size_t NrOfNodes() const { return first.size() - 1; }
     };
-    using Targets = std::function<std::vector<std::size_t>(std::size_t node)>;
 
     // The first loop found, as its nodes in order with the first repeated at the end
     // ({3, 5, 3}); empty when there is none.
     static std::vector<std::size_t> Find(const Graph& graph);
-    static std::vector<std::size_t> Find(std::size_t count, const Targets& targets);
 };

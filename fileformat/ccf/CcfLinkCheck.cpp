@@ -2,7 +2,6 @@
 
 #include "CcfError.h"
 #include "CcfFormat.h"
-#include "LoopFinder.h"
 
 CCcfLinkCheck::CCcfLinkCheck(const CCcfContent& content)
     : m_content(content), m_firstItem(content.devices.size()),
@@ -37,8 +36,8 @@ std::size_t CCcfLinkCheck::KeyNode(std::uint16_t device, std::uint8_t keyId) con
     return m_keyNodes[device * 256u + keyId];
 }
 
-std::vector<std::size_t> CCcfLinkCheck::Targets(std::size_t node) const {
-    std::vector<std::size_t> targets;
+void CCcfLinkCheck::AddTargets(std::size_t node, CLoopFinder::Graph& graph) const {
+    std::vector<std::size_t>& targets = graph.targets;
     for (const CCcfContent::Action& action : Actions(node)) {
         if (action.kind == CCcfFormat::ActionButtonLink)
             targets.push_back(m_firstItem + action.target);
@@ -50,12 +49,15 @@ std::vector<std::size_t> CCcfLinkCheck::Targets(std::size_t node) const {
                 targets.push_back(key);
         }
     }
-    return targets;
 }
 
 void CCcfLinkCheck::Check() const {
-    const std::vector<std::size_t> loop =
-        CLoopFinder::Find(NrOfNodes(), [this](std::size_t node) { return Targets(node); });
+    CLoopFinder::Graph graph;
+    for (std::size_t node = 0; node < NrOfNodes(); ++node) {
+        AddTargets(node, graph);
+        graph.EndNode();
+    }
+    const std::vector<std::size_t> loop = CLoopFinder::Find(graph);
     if (!loop.empty())
         ReportLoop(loop);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CcfContent.h"
+#include "LoopFinder.h"
 
 #include <cstddef>
 #include <string>
@@ -20,9 +21,9 @@ private:
     std::size_t NrOfNodes() const;
     const CCcfContent::ActionList& Actions(std::size_t node) const;
     std::string Name(std::size_t node) const;
-    // The nodes the links of a node's list lead to; a key link to a key without a record
+    // Adds the nodes the links of a node's list lead to; a key link to a key without a record
     // leads nowhere.
-    std::vector<std::size_t> Targets(std::size_t node) const;
+    void AddTargets(std::size_t node, CLoopFinder::Graph& graph) const;
     std::size_t KeyNode(std::uint16_t device, std::uint8_t keyId) const;
     [[noreturn]] void ReportLoop(const std::vector<std::size_t>& loop) const;
 
