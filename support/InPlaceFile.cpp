@@ -1,5 +1,7 @@
 #include "InPlaceFile.h"
 
+#include "FileDescriptor.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -8,14 +10,6 @@
 #include <unistd.h>
 
 namespace {
-
-struct FdCloser {
-    int fd;
-    ~FdCloser() {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
 
 // Reads up to size bytes from the start; the count read, or -1.
 ssize_t ReadAll(int fd, char* buffer, std::size_t size) {
@@ -49,21 +43,19 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
 } // namespace
 
 bool CInPlaceFile::Write(const std::string& path, const char* data, std::size_t size) {
-    FdCloser file{::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666)};
-    if (file.fd < 0)
+    CFileDescriptor file(::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!file.IsOpen())
         return false;
     // One byte more than the new content tells a longer old file from an equal one.
     const auto existing = std::make_unique<char[]>(size + 1);
-    const ssize_t old = ReadAll(file.fd, existing.get(), size + 1);
+    const ssize_t old = ReadAll(file.Get(), existing.get(), size + 1);
     if (old == static_cast<ssize_t>(size) && std::memcmp(existing.get(), data, size) == 0)
         return true;
-    if (!WriteAll(file.fd, data, size))
+    if (!WriteAll(file.Get(), data, size))
         return false;
     if ((old > static_cast<ssize_t>(size) || old < 0) &&
-        ::ftruncate(file.fd, static_cast<off_t>(size)) != 0)
+        ::ftruncate(file.Get(), static_cast<off_t>(size)) != 0)
         return false;
     // Some file systems report a write that did not reach the disk only when it is closed.
-    const int fd = file.fd;
-    file.fd = -1;
-    return ::close(fd) == 0;
+    return file.Close();
 }

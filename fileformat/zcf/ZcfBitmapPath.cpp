@@ -39,9 +39,7 @@ const CZcfBitmapPath::Listing& CZcfBitmapPath::List(const std::string& folder) c
         std::error_code error;
         if (entry.is_symlink(error))
             return Kind::Link;
-        if (entry.is_regular_file(error))
-            return Kind::Regular;
-        return entry.is_directory(error) ? Kind::Folder : Kind::Other;
+        return entry.is_regular_file(error) ? Kind::Regular : Kind::Other;
     };
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
@@ -66,7 +64,6 @@ CZcfBitmapPath::Entry CZcfBitmapPath::FindEntry(const std::string& folder,
         if (fs::exists(status))
             return {part, fs::is_symlink(status)        ? Kind::Link
                           : fs::is_regular_file(status) ? Kind::Regular
-                          : fs::is_directory(status)    ? Kind::Folder
                                                         : Kind::Other};
     }
     const auto found = listing.folded.find(CZcfName::Folded(part));

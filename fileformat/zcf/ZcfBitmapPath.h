@@ -24,7 +24,7 @@ public:
 
 private:
     // What an entry of a folder is, as the folder's listing tells without following links.
-    enum class Kind { Missing, Regular, Folder, Link, Other };
+    enum class Kind { Missing, Regular, Link, Other };
     struct Entry {
         std::string name; // empty when the folder has no such entry
         Kind kind = Kind::Missing;
