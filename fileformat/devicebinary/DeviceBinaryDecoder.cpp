@@ -145,41 +145,56 @@ void CDeviceBinaryDecoder::Strings(CByteCursor& in, Content& content) {
         in.Fail("string 0 is not empty");
 }
 
+// Every picture's header is read first and the sizes they declare are added up: a file
+// that would unpack to more than the budget is refused before any picture is unpacked.
 void CDeviceBinaryDecoder::Bitmaps(CByteCursor& in, Content& content) {
     const std::size_t count = in.Count(in.U32(), MinBitmap, Format::MaxBitmaps, "pictures");
+    std::vector<PictureHeader> headers;
+    headers.reserve(count);
+    std::size_t total = 0;
+    for (std::size_t b = 0; b < count; ++b) {
+        headers.push_back(ReadPictureHeader(in));
+        total += headers.back().pixelBytes;
+        if (total > Format::MaxPixelBytes)
+            in.Fail("the pictures hold more than " + std::to_string(Format::MaxPixelBytes) +
+                    " bytes of pixels");
+    }
     content.bitmaps.reserve(count);
-    std::size_t budget = Format::MaxPixelBytes;
-    for (std::size_t b = 0; b < count; ++b)
-        content.bitmaps.push_back(Bitmap(in, budget));
+    for (const PictureHeader& header : headers)
+        content.bitmaps.push_back(Unpack(in, header));
 }
 
-Content::Bitmap CDeviceBinaryDecoder::Bitmap(CByteCursor& in, std::size_t& pixelBudget) {
-    Content::Bitmap bitmap;
-    bitmap.width = in.U16();
-    bitmap.height = in.U16();
-    if (bitmap.width == 0 || bitmap.height == 0 || bitmap.width > Format::MaxBitmapSide ||
-        bitmap.height > Format::MaxBitmapSide)
-        in.Fail("a picture of " + std::to_string(bitmap.width) + " x " +
-                std::to_string(bitmap.height) + " pixels (1 to " +
+CDeviceBinaryDecoder::PictureHeader CDeviceBinaryDecoder::ReadPictureHeader(CByteCursor& in) {
+    PictureHeader header;
+    header.width = in.U16();
+    header.height = in.U16();
+    if (header.width == 0 || header.height == 0 || header.width > Format::MaxBitmapSide ||
+        header.height > Format::MaxBitmapSide)
+        in.Fail("a picture of " + std::to_string(header.width) + " x " +
+                std::to_string(header.height) + " pixels (1 to " +
                 std::to_string(Format::MaxBitmapSide) + " each way)");
-    const std::size_t rowBytes = CGreyLevels::RowBytes(bitmap.width);
-    const std::size_t expected = rowBytes * bitmap.height;
-    if (expected > pixelBudget)
-        in.Fail("the pictures hold more than " + std::to_string(Format::MaxPixelBytes) +
-                " bytes of pixels");
-    pixelBudget -= expected;
-    const std::uint32_t streamLength = in.U32();
-    const std::uint8_t* stream = in.Bytes(streamLength);
+    header.pixelBytes = CGreyLevels::RowBytes(header.width) * header.height;
+    header.streamLength = in.U32();
+    header.stream = in.Bytes(header.streamLength);
+    return header;
+}
+
+Content::Bitmap CDeviceBinaryDecoder::Unpack(const CByteCursor& in, const PictureHeader& header) {
+    Content::Bitmap bitmap;
+    bitmap.width = header.width;
+    bitmap.height = header.height;
+    const std::size_t expected = header.pixelBytes;
     bitmap.pixels.resize(expected);
     uLongf produced = static_cast<uLongf>(expected);
-    uLong consumed = streamLength;
-    const int result = uncompress2(bitmap.pixels.data(), &produced, stream, &consumed);
-    if (result != Z_OK || produced != expected || consumed != streamLength)
+    uLong consumed = header.streamLength;
+    const int result = uncompress2(bitmap.pixels.data(), &produced, header.stream, &consumed);
+    if (result != Z_OK || produced != expected || consumed != header.streamLength)
         in.Fail("the pixels of a " + std::to_string(bitmap.width) + " x " +
                 std::to_string(bitmap.height) + " picture do not unpack to its size");
     // An odd width leaves the last nibble of each row unused: it must be 0, so that a picture
     // has one encoding.
     if (bitmap.width % 2) {
+        const std::size_t rowBytes = CGreyLevels::RowBytes(bitmap.width);
         for (std::size_t row = 1; row <= bitmap.height; ++row) {
             if (bitmap.pixels[row * rowBytes - 1] & 0x0F)
                 in.Fail("a picture row has pixels past its width");

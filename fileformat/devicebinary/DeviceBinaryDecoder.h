@@ -30,7 +30,17 @@ private:
 
     static void Strings(CByteCursor& in, CDeviceBinaryContent& content);
     static void Bitmaps(CByteCursor& in, CDeviceBinaryContent& content);
-    static CDeviceBinaryContent::Bitmap Bitmap(CByteCursor& in, std::size_t& pixelBudget);
+    // What a picture declares ahead of its pixels, and where its compressed pixels lie.
+    struct PictureHeader {
+        std::uint16_t width = 0;
+        std::uint16_t height = 0;
+        std::size_t pixelBytes = 0;
+        std::uint32_t streamLength = 0;
+        const std::uint8_t* stream = nullptr;
+    };
+    static PictureHeader ReadPictureHeader(CByteCursor& in);
+    // Refusals name the section through in.
+    static CDeviceBinaryContent::Bitmap Unpack(const CByteCursor& in, const PictureHeader& header);
     static void Actions(CByteCursor& in, CDeviceBinaryContent& content);
     static CDeviceBinaryContent::Action Action(CByteCursor& in);
     static void Lists(CByteCursor& in, CDeviceBinaryContent& content);

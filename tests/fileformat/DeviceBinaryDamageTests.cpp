@@ -326,6 +326,24 @@ TEST_F(DeviceBinaryDamage, RecordsThatDoNotFitTogetherAreRefused) {
     }
 }
 
+// The pixel budget is judged from the sizes the pictures declare, before any of them is
+// unpacked: a small file naming eight 4096 x 4096 pictures is refused at once. Their streams
+// here unpack to one byte each, so a decoder that unpacked a picture before adding up the
+// sizes would refuse with another reason.
+TEST_F(DeviceBinaryDamage, ThePixelBudgetIsCheckedBeforeAnyPictureIsUnpacked) {
+    Content::Bitmap big;
+    big.width = big.height = 4096;
+    big.pixels.assign(1, 0);
+    Content huge = content;
+    huge.bitmaps.insert(huge.bitmaps.begin(), 8, big);
+    const Bytes bytes = CDeviceBinaryEncoder::Encode(huge);
+    EXPECT_LT(bytes.size(), 66u * 1024);
+    const std::string refusal = Refusal(bytes);
+    EXPECT_NE(refusal.find("the pictures hold more than 67108864 bytes of pixels"),
+              std::string::npos)
+        << refusal;
+}
+
 // A later minor version may add sections: they are skipped.
 TEST_F(DeviceBinaryDamage, SectionsOfALaterMinorVersionAreSkipped) {
     Bytes bytes(good.begin(), good.end() - 4);
