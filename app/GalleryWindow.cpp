@@ -1,6 +1,7 @@
 #include "GalleryWindow.h"
 
 #include "FactoryGallery.h"
+#include "GalleryImportJob.h"
 #include "GallerySheetModel.h"
 #include "PropShtGallery.h"
 #include "ZazadaZudiApp.h"
@@ -56,7 +57,12 @@ void CGalleryWindow::LoadDefaultButton() {
 }
 
 void CGalleryWindow::OnImport() {
-    if (!m_app.GetGallery().OnFileGalleryImport())
+    CFactoryGallery& gallery = m_app.GetGallery();
+    // The import runs off the window's thread, behind the progress window.
+    gallery.SetImportRunner([this](const CFactoryGallery::ImportWork& work) {
+        return CGalleryImportJob::RunWithProgress(m_owner, work);
+    });
+    if (!gallery.OnFileGalleryImport())
         return;
     LoadDefaultButton();
     if (IsOpen())

@@ -53,6 +53,7 @@ bool CCeDatabase::Fail(const std::string& reason) {
 bool CCeDatabase::OpenDatabase(const std::string& connect) {
     Trace("CCeDatabase::OpenDatabase");
     CloseDatabase();
+    m_connect = connect;
     CConnectString parts;
     std::string error;
     if (!parts.Parse(connect, error))

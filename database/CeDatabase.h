@@ -37,6 +37,11 @@ public:
     QSqlDatabase* GetDatabase();
     bool IsOpen() const { return m_open; }
 
+    // What a second connection to the same data source (on another thread) opens with: the
+    // connect string of the last open, and the settings that give user and password.
+    const std::string& GetConnectString() const { return m_connect; }
+    const CRegistry* GetSettings() const { return m_settings; }
+
     const std::string& GetDSN() const { return m_dsn; }
     void SetDSN(const std::string& dsn) { m_dsn = dsn; }
     // The database file the data source names ("Database", else "DBQ") in the user
@@ -60,6 +65,7 @@ private:
     const QString m_connectionName;
     QSqlDatabase m_database;
     std::string m_dsn;
+    std::string m_connect;
     std::string m_password; // only to keep it out of the driver's messages in the log
     bool m_open = false;
 };

@@ -127,6 +127,10 @@ void CProgressController::Update() {
     case CProgressType::PROG_IMPORT:
         m_value = ZIR_GetProgress();
         break;
+    case CProgressType::PROG_GALLERY_IMPORT:
+        m_value = m_state->GetProgressValue();
+        m_text = m_state->GetProgressText();
+        break;
     }
 }
 
@@ -147,7 +151,9 @@ CProgressController::CancelOutcome CProgressController::Cancel() {
             m_link->Cancel();
         m_state->AbandonDocument();
     }
-    CWorkFolderCleaner::Empty("DATA");
+    // The gallery's import works in a folder of its own, which it empties itself.
+    if (m_type != CProgressType::PROG_GALLERY_IMPORT)
+        CWorkFolderCleaner::Empty("DATA");
     const CancelOutcome outcome = m_type == CProgressType::PROG_LOAD ? CancelOutcome::CloseDocument
                                                                      : CancelOutcome::Cancelled;
     End(Tick::Cancel);

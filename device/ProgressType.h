@@ -13,7 +13,9 @@ public:
         PROG_SAVE = 3,
         PROG_REVERT = 4,
         PROG_IMPORT = 5,
-        PROG_SIMULATE = 6
+        PROG_SIMULATE = 6,
+        // A gallery export file brought into the gallery; the job sets its own progress.
+        PROG_GALLERY_IMPORT = 7
     };
 
     struct Info {

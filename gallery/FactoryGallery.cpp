@@ -12,6 +12,7 @@
 #include "GallerySql.h"
 #include "ModelDocument.h"
 #include "Prompt.h"
+#include "QuietPrompt.h"
 #include "RecSetGalActions.h"
 #include "RecSetGalBitmaps.h"
 #include "RecSetGalButtons.h"
@@ -441,32 +442,74 @@ bool CFactoryGallery::ImportGallery(const std::string& path, CGalleryImporter::M
 
 bool CFactoryGallery::RunImport(const std::string& path, CGalleryImporter::Mode mode) {
     m_prompt.ShowStatus(ImportingStatus);
-    CAppPaths::CleanUpDir(m_importFolder);
-    bool imported = false;
-    bool refused = true;
-    std::string reason;
-    {
-        CGalleryImportStage stage(m_importFolder);
-        if (!CCompression::Extract(path, m_importFolder, nullptr))
-            reason = CCompression::GetReadError();
-        else if (stage.Open(reason)) {
-            refused = false;
-            CGallerySql* sql = Sql();
-            if (sql) {
-                CGalleryBitmapStore files(*sql, m_bitmapFolder, m_log);
-                imported = CGalleryImporter(*sql, files, stage).Run(mode);
-                if (!imported)
-                    Failed("ImportGallery", sql->GetLastError());
-            }
-        }
+    // The gallery's connection belongs to this thread: the work opens one of its own, with the
+    // fault hook tests set on this one.
+    CGallerySql* sql = Sql();
+    if (!sql) {
+        m_prompt.ShowStatus({});
+        m_prompt.Tell(ImportFailedMessage, {}, CPrompt::Icon::Warning);
+        return false;
     }
-    CAppPaths::CleanUpDir(m_importFolder);
+    const std::function<bool(const std::string&)> hook = sql->GetStatementHook();
+    const ImportWork work = [this, path, mode, hook](CGalleryImportGuard& guard) {
+        return ImportOnOwnConnection(path, mode, guard, hook);
+    };
+    ImportResult result;
+    if (m_runner)
+        result = m_runner(work);
+    else {
+        CGalleryImportGuard guard(m_limits);
+        result = work(guard);
+    }
     m_prompt.ShowStatus({});
-    if (refused)
-        return RefuseFile(path, reason);
-    m_prompt.Tell(imported ? ImportedMessage : ImportFailedMessage, {},
-                  imported ? CPrompt::Icon::Information : CPrompt::Icon::Warning);
-    return imported;
+    switch (result.outcome) {
+    case ImportOutcome::Imported:
+        m_prompt.Tell(ImportedMessage, {}, CPrompt::Icon::Information);
+        return true;
+    case ImportOutcome::Refused:
+        return RefuseFile(path, result.reason);
+    case ImportOutcome::Cancelled:
+        Failed("ImportGallery", result.reason);
+        return false;
+    case ImportOutcome::Failed:
+        break;
+    }
+    Failed("ImportGallery", result.reason);
+    m_prompt.Tell(ImportFailedMessage, {}, CPrompt::Icon::Warning);
+    return false;
+}
+
+CFactoryGallery::ImportResult
+CFactoryGallery::ImportOnOwnConnection(const std::string& path, CGalleryImporter::Mode mode,
+                                       CGalleryImportGuard& guard,
+                                       const std::function<bool(const std::string&)>& hook) {
+    CQuietPrompt quiet;
+    CCeDatabase connection(quiet, m_gallery.GetSettings(), m_log);
+    if (!connection.OpenDatabase(m_gallery.GetConnectString()))
+        return {ImportOutcome::Failed, "the gallery database cannot be opened"};
+    CGallerySql sql(*connection.GetDatabase());
+    sql.SetStatementHook(hook);
+    CAppPaths::CleanUpDir(m_importFolder);
+    ImportResult result = ImportInto(sql, path, mode, guard);
+    CAppPaths::CleanUpDir(m_importFolder);
+    return result;
+}
+
+CFactoryGallery::ImportResult CFactoryGallery::ImportInto(CGallerySql& sql, const std::string& path,
+                                                          CGalleryImporter::Mode mode,
+                                                          CGalleryImportGuard& guard) {
+    guard.BeginStep(ImportingStatus, 1, 0, 0);
+    if (!CCompression::Extract(path, m_importFolder, nullptr))
+        return {ImportOutcome::Refused, CCompression::GetReadError()};
+    CGalleryImportStage stage(m_importFolder);
+    std::string reason;
+    if (!stage.Open(reason, guard))
+        return {guard.WasCancelled() ? ImportOutcome::Cancelled : ImportOutcome::Refused, reason};
+    CGalleryBitmapStore files(sql, m_bitmapFolder);
+    if (CGalleryImporter(sql, files, stage).Run(mode, guard))
+        return {ImportOutcome::Imported, {}};
+    return {guard.WasCancelled() ? ImportOutcome::Cancelled : ImportOutcome::Failed,
+            sql.GetLastError()};
 }
 
 bool CFactoryGallery::CanImportButtons(CGallerySql& import) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GalleryImportGuard.h"
 #include "GalleryImporter.h"
 #include "GalleryRows.h"
 
@@ -53,6 +54,19 @@ public:
     static constexpr const char* ImportedMessage =
         "Data has been successfully imported into the Gallery!";
     static constexpr const char* ImportFailedMessage = "Gallery import failed!";
+
+    // How an import ended, and why when it did not import.
+    enum class ImportOutcome { Imported, Refused, Failed, Cancelled };
+    struct ImportResult {
+        ImportOutcome outcome = ImportOutcome::Failed;
+        std::string reason;
+    };
+    // The import's work, on a connection of its own: it may run on any thread.
+    using ImportWork = std::function<ImportResult(CGalleryImportGuard&)>;
+    // Runs the work and answers its result. The default runs it on the calling thread with a
+    // guard of the set limits; the editor runs it on a worker thread behind its progress
+    // window, whose Cancel the guard asks.
+    using ImportRunner = std::function<ImportResult(const ImportWork&)>;
 
     CFactoryGallery(CCeDatabase& gallery, CPrompt& prompt, CTraceLog* log = nullptr,
                     std::string bitmapFolder = {}, std::string importFolder = {});
@@ -127,6 +141,9 @@ public:
     bool ImportGallery(const std::string& path);
     // The import without the question.
     bool ImportGallery(const std::string& path, CGalleryImporter::Mode mode);
+    void SetImportRunner(ImportRunner runner) { m_runner = std::move(runner); }
+    // The bounds of an import run by the default runner.
+    void SetImportLimits(CGalleryImportGuard::Limits limits) { m_limits = limits; }
     // Whether buttons of the open import can come into the gallery.
     bool CanImportButtons(CGallerySql& import);
 
@@ -149,6 +166,12 @@ private:
     bool CheckArchive(const std::string& path);
     bool RefuseFile(const std::string& path, const std::string& reason);
     bool RunImport(const std::string& path, CGalleryImporter::Mode mode);
+    // The import itself, on a second connection to the gallery opened on the calling thread.
+    ImportResult ImportOnOwnConnection(const std::string& path, CGalleryImporter::Mode mode,
+                                       CGalleryImportGuard& guard,
+                                       const std::function<bool(const std::string&)>& hook);
+    ImportResult ImportInto(CGallerySql& sql, const std::string& path, CGalleryImporter::Mode mode,
+                            CGalleryImportGuard& guard);
     bool PoolBitmaps(const GalleryButtonRow& row, CModelDocument& document, CWidgetButton& button);
 
     CCeDatabase& m_gallery;
@@ -157,6 +180,7 @@ private:
     std::string m_bitmapFolder;
     std::string m_importFolder;
     std::unique_ptr<CGallerySql> m_sql;
-    std::function<bool(const std::string&)> m_hook;
+    ImportRunner m_runner;
+    CGalleryImportGuard::Limits m_limits;
     std::string m_lastError;
 };

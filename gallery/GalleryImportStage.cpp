@@ -1,7 +1,8 @@
 #include "GalleryImportStage.h"
 
 #include "GalleryBitmapStore.h"
-#include "GallerySchema.h"
+#include "GalleryExportCheck.h"
+#include "GalleryImportGuard.h"
 #include "RecSetGalBitmaps.h"
 
 #include <QDir>
@@ -20,6 +21,11 @@ std::string CGalleryImportStage::FindNoCase(const std::string& folder, const std
 }
 
 bool CGalleryImportStage::Open(std::string& reason) {
+    CGalleryImportGuard guard;
+    return Open(reason, guard);
+}
+
+bool CGalleryImportStage::Open(std::string& reason, CGalleryImportGuard& guard) {
     Close();
     const std::string database = FindNoCase(m_folder, DatabaseName);
     if (database.empty()) {
@@ -36,13 +42,15 @@ bool CGalleryImportStage::Open(std::string& reason) {
         return false;
     }
     m_sql = std::make_unique<CGallerySql>(m_file.Database());
-    if (!CGallerySchema::Check(*m_sql)) {
-        reason = std::string(DatabaseName) + " is " + m_sql->GetLastError();
+    if (!CGalleryExportCheck::Check(*m_sql, guard)) {
+        const std::string stopped = guard.StopReason();
+        reason =
+            stopped.empty() ? std::string(DatabaseName) + " is " + m_sql->GetLastError() : stopped;
         Close();
         return false;
     }
     m_bitmaps = FindNoCase(m_folder, BitmapsName);
-    if (!CheckBitmaps(reason)) {
+    if (!CheckBitmaps(reason, guard)) {
         Close();
         return false;
     }
@@ -58,13 +66,17 @@ std::string CGalleryImportStage::BitmapPath(const std::string& fileName) const {
     return m_bitmaps.empty() ? std::string() : FindNoCase(m_bitmaps, fileName);
 }
 
-bool CGalleryImportStage::CheckBitmaps(std::string& reason) {
+bool CGalleryImportStage::CheckBitmaps(std::string& reason, CGalleryImportGuard& guard) {
     std::vector<GalleryBitmapRow> rows;
     if (!CRecSetGalBitmaps(*m_sql).ListRows(rows)) {
         reason = std::string(DatabaseName) + " cannot be read: " + m_sql->GetLastError();
         return false;
     }
+    guard.BeginStep("Checking the pictures...", std::int64_t(rows.size()), 0, 20);
     for (const GalleryBitmapRow& row : rows) {
+        if (reason = guard.StopReason(); !reason.empty())
+            return false;
+        guard.Step();
         const std::string shown = std::string(BitmapsName) + "/" + row.fileName;
         if (!CGalleryBitmapStore::IsPlainName(row.fileName)) {
             reason = "the bitmap " + std::to_string(row.id) + " names the file \"" + row.fileName +

@@ -7,13 +7,14 @@
 #include <memory>
 #include <string>
 
+class CGalleryImportGuard;
 class CTraceLog;
 
 // The unpacked contents of a gallery export file in the import folder: the database file and
 // the "Bitmaps" folder (names found without regard to case). Opening checks all of it before
-// anything reaches the gallery: the database is one of the embedded engine with the gallery's
-// tables and GENERAL row, and every bitmap it names is a plain file name whose file is there
-// and is a picture.
+// anything reaches the gallery: the database is one of the embedded engine holding the
+// gallery's tables alone, within the guard's bounds (CGalleryExportCheck), with its GENERAL
+// row, and every bitmap it names is a plain file name whose file is there and is a picture.
 class CGalleryImportStage {
 public:
     static constexpr const char* DatabaseName = "Gallery.db";
@@ -21,7 +22,9 @@ public:
 
     explicit CGalleryImportStage(std::string folder);
 
-    // False with the reason, worded for the user.
+    // False with the reason, worded for the user. The guard bounds the rows and the time and
+    // may stop the checks.
+    bool Open(std::string& reason, CGalleryImportGuard& guard);
     bool Open(std::string& reason);
     void Close();
     CGallerySql& Sql() { return *m_sql; }
@@ -29,7 +32,7 @@ public:
     std::string BitmapPath(const std::string& fileName) const;
 
 private:
-    bool CheckBitmaps(std::string& reason);
+    bool CheckBitmaps(std::string& reason, CGalleryImportGuard& guard);
     // The entry of the folder with that name compared without regard to case, or empty.
     static std::string FindNoCase(const std::string& folder, const std::string& name);
 

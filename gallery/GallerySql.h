@@ -83,6 +83,7 @@ public:
     void SetStatementHook(std::function<bool(const std::string&)> hook) {
         m_hook = std::move(hook);
     }
+    const std::function<bool(const std::string&)>& GetStatementHook() const { return m_hook; }
     // Called with the text of every failure (the trace log).
     void SetErrorSink(std::function<void(const std::string&)> sink) { m_sink = std::move(sink); }
 

@@ -5,6 +5,19 @@
 
 #include <QSqlQuery>
 
+// Every picture a button shows, read once rather than per picture.
+#define SHOWN_BY_BUTTON(column) "SELECT " column " FROM BUTTONS WHERE " column " IS NOT NULL"
+#define SHOWN_BY_BUTTONS                                                                           \
+    SHOWN_BY_BUTTON("BUT_BMP_ACT_RELEASED")                                                        \
+    " UNION " SHOWN_BY_BUTTON("BUT_BMP_ACT_PRESSED") " UNION " SHOWN_BY_BUTTON(                    \
+        "BUT_BMP_IACT_RELEASED") " UNION " SHOWN_BY_BUTTON("BUT_BMP_IACT_PRESSED")
+
+// The condition of "All", with the bitmap group bound: in a bitmap category, or shown by no
+// button.
+#define ALL_BITMAPS                                                                                \
+    "(BMP_ID IN (SELECT CBM_BMP_ID FROM CAT_BMP JOIN GRP_CAT ON GC_CAT_ID = CBM_CAT_ID"            \
+    " WHERE GC_GRP_ID = ?) OR BMP_ID NOT IN (" SHOWN_BY_BUTTONS "))"
+
 bool CRecSetGalBitmaps::Insert(const GalleryBitmapRow& row) {
     return m_sql.Exec("INSERT INTO BITMAPS (BMP_ID, BMP_FILENAME) VALUES (?, ?)",
                       {row.id, GalleryDbText(row.fileName)});
@@ -54,9 +67,8 @@ bool CRecSetGalBitmaps::ListOfCategory(std::int32_t category, std::vector<Galler
 }
 
 bool CRecSetGalBitmaps::ListAll(std::vector<GalleryBitmapRow>& rows) {
-    return ReadRows("SELECT BMP_ID, BMP_FILENAME FROM BITMAPS WHERE BMP_ID IN"
-                    " (SELECT CBM_BMP_ID FROM CAT_BMP JOIN GRP_CAT ON GC_CAT_ID = CBM_CAT_ID"
-                    " WHERE GC_GRP_ID = ?) ORDER BY BMP_ID",
+    return ReadRows("SELECT BMP_ID, BMP_FILENAME FROM BITMAPS WHERE " ALL_BITMAPS
+                    " ORDER BY BMP_ID",
                     {std::int32_t(GalleryGroup::Bitmaps)}, rows);
 }
 
@@ -65,10 +77,7 @@ bool CRecSetGalBitmaps::ListIds(std::int32_t category, std::vector<std::int32_t>
     QSqlQuery query(m_sql.Database());
     const bool listed =
         category == -1
-            ? m_sql.Exec(query,
-                         "SELECT BMP_ID FROM BITMAPS WHERE BMP_ID IN"
-                         " (SELECT CBM_BMP_ID FROM CAT_BMP JOIN GRP_CAT ON GC_CAT_ID = CBM_CAT_ID"
-                         " WHERE GC_GRP_ID = ?) ORDER BY BMP_ID",
+            ? m_sql.Exec(query, "SELECT BMP_ID FROM BITMAPS WHERE " ALL_BITMAPS " ORDER BY BMP_ID",
                          {std::int32_t(GalleryGroup::Bitmaps)})
             : m_sql.Exec(query,
                          "SELECT BMP_ID FROM CAT_BMP JOIN BITMAPS ON BMP_ID = CBM_BMP_ID"
@@ -116,6 +125,19 @@ bool CRecSetGalBitmaps::IsUsedByButton(std::int32_t id, bool& used) {
                     {id, id, id, id}))
         return false;
     used = query.next();
+    return true;
+}
+
+bool CRecSetGalBitmaps::ListMemberships(std::vector<std::pair<std::int32_t, std::int32_t>>& rows) {
+    rows.clear();
+    QSqlQuery query(m_sql.Database());
+    if (!m_sql.Exec(query, "SELECT CBM_CAT_ID, CBM_BMP_ID FROM CAT_BMP ORDER BY CBM_ID"))
+        return false;
+    while (query.next()) {
+        auto& [category, bitmap] = rows.emplace_back();
+        if (!m_sql.Int(query, 0, category) || !m_sql.Int(query, 1, bitmap))
+            return false;
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CGallerySql;
@@ -26,10 +27,12 @@ public:
     bool Get(std::int32_t id, GalleryBitmapRow& row, bool& found);
     // The bitmaps of a category, in the order they were added.
     bool ListOfCategory(std::int32_t category, std::vector<GalleryBitmapRow>& rows);
-    // Every bitmap in a bitmap category, once, by identifier.
+    // Every picture of the gallery, once, by identifier ("All"): those in a bitmap category
+    // and those no button shows (a picture whose category was deleted stays reachable). A
+    // button's own picture is part of its button.
     bool ListAll(std::vector<GalleryBitmapRow>& rows);
     // The identifiers alone, of a category (in the order they were added) or, for -1, of
-    // every bitmap in a bitmap category: what a list needs before it shows a row.
+    // ListAll: what a list needs before it shows a row.
     bool ListIds(std::int32_t category, std::vector<std::int32_t>& ids);
     // Every row of the table, by identifier.
     bool ListRows(std::vector<GalleryBitmapRow>& rows);
@@ -38,6 +41,8 @@ public:
     bool ListByCategoryName(std::vector<InCategory>& rows);
     // Whether a button shows the bitmap.
     bool IsUsedByButton(std::int32_t id, bool& used);
+    // Every membership: the category and the bitmap in it.
+    bool ListMemberships(std::vector<std::pair<std::int32_t, std::int32_t>>& rows);
     // Whether a category holds the bitmap.
     bool IsInCategory(std::int32_t id, bool& inCategory);
     // The row and its memberships.

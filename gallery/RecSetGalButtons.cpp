@@ -105,9 +105,27 @@ bool CRecSetGalButtons::Get(std::int32_t id, GalleryButtonRow& row, bool& found)
 }
 
 bool CRecSetGalButtons::ListOfCategory(std::int32_t category, std::vector<GalleryButtonRow>& rows) {
+    if (category == -1)
+        return ReadRows("SELECT " GALLERY_BUTTON_COLUMNS " FROM BUTTONS ORDER BY BUT_ID", {}, 0,
+                        rows, nullptr);
     return ReadRows("SELECT " GALLERY_BUTTON_COLUMNS " FROM BUTTONS JOIN CAT_BUT ON"
                     " CBU_BUT_ID = BUT_ID WHERE CBU_CAT_ID = ? ORDER BY CBU_ORDERNR, CBU_ID",
                     {category}, 0, rows, nullptr);
+}
+
+bool CRecSetGalButtons::ListMemberships(
+    std::vector<std::pair<std::int32_t, GalleryButtonRow>>& rows) {
+    rows.clear();
+    QSqlQuery query(m_sql.Database());
+    if (!m_sql.Exec(query, "SELECT CBU_CAT_ID, " GALLERY_BUTTON_COLUMNS
+                           " FROM CAT_BUT JOIN BUTTONS ON BUT_ID = CBU_BUT_ID ORDER BY CBU_ID"))
+        return false;
+    while (query.next()) {
+        auto& [category, row] = rows.emplace_back();
+        if (!m_sql.Int(query, 0, category) || !ReadRow(query, 1, row))
+            return false;
+    }
+    return true;
 }
 
 bool CRecSetGalButtons::ListByCategoryName(std::vector<InCategory>& rows) {

@@ -5,6 +5,7 @@
 #include <QVariantList>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CGallerySql;
@@ -29,8 +30,10 @@ public:
     // The place after the last button of the category (0 for an empty one).
     bool NextOrderNr(std::int32_t category, std::int32_t& orderNr);
     bool Get(std::int32_t id, GalleryButtonRow& row, bool& found);
-    // The buttons of a category by their places.
+    // The buttons of a category by their places; for -1 every button, by identifier ("All").
     bool ListOfCategory(std::int32_t category, std::vector<GalleryButtonRow>& rows);
+    // Every membership: the category and the button in it.
+    bool ListMemberships(std::vector<std::pair<std::int32_t, GalleryButtonRow>>& rows);
     // Every button of the button group with its category, sorted by category name then
     // button: the order an import walks them.
     bool ListByCategoryName(std::vector<InCategory>& rows);

@@ -62,8 +62,7 @@ void CGallerySheetModel::Reload() {
         TabState& state = m_tabs[tab];
         const std::int32_t chosen = ChosenCategoryId(tab);
         state.categories = m_gallery.GetCategories(GroupOf(tab));
-        if (tab == BitmapTab)
-            state.categories.insert(state.categories.begin(), {-1, AllText});
+        state.categories.insert(state.categories.begin(), {-1, AllText});
         const auto found = std::find_if(state.categories.begin(), state.categories.end(),
                                         [chosen](const auto& row) { return row.id == chosen; });
         state.category = found != state.categories.end() ? int(found - state.categories.begin())

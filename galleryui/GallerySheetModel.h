@@ -17,8 +17,9 @@ class CFactoryGallery;
 class CGalleryScratch;
 class QMimeData;
 
-// The gallery window without its widgets: the categories of each tab (the bitmap tab begins
-// with "All"), the rows of the chosen category, their thumbnails and the remembered state.
+// The gallery window without its widgets: the categories of each tab (each begins with "All",
+// which lists every entry of the tab, also those whose category was deleted), the rows of the
+// chosen category, their thumbnails and the remembered state.
 //
 // Opening a category reads only the identifiers of its rows; a thumbnail (and a picture's
 // size) is read when the list first shows its row, so a category of thousands of pictures

@@ -12,6 +12,7 @@
 #include "Progress.h"
 #include "ProgressController.h"
 #include "ProgressThread.h"
+#include "RecoveryCopies.h"
 #include "ThreadDownload.h"
 #include "ThreadRevert.h"
 #include "ThreadUpload.h"
@@ -75,6 +76,7 @@ TEST(ProgressTypes, TitlesTextsAndTimerPeriods) {
         {4, "PROG_REVERT", "Reverting to factory default", 500},
         {5, "PROG_IMPORT", "Importing configuration...", 50},
         {6, "PROG_SIMULATE", "Starting Up Tessaro Simulator", 50},
+        {7, "PROG_GALLERY_IMPORT", "Importing gallery database...", 50},
     };
     for (const Row& row : table) {
         const CProgressType::Info* info = CProgressType::Find(row.value);
@@ -86,7 +88,7 @@ TEST(ProgressTypes, TitlesTextsAndTimerPeriods) {
         CProgressController controller(info->type);
         EXPECT_EQ(controller.GetTimerPeriod(), row.period);
     }
-    EXPECT_EQ(CProgressType::Find(7), nullptr);
+    EXPECT_EQ(CProgressType::Find(8), nullptr);
     EXPECT_EQ(CProgressType::Find(-1), nullptr);
     EXPECT_EQ(CProgressType::Title(CProgressType::PROG_SAVE, false), "Generating configuration");
     EXPECT_EQ(CProgressType::FirstText(CProgressType::PROG_SAVE, "den.zcf"), "Saving den.zcf...");
@@ -483,7 +485,7 @@ TEST_F(Emulator, PreparesTranslatesAndStartsTheEmulatorOnTheBinary) {
     const bool prepared = RunToEnd(controller) == Tick::Ok;
     EXPECT_TRUE(prepared);
     EXPECT_TRUE(Exists("SIMULATOR/zazadazudi.cf"));
-    EXPECT_EQ(Entries("RECOVERY"), QStringList{"recovery.zcf"});
+    EXPECT_EQ(CFactory::GetDocumentType(CRecoveryCopies::PathFor(document.GetFileName())), 9);
 
     EXPECT_TRUE(starter.Launch(prepared));
     EXPECT_EQ(ReadArgs().trimmed().toStdString(), "1:" + Home("SIMULATOR/zazadazudi.cf"));

@@ -1,9 +1,10 @@
 #include "ActionIRCode.h"
 #include "Compression.h"
+#include "GalleryExchangeFixture.h"
 #include "GalleryExport.h"
-#include "GalleryFixture.h"
 #include "GallerySql.h"
 #include "ModelDocument.h"
+#include "RecSetGalBitmaps.h"
 #include "SqliteFile.h"
 #include "TestActions.h"
 #include "WidgetButton.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -20,68 +22,6 @@ std::string Text(const QByteArray& bytes) {
 }
 
 } // namespace
-
-class GalleryExchange : public CGalleryTest {
-protected:
-    // A gallery as the editor makes it: bitmap categories first, then button categories,
-    // each name sorted, so that an import into an empty gallery gives the same identifiers.
-    void Fill(const std::string& prefix, int shade) {
-        for (const std::string& category : {prefix + "Arrows", prefix + "O'Brien"}) {
-            const std::int32_t id =
-                m_gallery->AddNewCategoryToGalleryDB(GalleryGroup::Bitmaps, category);
-            for (int i = 0; i < 2; ++i)
-                ASSERT_NE(m_gallery->AddNewBitmapToGalleryDB(
-                              Picture(category + std::to_string(i) + ".bmp", shade, i, id), id),
-                          -1)
-                    << m_gallery->GetLastError();
-        }
-        const std::int32_t buttons =
-            m_gallery->AddNewCategoryToGalleryDB(GalleryGroup::Buttons, prefix + "Keys");
-        CModelDocument document;
-        for (int i = 0; i < 2; ++i) {
-            CWidgetButton button;
-            button.SetDocument(&document);
-            button.SetLabel(prefix + "Key " + std::to_string(i));
-            const int picture = document.SetBitmap(Picture("key.bmp", shade, 50 + i, 9));
-            button.SetBitmap(0, picture, document.GetBitmapDimension(picture));
-            button.SetDimension(20 + i, 10);
-            button.AddAction(CTestActions::Beep(5, 800 + i, 50));
-            auto* learned = static_cast<CActionIRCode*>(CTestActions::IRCode(2, "Learned"));
-            CCode code;
-            for (int byte = 0; byte < 5 + i; ++byte)
-                code.AddCodeElement(std::uint8_t(byte * 40 + shade));
-            learned->SetCode(code);
-            button.AddAction(learned);
-            const std::int32_t id = m_gallery->AddNewButtonToGalleryDB(button, buttons);
-            ASSERT_NE(id, -1) << m_gallery->GetLastError();
-            if (i == 1) {
-                ASSERT_TRUE(m_gallery->SetDefaultButton(id));
-            }
-        }
-    }
-
-    std::string Export(const std::string& name) {
-        const std::string path = Path(name);
-        EXPECT_TRUE(m_gallery->ExportGallery(path)) << m_gallery->GetLastError();
-        EXPECT_EQ(m_prompt.LastText(), CFactoryGallery::ExportedMessage);
-        return path;
-    }
-
-    // The export file's entries, changed by edit and packed again with the comment.
-    std::string Repack(const std::string& good, const std::string& name,
-                       const std::function<void(std::vector<CCompression::File>&)>& edit,
-                       const std::string& comment = CGalleryExport::Comment) {
-        std::vector<CCompression::File> files;
-        EXPECT_TRUE(CCompression::Read(good, files)) << CCompression::GetReadError();
-        edit(files);
-        std::vector<CCompression::Entry> entries;
-        for (const CCompression::File& file : files)
-            entries.push_back({file.name, {file.bytes}});
-        const std::string path = Path(name);
-        EXPECT_TRUE(CCompression::Compress(entries, path, comment));
-        return path;
-    }
-};
 
 // Export, then import into an empty gallery with Replace: every row and every bitmap file is
 // as it was, the default button too.
@@ -324,6 +264,111 @@ TEST_P(GalleryExchange, CancelAndAFailedExportChangeNothing) {
     EXPECT_EQ(m_prompt.LastText(), CFactoryGallery::ExportFailedMessage);
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), before);
+}
+
+// Deleting a category keeps its pictures and buttons: "All" lists every one of them, and
+// none is left in the database or on the disk without a way to reach it.
+TEST_P(GalleryExchange, DeletingACategoryKeepsItsEntriesUnderAll) {
+    Fill("", 10);
+    const auto files = BitmapFiles();
+    ASSERT_EQ(m_gallery->GetAllBitmaps().size(), 4u);
+    for (const auto& [group, name] :
+         {std::pair{GalleryGroup::Bitmaps, "Arrows"}, std::pair{GalleryGroup::Buttons, "Keys"}}) {
+        const std::int32_t id = m_gallery->FindCategory(group, name);
+        m_prompt.Reply(CPrompt::Answer::Yes);
+        ASSERT_TRUE(group == GalleryGroup::Bitmaps
+                        ? m_gallery->DeleteBitmapCategoryFromGalleryDB(id)
+                        : m_gallery->DeleteButtonCategoryFromGalleryDB(id));
+    }
+    // The two pictures of "Arrows" with those of "O'Brien"; a button's own picture is part of
+    // its button, not an entry of its own.
+    EXPECT_EQ(m_gallery->GetAllBitmaps().size(), 4u);
+    EXPECT_EQ(m_gallery->GetBitmapIds(-1).size(), 4u);
+    const auto buttons = m_gallery->GetButtons(-1);
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_EQ(buttons[1].label, "Key 1");
+    EXPECT_EQ(BitmapFiles(), files);
+    // Deleted from "All", a picture and a button go with their files.
+    m_prompt.Reply(CPrompt::Answer::Yes);
+    ASSERT_TRUE(m_gallery->DeleteBitmapFromGalleryDB(m_gallery->GetAllBitmaps().front().id));
+    m_prompt.Reply(CPrompt::Answer::Yes);
+    ASSERT_TRUE(m_gallery->DeleteButtonFromGalleryDB(buttons[0].id));
+    EXPECT_EQ(m_gallery->GetAllBitmaps().size(), 3u);
+    EXPECT_EQ(BitmapFiles().size(), 4u);
+}
+
+// Merging a file a second time adds nothing; a picture the gallery holds already, under
+// whatever category, is not copied again but joins the category of the export.
+TEST_P(GalleryExchange, MergingWhatIsAlreadyThereAddsNothing) {
+    Fill("", 10);
+    const std::string path = Export("Gallery.gef");
+    std::string rows = Rows();
+    auto files = BitmapFiles();
+    ASSERT_TRUE(m_gallery->ImportGallery(path, CGalleryImporter::Mode::Merge));
+    EXPECT_EQ(Rows(), rows) << "merged into the gallery it came from";
+    EXPECT_EQ(BitmapFiles(), files);
+
+    ResetGallery();
+    Fill("Own ", 90);
+    ASSERT_TRUE(m_gallery->ImportGallery(path, CGalleryImporter::Mode::Merge));
+    rows = Rows();
+    files = BitmapFiles();
+    ASSERT_EQ(files.size(), 12u);
+    ASSERT_TRUE(m_gallery->ImportGallery(path, CGalleryImporter::Mode::Merge));
+    EXPECT_EQ(Rows(), rows) << "merged a second time";
+    EXPECT_EQ(BitmapFiles(), files);
+
+    // The first picture of "Arrows", already in a category "Mine".
+    ResetGallery();
+    const std::int32_t mine = m_gallery->AddNewCategoryToGalleryDB(GalleryGroup::Bitmaps, "Mine");
+    const std::int32_t own =
+        m_gallery->AddNewBitmapToGalleryDB(Picture("same.bmp", 10, 0, 0), mine);
+    ASSERT_NE(own, -1);
+    ASSERT_TRUE(m_gallery->ImportGallery(path, CGalleryImporter::Mode::Merge));
+    const auto arrows =
+        m_gallery->GetBitmaps(m_gallery->FindCategory(GalleryGroup::Bitmaps, "Arrows"));
+    ASSERT_EQ(arrows.size(), 2u);
+    EXPECT_EQ(arrows[0].id, own);
+    EXPECT_EQ(m_gallery->GetAllBitmaps().size(), 4u);
+    EXPECT_EQ(BitmapFiles().size(), 6u);
+}
+
+// Replace leaves the files of the export's rows and no other: not those of pictures whose
+// category was deleted, nor files no row names.
+TEST_P(GalleryExchange, ReplaceLeavesNoFileBehind) {
+    Fill("", 10);
+    const std::string path = Export("Gallery.gef");
+    std::multiset<QByteArray> exported;
+    for (const auto& [name, bytes] : BitmapFiles())
+        exported.insert(bytes);
+    ResetGallery();
+    Fill("Own ", 90);
+    const std::int32_t gone = m_gallery->AddNewCategoryToGalleryDB(GalleryGroup::Bitmaps, "Gone");
+    ASSERT_NE(m_gallery->AddNewBitmapToGalleryDB(Picture("gone.bmp", 200), gone), -1);
+    m_prompt.Reply(CPrompt::Answer::Yes);
+    ASSERT_TRUE(m_gallery->DeleteBitmapCategoryFromGalleryDB(gone));
+    {
+        QFile stray(QString::fromStdString(BitmapFolder() + "/bmp999.bmp"));
+        ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+        stray.write("left over");
+    }
+
+    ASSERT_TRUE(m_gallery->ImportGallery(path, CGalleryImporter::Mode::Replace))
+        << m_gallery->GetLastError();
+    std::multiset<QByteArray> left;
+    std::set<std::string> names;
+    for (const auto& [name, bytes] : BitmapFiles()) {
+        left.insert(bytes);
+        names.insert(name);
+    }
+    EXPECT_EQ(left, exported);
+    std::set<std::string> rowNames;
+    CGallerySql* sql = m_gallery->GetSql();
+    std::vector<GalleryBitmapRow> rows;
+    ASSERT_TRUE(CRecSetGalBitmaps(*sql).ListRows(rows));
+    for (const GalleryBitmapRow& row : rows)
+        rowNames.insert(row.fileName);
+    EXPECT_EQ(names, rowNames);
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, GalleryExchange, testing::ValuesIn(CIrDatabaseFixture::Servers()),

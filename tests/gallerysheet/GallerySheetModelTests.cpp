@@ -40,7 +40,7 @@ TEST_F(GallerySheetModelTest, BrowsesCategoriesWithAllAndReadsPicturesOnlyWhenSh
     AddPictures();
     m_model->Reload();
     EXPECT_EQ(Names(Tab::BitmapTab), (std::vector<std::string>{"All", "Icons", "Photos"}));
-    EXPECT_EQ(Names(Tab::ButtonTab), (std::vector<std::string>{"House style"}));
+    EXPECT_EQ(Names(Tab::ButtonTab), (std::vector<std::string>{"All", "House style"}));
     EXPECT_EQ(m_model->GetRowCount(Tab::BitmapTab), 3);
     EXPECT_EQ(m_model->GetLoadedThumbnails(), 0) << "opening a category reads no picture";
 
@@ -96,6 +96,26 @@ TEST_F(GallerySheetModelTest, CategoriesAreAddedRenamedAndDeletedWithTheirRules)
     EXPECT_FALSE(m_model->DeleteCategory(Tab::BitmapTab));
     EXPECT_FALSE(m_model->CanAddBitmap());
     EXPECT_FALSE(m_model->AddBitmap(Picture("d.bmp", 1, 2, 3)));
+}
+
+// A deleted category's pictures and buttons stay in the gallery, and "All" of their tab
+// shows them: nothing is kept that the user cannot reach.
+TEST_F(GallerySheetModelTest, DeletingACategoryLeavesItsEntriesUnderAll) {
+    AddPictures();
+    AddGalleryButton(m_house, "Power", 60, 30);
+    m_model->Reload();
+    for (const auto& [tab, name] :
+         {std::pair{Tab::BitmapTab, "Icons"}, std::pair{Tab::ButtonTab, "House style"}}) {
+        ASSERT_TRUE(m_model->SelectCategory(tab, IndexOf(tab, name)));
+        m_prompt.Reply(CPrompt::Answer::Yes);
+        ASSERT_TRUE(m_model->DeleteCategory(tab));
+        EXPECT_EQ(IndexOf(tab, name), -1);
+        ASSERT_TRUE(m_model->SelectCategory(tab, IndexOf(tab, "All")));
+    }
+    EXPECT_EQ(m_model->GetRowCount(Tab::BitmapTab), 3);
+    ASSERT_EQ(m_model->GetRowCount(Tab::ButtonTab), 1);
+    EXPECT_EQ(m_model->GetRowText(Tab::ButtonTab, 0), "Power (60 x 30)");
+    EXPECT_FALSE(m_model->DeleteCategory(Tab::ButtonTab)) << "\"All\" is no category";
 }
 
 TEST_F(GallerySheetModelTest, PicturesAreImportedAndDeletedAfterAsking) {
