@@ -103,8 +103,16 @@ void CDocBase::SetDocTitleModified(bool modified) {
 
 void CDocBase::SetModified(bool modified) {
     Trace("CDocBase::SetModified");
-    m_bModified = modified;
-    SetDocTitleModified(modified);
+    if (modified)
+        m_undoRedo->ForgetClean();
+    else
+        m_undoRedo->SetClean();
+    UpdateModified();
+}
+
+void CDocBase::UpdateModified() {
+    m_bModified = !m_undoRedo->IsClean();
+    SetDocTitleModified(m_bModified);
 }
 
 const CProductRecord& CDocBase::GetProductRecord() const {

@@ -96,8 +96,16 @@ public:
     void SetDocTitleModified(bool modified);
     const std::string& GetTitle() const { return m_title; }
 
+    // The modified mark: set exactly while the configuration differs from its file. It
+    // follows the undo history (CUndoRedo's clean state), so undoing back to the saved state
+    // clears it and redoing past it sets it again.
     bool GetModified() const { return m_bModified; }
+    // false: the configuration is saved (or needs no saving), the state it stands in is the
+    // saved one. true: it differs from its file in a way no undo step takes back (an edit
+    // without history, a merge, an import).
     void SetModified(bool modified);
+    // Shows the mark as the undo history has it, after a step was recorded, undone or redone.
+    void UpdateModified();
     bool IsNewDocument() const { return m_bNewDocument; }
     void SetNewDocument(bool isNew) { m_bNewDocument = isNew; }
     bool IsRecovered() const { return m_bRecovered; }

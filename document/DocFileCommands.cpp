@@ -45,7 +45,8 @@ void CDocFileCommands::SaveSetting(const std::string& name, const std::string& v
 
 bool CDocFileCommands::OnFileSave() {
     m_document.Trace("CDocVorn::OnFileSave");
-    if (!m_document.GetModified())
+    // A configuration never saved has no file yet, changed or not.
+    if (!m_document.GetModified() && !m_document.IsNewDocument())
         return true;
     return SaveAndReport(false);
 }

@@ -161,7 +161,7 @@ bool CDocVorn::OnNewDocument() {
         CopySystemDeviceFromTemplate();
         app.SetSystemSetUp(false);
         AddNewHomeDevice();
-        SetModified(true);
+        // Untouched, a new configuration holds nothing the user made: it is not modified.
         app.RequestNewConfiguration(false);
     }
     if (const CProductRecord* record = app.GetDocTypeTable().FindByModelName(app.GetDocumentName()))

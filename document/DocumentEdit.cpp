@@ -36,26 +36,26 @@ CUndoRedoElement* CDocumentEdit::Record(int type, const Fill& fill, const Change
     fill(*element);
     element->SetDocBase(&m_document);
     CUndoRedo& history = m_document.GetUndoRedo();
+    // An edit that leaves the modified state takes a clean state along with it.
+    const bool keepsClean = history.IsClean() && (!markModified || !CUndoApplier::Marks(type));
     history.AddElement(element, CUndoRedo::UndoList, false);
+    if (keepsClean)
+        history.SetClean();
     CUndoRedoElement* const outer = history.GetRecording();
     history.SetRecording(element);
     change();
     history.SetRecording(outer);
+    m_document.UpdateModified();
     // The change an element records is the one applying its opposite would make.
-    Finish(markModified && type != CUndoApplier::ZoomElement,
-           CUndoApplier::HintOf(CUndoApplier::OppositeType(type), *element));
+    m_document.UpdateAllViews(CUndoApplier::HintOf(CUndoApplier::OppositeType(type), *element));
     emit m_document.CommandStatesChanged();
     return element;
 }
 
 void CDocumentEdit::Apply(const Change& change, const CViewHint& hint) {
     change();
-    Finish(true, hint);
-}
-
-void CDocumentEdit::Finish(bool markModified, const CViewHint& hint) {
-    if (markModified)
-        m_document.SetModified(true);
+    // No undo step takes this change back.
+    m_document.SetModified(true);
     m_document.UpdateAllViews(hint);
 }
 

@@ -56,11 +56,13 @@ public:
     // marked modified and the views learn what changed, worked out from the element type
     // and its references. Answers the element, which the undo list owns. Without
     // markModified the document keeps its modified state (a choice the page makes itself,
-    // such as the GID a mode switch applies); undoing such an edit still marks it.
+    // such as the GID a mode switch applies): an unmodified document takes the new state as
+    // its saved one, so undoing such an edit marks it.
     CUndoRedoElement* Record(int type, const Fill& fill, const Change& change,
                              bool markModified = true);
 
-    // An edit that keeps no undo element: change, mark modified, tell the views the hint.
+    // An edit that keeps no undo element: change, mark modified (no undo clears the mark),
+    // tell the views the hint.
     void Apply(const Change& change, const CViewHint& hint);
 
     // Asks the link question when other objects link to what is about to be removed (for
@@ -88,7 +90,6 @@ public:
     void TakeOutTopLevel(CFolder* folder);
 
 private:
-    void Finish(bool markModified, const CViewHint& hint);
     // The element that notes what a take-out removes: the given one, else the element being
     // recorded; null when there is none (the aliases removed are then destroyed).
     CUndoRedoElement* Holder() const;

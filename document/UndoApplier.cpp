@@ -160,15 +160,14 @@ CViewHint CUndoApplier::HintOf(int type, const Element& element) {
 
 void CUndoApplier::Run(Direction direction) {
     const int from = direction == Direction::Undo ? CUndoRedo::UndoList : CUndoRedo::RedoList;
-    std::unique_ptr<Element> element(m_doc.GetUndoRedo().GetElement(from));
+    CUndoRedo& history = m_doc.GetUndoRedo();
+    const bool wasClean = history.IsClean();
+    std::unique_ptr<Element> element(history.GetElement(from));
     if (!element)
         return;
     const int type = element->GetElementType();
     if (CFolderPage* page = element->GetFolderPage())
         page->ResetBoundingRect();
-    const bool wasModified = m_doc.GetModified();
-    if (type != ZoomElement)
-        m_doc.SetModified(true);
 
     std::unique_ptr<Element> opposite = MakeOpposite(*element);
     Outcome outcome = Outcome::Failed;
@@ -182,6 +181,10 @@ void CUndoApplier::Run(Direction direction) {
         // The object a removal took is back: so are the links others had to it.
         CUndoLinkGuard(m_doc).PutBackLinks(element->GetKeptAliases());
         Store(direction, opposite.release());
+        // A step that leaves what the file keeps takes a clean state along with it.
+        if (wasClean && !Marks(type))
+            history.SetClean();
+        m_doc.UpdateModified();
         Notify(*element);
     } else {
         // The opposite was never stored and holds nothing the model lacks.
@@ -189,17 +192,20 @@ void CUndoApplier::Run(Direction direction) {
         opposite.reset();
     }
     if (outcome == Outcome::Declined) {
-        // Nothing changed: the element goes back as a new one, the modified state stays.
-        m_doc.SetModified(wasModified);
-        m_doc.GetUndoRedo().AddElement(element.release(), from, false);
+        // Nothing changed: the element goes back, and the history stands where it stood.
+        history.PutBack(element.release(), from);
     } else {
-        if (outcome == Outcome::Failed)
+        if (outcome == Outcome::Failed) {
             TraceFailure(direction, type);
+            // The model keeps whatever part of the step was made.
+            history.ForgetClean();
+        }
         // An applied element has handed its objects back to the model; a failed one may
         // have done so in part, so neither destroys them.
         element->SetKeepObjects(true);
         element.reset();
     }
+    m_doc.UpdateModified();
     emit m_doc.CommandStatesChanged();
 }
 

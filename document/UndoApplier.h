@@ -32,6 +32,9 @@ public:
 
     void Run(Direction direction);
 
+    // Whether an element of the type changes what the file keeps: every edit but zooming.
+    static bool Marks(int type) { return type != ZoomElement; }
+
     // The type of the element that reverses an element of the type; -1 for an unknown type.
     static int OppositeType(int type);
     // The properties tab shown after an element of the type was applied.

@@ -31,6 +31,15 @@ int CUndoRedo::AddElement(CUndoRedoElement* element, int list, bool bKeepRedo) {
     return static_cast<int>(elements.size()) - 1;
 }
 
+void CUndoRedo::PutBack(CUndoRedoElement* element, int list) {
+    if (list == RedoList) {
+        AddElement(element, RedoList);
+        return;
+    }
+    AddElement(element, UndoList, true);
+    DiscardRedoList();
+}
+
 CUndoRedoElement* CUndoRedo::GetElement(int list) {
     if (!IsList(list) || m_lists[list].empty())
         return nullptr;
@@ -46,7 +55,12 @@ int CUndoRedo::GetNrOfElements(int list) const {
 void CUndoRedo::RemoveAllElements(int list) {
     if (!IsList(list))
         return;
+    // The model stays as it is: a clean state is kept where the history can still reach it.
     std::vector<CUndoRedoElement*>& elements = m_lists[list];
+    if (list == UndoList)
+        m_clean = IsClean() ? std::optional<std::size_t>(0) : std::nullopt;
+    else
+        DiscardClean(m_lists[UndoList].size());
     while (!elements.empty()) {
         CUndoRedoElement* element = elements.front();
         elements.erase(elements.begin());
@@ -67,8 +81,17 @@ void CUndoRedo::DropOldest(int list) {
     if (list == UndoList) {
         SpareSharedObjects(*oldest);
         oldest->MarkDropped();
+        // The states before the dropped step are out of reach; those after it count one
+        // element less.
+        if (m_clean && *m_clean == 0)
+            m_clean.reset();
+        else if (m_clean)
+            --*m_clean;
     } else {
         oldest->SetKeepObjects(true);
+        // The redo list overflows only when it is kept shorter than the undo list; its
+        // farthest steps go, and with them, to be safe, any clean state ahead.
+        DiscardClean(m_lists[UndoList].size());
     }
     delete oldest;
 }
@@ -78,6 +101,7 @@ void CUndoRedo::DropOldest(int list) {
 // element still holds, stays.
 void CUndoRedo::DiscardRedoList() {
     std::vector<CUndoRedoElement*>& elements = m_lists[RedoList];
+    DiscardClean(m_lists[UndoList].size());
     while (!elements.empty()) {
         CUndoRedoElement* element = elements.front();
         elements.erase(elements.begin());
@@ -85,6 +109,11 @@ void CUndoRedo::DiscardRedoList() {
         element->MarkDropped();
         delete element;
     }
+}
+
+void CUndoRedo::DiscardClean(std::size_t position) {
+    if (m_clean && *m_clean > position)
+        m_clean.reset();
 }
 
 void CUndoRedo::SpareSharedObjects(CUndoRedoElement& element) const {

@@ -235,9 +235,10 @@ TEST_F(NewConfiguration, HoldsTheSystemAndHomeDevices) {
     const CCFSettings settings = document.GetSystemProperties().GetCCFSettings();
     EXPECT_EQ(settings.GetLCDTimeOut(), 10);
     EXPECT_EQ(settings.GetBackLightTimeOut(), 4);
-    EXPECT_TRUE(document.GetModified());
+    // Untouched, it differs from nothing the user made: closing it asks nothing.
+    EXPECT_FALSE(document.GetModified());
     EXPECT_EQ(document.GetFileName(), "Untitled0");
-    EXPECT_EQ(document.GetTitle(), "ZT4700 - [Untitled0] *");
+    EXPECT_EQ(document.GetTitle(), "ZT4700 - [Untitled0]");
     EXPECT_FALSE(app.IsNewConfigurationRequested()); // a one-shot request
     EXPECT_FALSE(app.IsSystemSetUp());
 }

@@ -130,8 +130,7 @@ TEST(SystemPageFile, NewConfigurationKeepsItsSystemPageThroughSaveAndOpen) {
     CDocVorn opened(app);
     ASSERT_TRUE(io.Load(opened, first));
     ExpectLabelled(opened);
-    // Saved modified, as the new configuration was (the file records the flag).
-    opened.SetModified(true);
+    // Saved unmodified, as the untouched new configuration was (the file records the flag).
     const std::string second = home.filePath("second.zcf").toStdString();
     prompt.ChooseFile(second);
     ASSERT_TRUE(opened.OnFileSaveas());
