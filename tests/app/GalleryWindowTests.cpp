@@ -1,6 +1,9 @@
+#include "BmpWriter.h"
 #include "CeDatabase.h"
 #include "EditorFixture.h"
 #include "FactoryGallery.h"
+#include "GallerySchema.h"
+#include "GallerySql.h"
 #include "GalleryWindow.h"
 #include "MainFrame.h"
 #include "MainFrameActions.h"
@@ -9,8 +12,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -71,6 +81,76 @@ TEST_F(GalleryWindow, TheFileMenuExportsAndImportsTheGallery) {
     Frame().GetActions().Get("galleryImport")->trigger();
     EXPECT_EQ(Messages().back(), CFactoryGallery::ImportedMessage);
     EXPECT_TRUE(Frame().GetGallery().IsOpen());
+}
+
+// The File menu's import runs off the window's thread behind the progress window: the window
+// keeps its events going, its Cancel stops the import, and the gallery is left as it was; the
+// same import without the cancel goes through.
+TEST_F(GalleryWindow, AnImportRunsBehindTheProgressWindowAndCancelLeavesTheGallery) {
+    ASSERT_EQ(StartEditor(), CZazadaZudiApp::Start::Running);
+    CFactoryGallery& gallery = app->GetGallery();
+    const std::int32_t arrows = gallery.AddNewCategoryToGalleryDB(GalleryGroup::Bitmaps, "Arrows");
+    for (int i = 0; i < 8; ++i) {
+        const std::string picture = Path("p" + std::to_string(i) + ".bmp");
+        const CBmpWriter::Grid grid(2,
+                                    std::vector<CBmpWriter::Rgb>(3, {std::uint8_t(i * 30), 0, 0}));
+        ASSERT_TRUE(CBmpWriter::WriteFile(picture, grid, 24));
+        ASSERT_NE(gallery.AddNewBitmapToGalleryDB(picture, arrows), -1) << gallery.GetLastError();
+    }
+    const std::string file = Path("Gallery.gef");
+    ASSERT_TRUE(gallery.ExportGallery(file));
+    std::string before;
+    ASSERT_TRUE(CGallerySchema::Dump(*gallery.GetSql(), before));
+    const auto files =
+        QDir(QString::fromStdString(gallery.GetBitmapFolder())).entryList(QDir::Files);
+
+    // Each picture's place is slow to write; where it is written is recorded.
+    QThread* const windowThread = QThread::currentThread();
+    std::atomic<int> places{0};
+    std::atomic<bool> onWindowThread{false};
+    gallery.GetSql()->SetStatementHook([&](const std::string& sql) {
+        if (sql.find("INSERT INTO CAT_BMP") != std::string::npos) {
+            onWindowThread = onWindowThread || QThread::currentThread() == windowThread;
+            ++places;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return true;
+    });
+    QString title;
+    QTimer cancel;
+    QObject::connect(&cancel, &QTimer::timeout, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (places < 1 || !dialog || dialog->objectName() != "progressDialog")
+            return;
+        title = dialog->windowTitle();
+        cancel.stop();
+        QTest::mouseClick(dialog->findChild<QPushButton*>("progressCancel"), Qt::LeftButton);
+    });
+    cancel.start(20);
+    const std::size_t shown = Messages().size();
+    prompt.ChooseFile(file);
+    prompt.Reply(CPrompt::Answer::No); // Replace
+    Frame().GetActions().Get("galleryImport")->trigger();
+
+    EXPECT_EQ(title, "Importing gallery database...");
+    EXPECT_GE(places, 1);
+    EXPECT_LT(places, 8) << "the import went on after Cancel";
+    EXPECT_FALSE(onWindowThread);
+    std::string after;
+    ASSERT_TRUE(CGallerySchema::Dump(*gallery.GetSql(), after));
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(QDir(QString::fromStdString(gallery.GetBitmapFolder())).entryList(QDir::Files),
+              files);
+    EXPECT_EQ(Messages().size(), shown + 1) << "only the question: a cancel is no failure";
+
+    places = 0;
+    prompt.ChooseFile(file);
+    prompt.Reply(CPrompt::Answer::No);
+    Frame().GetActions().Get("galleryImport")->trigger();
+    gallery.GetSql()->SetStatementHook({});
+    EXPECT_EQ(places, 8);
+    EXPECT_EQ(Messages().back(), CFactoryGallery::ImportedMessage);
+    EXPECT_EQ(gallery.GetAllBitmaps().size(), 8u);
 }
 
 } // namespace
