@@ -158,8 +158,8 @@ CViewHint CUndoApplier::HintOf(int type, const Element& element) {
     return CViewHint(kind->change, object);
 }
 
-void CUndoApplier::Run(Direction direction) {
-    const int from = direction == Direction::Undo ? CUndoRedo::UndoList : CUndoRedo::RedoList;
+void CUndoApplier::Run() {
+    const int from = m_direction == Direction::Undo ? CUndoRedo::UndoList : CUndoRedo::RedoList;
     CUndoRedo& history = m_doc.GetUndoRedo();
     const bool wasClean = history.IsClean();
     std::unique_ptr<Element> element(history.GetElement(from));
@@ -180,7 +180,7 @@ void CUndoApplier::Run(Direction direction) {
     if (outcome == Outcome::Applied) {
         // The object a removal took is back: so are the links others had to it.
         CUndoLinkGuard(m_doc).PutBackLinks(element->GetKeptAliases());
-        Store(direction, opposite.release());
+        Store(opposite.release());
         // A step that leaves what the file keeps takes a clean state along with it.
         if (wasClean && !Marks(type))
             history.SetClean();
@@ -196,7 +196,7 @@ void CUndoApplier::Run(Direction direction) {
         history.PutBack(element.release(), from);
     } else {
         if (outcome == Outcome::Failed) {
-            TraceFailure(direction, type);
+            TraceFailure(type);
             // The model keeps whatever part of the step was made.
             history.ForgetClean();
         }
@@ -209,8 +209,8 @@ void CUndoApplier::Run(Direction direction) {
     emit m_doc.CommandStatesChanged();
 }
 
-void CUndoApplier::Store(Direction direction, Element* opposite) {
-    if (direction == Direction::Undo)
+void CUndoApplier::Store(Element* opposite) {
+    if (m_direction == Direction::Undo)
         m_doc.GetUndoRedo().AddElement(opposite, CUndoRedo::RedoList);
     else
         m_doc.GetUndoRedo().AddElement(opposite, CUndoRedo::UndoList, true);
@@ -223,11 +223,11 @@ void CUndoApplier::Notify(const Element& element) {
         emit m_doc.PropertiesTabRequested(tab);
 }
 
-void CUndoApplier::TraceFailure(Direction direction, int type) const {
+void CUndoApplier::TraceFailure(int type) const {
     CTraceLog* log = m_doc.GetTraceLog();
     if (!log)
         return;
-    const bool undo = direction == Direction::Undo;
+    const bool undo = m_direction == Direction::Undo;
     log->WriteError(
         std::string(undo ? "CDocBase::OnEditUndo (Undo " : "CDocBase::OnEditRedo (Redo ") +
         StepName(type) + " failed)");
@@ -360,10 +360,10 @@ bool CUndoApplier::ApplyProtection(Element& element, Element& opposite) {
 
 void CDocBase::OnEditUndo() {
     Trace("CDocBase::OnEditUndo");
-    CUndoApplier(*this).Run(CUndoApplier::Direction::Undo);
+    CUndoApplier(*this, CUndoApplier::Direction::Undo).Run();
 }
 
 void CDocBase::OnEditRedo() {
     Trace("CDocBase::OnEditRedo");
-    CUndoApplier(*this).Run(CUndoApplier::Direction::Redo);
+    CUndoApplier(*this, CUndoApplier::Direction::Redo).Run();
 }

@@ -26,11 +26,14 @@ public:
     // document modified.
     static constexpr int ZoomElement = 450;
 
-    explicit CUndoApplier(CDocBase& document)
-        : m_doc(document), m_placement(document), m_properties(document), m_folders(document),
-          m_zoomOrder(document), m_actions(document) {}
+    // A redo replays what the user answered when making the edit: it asks no link question.
+    CUndoApplier(CDocBase& document, Direction direction)
+        : m_doc(document), m_direction(direction),
+          m_placement(document, direction == Direction::Redo), m_properties(document),
+          m_folders(document, direction == Direction::Redo), m_zoomOrder(document),
+          m_actions(document) {}
 
-    void Run(Direction direction);
+    void Run();
 
     // Whether an element of the type changes what the file keeps: every edit but zooming.
     static bool Marks(int type) { return type != ZoomElement; }
@@ -58,11 +61,12 @@ private:
     // A group formed or dissolved (401, 402) whose element keeps a widget order.
     bool RestoreWidgetOrder(Element& element, Element& opposite);
     bool ApplyProtection(Element& element, Element& opposite);
-    void Store(Direction direction, Element* opposite);
+    void Store(Element* opposite);
     void Notify(const Element& element);
-    void TraceFailure(Direction direction, int type) const;
+    void TraceFailure(int type) const;
 
     CDocBase& m_doc;
+    Direction m_direction;
     CUndoPlacementApplier m_placement;
     CUndoPropertyApplier m_properties;
     CUndoFolderApplier m_folders;

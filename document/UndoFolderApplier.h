@@ -14,7 +14,9 @@ class CUndoFolderApplier {
 public:
     using Element = CUndoRedoElement;
 
-    explicit CUndoFolderApplier(CDocBase& document) : m_doc(document), m_links(document) {}
+    // replay: a redo, whose removals the user agreed to when making them.
+    CUndoFolderApplier(CDocBase& document, bool replay)
+        : m_doc(document), m_links(document, replay) {}
 
     UndoOutcome RemovePage(Element& element, Element& opposite);
     bool InsertPage(Element& element);

@@ -42,6 +42,8 @@ CFolderDevice* CUndoLinkGuard::DeviceOf(const CFolderPage* page) {
 }
 
 bool CUndoLinkGuard::ConfirmLinkRemoval(const char* what) const {
+    if (m_replay)
+        return true;
     return m_doc.GetApp().GetPrompt().Ask(LinkQuestion(what), "", CPrompt::Buttons::YesNo,
                                           CPrompt::Icon::Warning) == CPrompt::Answer::Yes;
 }

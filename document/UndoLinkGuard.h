@@ -10,10 +10,12 @@ class CKeptAliases;
 class CWidget;
 
 // The link bookkeeping of undo and redo: an object that others link to (by alias actions) is
-// removed only after the user agreed that the links go with it.
+// removed only after the user agreed that the links go with it. A redo replays a removal the
+// user agreed to when making it, so a guard for replaying asks nothing and agrees.
 class CUndoLinkGuard {
 public:
-    explicit CUndoLinkGuard(CDocBase& document) : m_doc(document) {}
+    explicit CUndoLinkGuard(CDocBase& document, bool replay = false)
+        : m_doc(document), m_replay(replay) {}
 
     // Asks whether the links to the object ("button", "page", "device") may be removed.
     bool ConfirmLinkRemoval(const char* what) const;
@@ -32,4 +34,5 @@ public:
 
 private:
     CDocBase& m_doc;
+    bool m_replay;
 };

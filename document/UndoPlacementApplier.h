@@ -15,7 +15,9 @@ class CUndoPlacementApplier {
 public:
     using Element = CUndoRedoElement;
 
-    explicit CUndoPlacementApplier(CDocBase& document) : m_doc(document), m_links(document) {}
+    // replay: a redo, whose removals the user agreed to when making them.
+    CUndoPlacementApplier(CDocBase& document, bool replay)
+        : m_doc(document), m_links(document, replay) {}
 
     // Single widgets.
     UndoOutcome RemoveWidget(Element& element, Element& opposite, CWidget* widget);

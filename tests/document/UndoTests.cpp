@@ -1226,6 +1226,61 @@ TEST_F(Undo, AnsweringYesRemovesTheLinksAndTheButtonUntilRedo) {
     EXPECT_EQ(CLinkAudit::Mismatches(doc), std::vector<std::string>{});
 }
 
+// Redoing a delete replays what the user answered when deleting: the link question is not
+// asked again, and the links go with the object as they did then.
+TEST_F(Undo, RedoingTheDeleteOfALinkedObjectAsksNothing) {
+    const struct {
+        const char* what;
+        std::function<void(Scene&, CDocumentEdit&)> remove;
+    } cases[] = {
+        {"button linked by Link",
+         [](Scene& s, CDocumentEdit& r) { RecordDelete(r, s.main, s.play); }},
+        {"page jumped to by Menu and Eject",
+         [](Scene& s, CDocumentEdit& r) {
+             r.Record(
+                 202,
+                 [&](E& e) {
+                     e.SetFolderPage(s.extra);
+                     e.SetFolderDevice(s.tv);
+                     e.SetFolderIndex(1);
+                 },
+                 [&] { r.TakeOut(*s.tv, s.extra); });
+         }},
+        {"device linked by Stop",
+         [](Scene& s, CDocumentEdit& r) {
+             r.Record(
+                 302,
+                 [&](E& e) {
+                     e.SetFolderDevice(s.radio);
+                     e.SetFolderIndex(1);
+                 },
+                 [&] { r.TakeOutTopLevel(s.radio); });
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDocVorn doc(app);
+        Scene scene(doc, images);
+        CDocumentEdit recorder(doc);
+        const std::string before = Describe(doc);
+        c.remove(scene, recorder);
+        const std::string removed = Describe(doc);
+        doc.OnEditUndo();
+        ASSERT_EQ(Describe(doc), before);
+        prompt.Clear();
+
+        prompt.Reply(CPrompt::Answer::No);
+        doc.OnEditRedo();
+        EXPECT_TRUE(prompt.GetShown().empty());
+        EXPECT_EQ(Describe(doc), removed);
+        EXPECT_FALSE(doc.CanRedo());
+        EXPECT_EQ(CLinkAudit::Mismatches(doc), std::vector<std::string>{});
+        doc.OnEditUndo();
+        EXPECT_EQ(Describe(doc), before);
+        prompt.Clear();
+    }
+}
+
 TEST_F(Undo, UndoingAZoomLeavesTheModifiedFlag) {
     CDocVorn doc(app);
     Scene scene(doc, images);
@@ -1422,7 +1477,7 @@ std::vector<KeptLinksCase> KeptLinksCases() {
 } // namespace
 
 // Undoing a removal gives the other objects back the links they lost with it, at their
-// places in their lists and with their counts; redoing asks again and takes them again.
+// places in their lists and with their counts; redoing takes them again without asking.
 TEST_F(Undo, UndoingARemovalGivesBackTheLinksToWhatItRemoved) {
     for (const KeptLinksCase& c : KeptLinksCases()) {
         SCOPED_TRACE(c.what);
@@ -1446,9 +1501,8 @@ TEST_F(Undo, UndoingARemovalGivesBackTheLinksToWhatItRemoved) {
             EXPECT_GT(LinksOf(c.target(scene)), 0);
             EXPECT_EQ(scene.dvd->GetHardkey(2)->GetNrOfActions(), keyActions);
             EXPECT_EQ(CLinkAudit::Mismatches(doc), std::vector<std::string>{});
-            prompt.Reply(CPrompt::Answer::Yes);
             doc.OnEditRedo();
-            EXPECT_EQ(prompt.GetShown().size(), static_cast<std::size_t>(round + 1));
+            EXPECT_TRUE(prompt.GetShown().empty());
             EXPECT_EQ(Describe(doc), changed);
             EXPECT_EQ(CLinkAudit::Mismatches(doc), std::vector<std::string>{});
         }

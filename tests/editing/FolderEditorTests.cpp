@@ -112,14 +112,13 @@ TEST_F(FolderEditorTest, DeleteAsksAboutLinksAndDecliningChangesNothing) {
             EXPECT_EQ(folder->IsLinked(), 0);
             EXPECT_EQ(NewestUndoType(), c.undoType);
             const std::string after = Dump();
-            // Undo gives back the folder with the links to it; redoing asks again.
+            // Undo gives back the folder with the links to it; redoing replays the delete
+            // the user agreed to, without asking again.
             m_document->OnEditUndo();
             EXPECT_GE(CFolderRules::IndexOf(folder), 0);
             EXPECT_EQ(Dump(), before);
-            if (asked)
-                m_prompt.Reply(Answer::Yes);
             m_document->OnEditRedo();
-            EXPECT_EQ(m_prompt.GetShown().size(), asked ? 2u : 0u);
+            EXPECT_EQ(m_prompt.GetShown().size(), asked ? 1u : 0u);
             EXPECT_EQ(Dump(), after);
         }
     }

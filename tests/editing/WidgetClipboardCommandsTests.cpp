@@ -289,7 +289,8 @@ TEST_F(WidgetClipboard, AgreeingRemovesTheLinksAndTheirCounts) {
     EXPECT_EQ(app.GetSelection().GetPage(), s.main);
     EXPECT_EQ(app.GetSelection().GetWidget(), nullptr);
 
-    // Undo brings the button back with the links to it; redoing asks again and removes them.
+    // Undo brings the button back with the links to it; redoing removes them again, replaying
+    // the answer given.
     const std::string afterDelete = CModelDump::Of(doc);
     doc.OnEditUndo();
     EXPECT_EQ(s.main->GetWidget(s.menu), 1);
@@ -297,9 +298,8 @@ TEST_F(WidgetClipboard, AgreeingRemovesTheLinksAndTheirCounts) {
     EXPECT_EQ(s.link->GetNrOfActions(), 1);
     EXPECT_EQ(s.tv->IsLinked(), tvLinks);
     EXPECT_EQ(s.main->IsLinked(), mainLinks);
-    prompt.Reply(CPrompt::Answer::Yes);
     doc.OnEditRedo();
-    EXPECT_EQ(prompt.GetShown().size(), 2u);
+    EXPECT_EQ(prompt.GetShown().size(), 1u);
     EXPECT_EQ(CModelDump::Of(doc), afterDelete);
 }
 
