@@ -16,6 +16,7 @@
 #include "DocVorn.h"
 #include "FolderDevice.h"
 #include "FolderPage.h"
+#include "FuzzStages.h"
 #include "ScriptedPrompt.h"
 #include "ZcfDocumentIO.h"
 #include "ZcfReader.h"
@@ -123,6 +124,9 @@ void Convert(const CCcfContent& content) {
 
 } // namespace
 
+// The stages its seeds must reach (scripts/fuzz-smoke.sh).
+const CFuzzStages::Deepest deepest{"converted"};
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
@@ -136,5 +140,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     Convert(*content);
+    CFuzzStages::Reached("converted");
     return 0;
 }

@@ -7,6 +7,7 @@
 
 #include "Compression.h"
 #include "Factory.h"
+#include "FuzzStages.h"
 #include "ZcfArchiveSource.h"
 #include "ZcfName.h"
 
@@ -162,6 +163,9 @@ Listing List(const std::string& path) {
 
 } // namespace
 
+// The stages its seeds must reach (scripts/fuzz-smoke.sh).
+const CFuzzStages::Deepest deepest{"archive read"};
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     CSandbox& sandbox = Sandbox();
     const std::string input = sandbox.Input();
@@ -211,6 +215,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Check(!CZcfName::Components(file.name) || source.ReadBitmap(file.name).has_value());
         std::string text;
         source.ReadDocument(text);
+        CFuzzStages::Reached("archive read");
     }
     return 0;
 }

@@ -7,6 +7,7 @@
 // answers for is found again without regard to case.
 
 #include "ConnectString.h"
+#include "FuzzStages.h"
 #include "OdbcIniFile.h"
 
 #include <cctype>
@@ -32,6 +33,7 @@ void CheckIniFile(const std::string& text) {
     file.RemoveRepeatedSections("QM140DAT");
     file.SetValue("QM140DAT", "Database", "/home/user/QM140DAT.db");
     Require(file.GetValue("QM140DAT", "database") == std::string("/home/user/QM140DAT.db"));
+    CFuzzStages::Reached("data-source file rewritten");
     const std::string written = file.ToText();
     COdbcIniFile reread;
     reread.Parse(written);
@@ -50,9 +52,13 @@ void CheckConnectString(const std::string& text) {
     }
     if (const std::optional<std::string> dsn = connect.Get("dsn"))
         Require(connect.GetDSN() == *dsn);
+    CFuzzStages::Reached("connect string read");
 }
 
 } // namespace
+
+// The stages its seeds must reach (scripts/fuzz-smoke.sh).
+const CFuzzStages::Deepest deepest{"connect string read", "data-source file rewritten"};
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)

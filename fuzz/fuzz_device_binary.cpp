@@ -10,6 +10,7 @@
 #include "DeviceBinaryReader.h"
 #include "DeviceBinaryWriter.h"
 #include "DocVorn.h"
+#include "FuzzStages.h"
 #include "ScriptedPrompt.h"
 #include "TreeCensus.h"
 #include "ZcfDocumentIO.h"
@@ -51,6 +52,9 @@ void CheckFixedPoint(CAppContext& app, const std::vector<std::uint8_t>& bytes) {
 
 } // namespace
 
+// The stages its seeds must reach (scripts/fuzz-smoke.sh).
+const CFuzzStages::Deepest deepest{"written back"};
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
@@ -70,5 +74,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::uint8_t> written;
     Check(CDeviceBinaryWriter().Encode(document, advanced, written));
     CheckFixedPoint(app, written);
+    CFuzzStages::Reached("written back");
     return 0;
 }

@@ -1,16 +1,22 @@
 // libFuzzer target: arbitrary bytes as a gallery export file (".gef"), imported into a small
 // gallery of the embedded engine the way the editor imports one: the archive and its comment
 // checked, unpacked into the import folder, its database and bitmaps checked, then merged or
-// replaced (the first byte chooses) in one transaction. A refused or failed import must leave
-// the gallery's rows and bitmap files exactly as they were; a successful one must leave every
-// bitmap row with its file. Nothing may appear in the sandbox outside the gallery and import
-// folders.
+// replaced in one transaction. The first byte of an input chooses the mode (odd: Replace); the
+// export file is the rest, so every seed begins with that byte. A refused or failed import must
+// leave the gallery's rows and bitmap files exactly as they were; a successful one must leave
+// every bitmap row with its file. Nothing may appear in the sandbox outside the gallery and
+// import folders.
+//
+// An export's tables may hold fewer rows here than in the editor, so that seeds within the
+// input length reach that limit too; every input must end within the time bound.
 //
 // Needs the SQLite3 ODBC driver and the shipped schema script beside the program.
 
 #include "AppPaths.h"
 #include "Compression.h"
+#include "FuzzStages.h"
 #include "GalleryBitmapStore.h"
+#include "GalleryImportGuard.h"
 #include "GalleryImportStage.h"
 #include "GalleryImporter.h"
 #include "GallerySchema.h"
@@ -23,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -65,6 +72,9 @@ struct Sandbox {
 
 Sandbox* sandbox = nullptr;
 
+constexpr std::int64_t MaxRows = 2000;
+constexpr std::chrono::milliseconds MaxTime{20000};
+
 std::string Rows(CGallerySql& sql) {
     std::string text;
     Check(CGallerySchema::Dump(sql, text));
@@ -79,16 +89,33 @@ bool Import(CGallerySql& gallery, CGalleryBitmapStore& files, const std::string&
     if (!QString::fromLatin1(CCompression::GetGlobalComment(input).c_str())
              .startsWith("V_1", Qt::CaseInsensitive))
         return false;
+    CFuzzStages::Reached("archive accepted");
     const std::string folder = sandbox->Path("Import");
     CAppPaths::CleanUpDir(folder);
     if (!CCompression::Extract(input, folder, nullptr, 8ull * 1024 * 1024))
         return false;
     CGalleryImportStage stage(folder);
+    CGalleryImportGuard guard({MaxRows, MaxTime});
     std::string reason;
-    return stage.Open(reason) && CGalleryImporter(gallery, files, stage).Run(mode);
+    if (!stage.Open(reason, guard)) {
+        // Refused once the database was open: the checks of its schema and rows ran.
+        if (reason.rfind(CGalleryImportStage::DatabaseName, 0) == 0 &&
+            reason.find("cannot be opened") == std::string::npos &&
+            reason.find("is not a database") == std::string::npos)
+            CFuzzStages::Reached("database refused");
+        return false;
+    }
+    CFuzzStages::Reached("database accepted");
+    const bool imported = CGalleryImporter(gallery, files, stage).Run(mode, guard);
+    if (imported)
+        CFuzzStages::Reached("imported");
+    return imported;
 }
 
 } // namespace
+
+// The stages its seeds must reach (scripts/fuzz-smoke.sh).
+const CFuzzStages::Deepest deepest{"imported", "database refused"};
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static QCoreApplication app(*argc, *argv);

@@ -2,6 +2,7 @@
 // reads itself. Whatever the reader accepts must compose back, behind the same program bytes,
 // into the very same file.
 
+#include "FuzzStages.h"
 #include "InstallerLayout.h"
 
 #include <cstddef>
@@ -9,6 +10,9 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+
+// The stages its seeds must reach (scripts/fuzz-smoke.sh).
+const CFuzzStages::Deepest deepest{"composed again"};
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view file(reinterpret_cast<const char*>(data), size);
@@ -22,5 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string again;
     if (!layout.Compose(file.substr(0, layout.ProgramSize()), again, error) || again != file)
         std::abort();
+    CFuzzStages::Reached("composed again");
     return 0;
 }

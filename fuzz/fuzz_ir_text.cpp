@@ -5,6 +5,7 @@
 // with the caret inside it.
 
 #include "DeviceLinkErrors.h"
+#include "FuzzStages.h"
 #include "IrCode.h"
 #include "IrCodeTextRule.h"
 #include "IrTiming.h"
@@ -42,6 +43,7 @@ void CheckConversions(const std::string& text) {
 
     const std::optional<CIrCode> code = CIrCode::FromText(text);
     Require(code.has_value());
+    CFuzzStages::Reached("code timed");
     for (bool toggle : {false, true}) {
         const CIrTiming timing = CIrTiming::FromCode(*code, toggle);
         Require(timing.GetOncePeriods().size() % 2 == 0);
@@ -78,6 +80,9 @@ void CheckTypingRule(const std::string& text) {
 }
 
 } // namespace
+
+// The stages its seeds must reach (scripts/fuzz-smoke.sh).
+const CFuzzStages::Deepest deepest{"code timed"};
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

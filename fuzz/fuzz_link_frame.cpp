@@ -5,6 +5,7 @@
 // never crash or hang, each step must consume input, and every frame it hands out must encode
 // back to bytes that decode to the same frame; the remote answers every frame.
 
+#include "FuzzStages.h"
 #include "LinkFrameCodec.h"
 #include "LinkFrameDecoder.h"
 #include "LinkProtocol.h"
@@ -49,6 +50,9 @@ std::vector<std::uint8_t> Frames(const std::uint8_t* data, std::size_t size) {
 
 } // namespace
 
+// The stages its seeds must reach (scripts/fuzz-smoke.sh).
+const CFuzzStages::Deepest deepest{"frame answered"};
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
@@ -76,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 const CLinkFrame reply = remote.Handle(frame);
                 Require(reply.sequence == frame.sequence);
                 Require(reply.payload.size() <= CLinkProtocol::MaxPayload);
+                CFuzzStages::Reached("frame answered");
             }
         }
     }

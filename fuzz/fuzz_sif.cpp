@@ -4,6 +4,7 @@
 // accepts must give a valid text that converts back to the very same bytes.
 
 #include "Crc32Mpeg2.h"
+#include "FuzzStages.h"
 #include "IrCode.h"
 #include "IrTiming.h"
 #include "RisLibrary.h"
@@ -36,9 +37,13 @@ void CheckSif(const std::vector<std::uint8_t>& bytes) {
     Require(code.has_value() && code->ToText() == text);
     const CIrTiming timing = CIrTiming::FromCode(*code);
     Require(timing.GetRepeatMicroseconds().size() == timing.GetRepeatPeriods().size());
+    CFuzzStages::Reached("code timed");
 }
 
 } // namespace
+
+// The stages its seeds must reach (scripts/fuzz-smoke.sh).
+const CFuzzStages::Deepest deepest{"code timed"};
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::uint8_t> bytes(data, data + size);

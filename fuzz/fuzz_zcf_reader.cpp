@@ -6,6 +6,7 @@
 
 #include "AppContext.h"
 #include "DocVorn.h"
+#include "FuzzStages.h"
 #include "ScriptedPrompt.h"
 #include "TreeCensus.h"
 #include "ZcfDocumentIO.h"
@@ -55,6 +56,9 @@ void Check(bool condition) {
 
 } // namespace
 
+// The stages its seeds must reach (scripts/fuzz-smoke.sh).
+const CFuzzStages::Deepest deepest{"document read"};
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string path = WriteInput(data, size);
     CScriptedPrompt prompt;
@@ -66,5 +70,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     CTreeCensus::Check(document, CTreeCensus::Aliases::MayLackTargets);
+    CFuzzStages::Reached("document read");
     return 0;
 }

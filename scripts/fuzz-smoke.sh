@@ -3,6 +3,11 @@
 # so that the targets and the README's fuzzing commands cannot rot unseen. New inputs go to a
 # temporary corpus, never into fuzz/seeds. Each target runs in an empty folder of its own,
 # which must stay empty: a file there is an input that escaped the target's sandbox.
+#
+# Before fuzzing, each target runs once over its seed files alone and reports the stages they
+# reached (TESSARO_FUZZ_STAGES, see fuzz/FuzzStages.h): a seed folder that never reaches the
+# target's deepest stages (every seed refused at the first check) fails the script, as fuzzing
+# from it would never get to the code the target is there for.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$(pwd)
@@ -20,11 +25,24 @@ trap 'rm -rf "$corpus"' EXIT
 while read -r target seeds dict maxlen; do
   echo "fuzz-smoke: $target for ${SECONDS_EACH}s"
   mkdir -p "$corpus/$target" "$corpus/$target.cwd"
-  args=(-max_total_time="$SECONDS_EACH" -max_len="$maxlen" -print_final_stats=1
+  args=(-max_total_time="$SECONDS_EACH" -max_len="$maxlen" -print_final_stats=1 -timeout=60
         -artifact_prefix="$corpus/$target-")
   [ "$dict" != "-" ] && args+=(-dict="$top/fuzz/$dict")
   folders=("$corpus/$target")
-  [ "$seeds" != "-" ] && folders+=("$top/fuzz/seeds/$seeds")
+  if [ "$seeds" != "-" ]; then
+    folders+=("$top/fuzz/seeds/$seeds")
+    (cd "$corpus/$target.cwd" && TESSARO_FUZZ_STAGES=1 "$bin/$target" -timeout=60 \
+        "$top/fuzz/seeds/$seeds"/*) 2>"$corpus/$target.stages" || {
+      tail -n 60 "$corpus/$target.stages"
+      echo "fuzz-smoke: $target FAILED on its seeds"
+      exit 1
+    }
+    if ! grep -q '^fuzz-stages: reached every deepest stage' "$corpus/$target.stages"; then
+      grep '^fuzz-stages:' "$corpus/$target.stages" || echo "fuzz-smoke: no stage report"
+      echo "fuzz-smoke: the seeds of $target never reach its deepest stages"
+      exit 1
+    fi
+  fi
   (cd "$corpus/$target.cwd" && "$bin/$target" "${args[@]}" "${folders[@]}") \
       2>"$corpus/$target.log" || {
     tail -n 60 "$corpus/$target.log"
