@@ -322,9 +322,10 @@ void CFactoryQM250::WriteKey(const CHardkey* key, CTextBuffer& keyRefs) {
         labelId = WriteString(key->GetHardkeyLabel());
     const std::int32_t list = WriteActionList(key->GetActionSet());
     CTextBuffer reference;
-    if (key->GetGID() == -1)
+    // A GID takes the place of the actions on the remote; the actions stay the key's.
+    if (key->GetGID() == -1 || key->GetNrOfActions() > 0)
         Ref(reference, "KeyActionList", list);
-    else
+    if (key->GetGID() != -1)
         GidLine(reference, key->GetGID());
 
     CTextBuffer& text = m_sections[SectionKeys];
@@ -438,9 +439,10 @@ void CFactoryQM250::ButtonBody(const CWidgetButton* button, CTextBuffer& out) {
         Ref(out, "Label", labelId);
     if (button->GetFunctionID().GetFunctionId() >= 0)
         FunctionLine(out, button->GetFunctionID().GetFunctionId());
-    if (button->GetGID() == -1)
+    // A GID takes the place of the actions on the remote; the actions stay the button's.
+    if (button->GetGID() == -1 || button->GetNrOfActions() > 0)
         Ref(out, "ActionList", WriteActionList(button->GetActionSet()));
-    else
+    if (button->GetGID() != -1)
         GidLine(out, button->GetGID());
     SystemObject(out, SystemObjectName(button->GetButtonType()));
     out += "</BUTTON>";

@@ -66,7 +66,11 @@ bool CBitmapLogic::Apply(State state, const QImage& picture) {
         return false;
     const int current =
         m_button ? m_button->GetBitmap(static_cast<int>(state)) : m_panel->GetBitmap();
-    const CDimension size = m_document->GetBitmapDimension(index);
+    // The released picture fixes the button's size, as a file read back gives it; a pressed
+    // picture sizes the button only while there is no released one.
+    const CDimension size = released && state == State::Pressed
+                                ? released->GetDimension()
+                                : m_document->GetBitmapDimension(index);
     if (index == current && size == Size()) {
         m_document->RemoveBitmap(index); // the same picture again: nothing changes
         return false;

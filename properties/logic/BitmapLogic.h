@@ -57,7 +57,9 @@ public:
     // answers nothing; the widget keeps its picture either way.
     std::optional<QImage> Import(const std::string& path);
     // Gives the state the picture: true when the widget changed (then send RefreshBitmaps).
-    // A pressed picture larger than the released one is refused with PressedTooLargeText.
+    // A pressed picture larger than the released one is refused with PressedTooLargeText;
+    // the widget takes the picture's size, except that a released picture keeps the size it
+    // gives.
     bool Apply(State state, const QImage& picture);
     // Takes the state's picture away; the widget keeps its size. True when it had one.
     bool Remove(State state);

@@ -1,10 +1,16 @@
+#include "ActionIRCode.h"
 #include "AppContext.h"
 #include "Compression.h"
 #include "ConfigurationGenerator.h"
 #include "DocVorn.h"
 #include "FactoryVorn.h"
 #include "Folder.h"
+#include "FolderDevice.h"
+#include "FolderPage.h"
+#include "Hardkey.h"
+#include "ModelBuilder.h"
 #include "ScriptedPrompt.h"
+#include "TestActions.h"
 #include "WidgetButton.h"
 #include "ZcfDocumentIO.h"
 
@@ -105,6 +111,37 @@ TEST_F(RoundTrip, LinksCountTheSameAfterReading) {
             EXPECT_EQ(a->GetFolder(p)->IsLinked(), b->GetFolder(p)->IsLinked())
                 << a->GetFolder(p)->GetFolderName();
     }
+}
+
+// A special action (a GID) takes the place of a button's or a key's actions on the remote, but
+// the actions stay theirs: a file keeps them, so that going back to the actions finds them.
+TEST_F(RoundTrip, ActionsBehindASpecialActionAreKept) {
+    CDocVorn original(app);
+    CModelBuilder build(original);
+    CFolderDevice* tv = build.AddDevice("TV");
+    CWidgetButton* setup = build.AddButton(build.AddPage(tv, "Main"), "Setup");
+    setup->AddAction(CTestActions::Beep(15.0f));
+    setup->SetGID(0x502);
+    CHardkey* channel = tv->GetHardkey(5);
+    channel->AddAction(CTestActions::IRCode(CActionIRCode::IRBasic, "Ch+"));
+    channel->SetGID(0x405);
+    Save(original, "work1", "first.zcf");
+
+    CDocVorn loaded(app);
+    loaded.SetFileName(Path("first.zcf"));
+    CFactoryVorn reader;
+    ASSERT_TRUE(reader.LoadArchitecture(&loaded));
+    CFolder* device = loaded.GetFolder(original.GetNrOfFolders() - 1);
+    ASSERT_EQ(device->GetFolderName(), "TV");
+    auto* button = dynamic_cast<CWidgetButton*>(
+        dynamic_cast<CFolderPage*>(device->GetFolder(0))->GetWidget(0));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetGID(), 0x502);
+    EXPECT_EQ(button->GetNrOfActions(), 1);
+    const CHardkey* key = device->GetHardkey(5);
+    EXPECT_EQ(key->GetGID(), 0x405);
+    ASSERT_EQ(key->GetNrOfActions(), 1);
+    EXPECT_EQ(dynamic_cast<const CActionIRCode*>(key->GetAction(0))->GetLabel(), "Ch+");
 }
 
 TEST_F(RoundTrip, ASaveThatCannotBePackedFailsAndKeepsTheOldFile) {

@@ -6,6 +6,7 @@
 #include "DeviceBinaryReader.h"
 #include "DeviceBinaryWriter.h"
 #include "DocVorn.h"
+#include "FactoryVorn.h"
 #include "FolderDevice.h"
 #include "FolderPage.h"
 #include "GreyLevels.h"
@@ -247,6 +248,40 @@ TEST_F(BitmapPage, APressedPictureLargerThanTheReleasedOneIsRefusedWithoutACopy)
     EXPECT_TRUE(prompt.GetShown().empty());
     EXPECT_EQ(*logic->Bitmap(State::Pressed)->GetBitmap(), CBitmapImport::ToGreys(Photo(20, 10)));
     EXPECT_EQ(NewestUndoType(), 111);
+}
+
+// The released picture fixes the button's size: a smaller pressed picture changes the look of
+// the pressed state only, so the size shown, saved and read back is one value. Without a
+// released picture the pressed one gives the button its size.
+TEST_F(BitmapPage, APressedPictureKeepsTheSizeTheReleasedOneGives) {
+    logic->SetTarget(&doc, s.button);
+    ASSERT_TRUE(logic->Apply(State::Released, CBitmapImport::ToGreys(Photo(120, 80))));
+    ASSERT_TRUE(logic->Apply(State::Pressed, CBitmapImport::ToGreys(Photo(60, 40))));
+    EXPECT_EQ(logic->Size(), CDimension(80, 120));
+    EXPECT_EQ(s.button->GetDimension(), CDimension(80, 120));
+
+    // Saved and read back, the button has the size the page showed.
+    const std::string file = dir.filePath("sizes.zcf").toStdString();
+    CFactoryVorn writer;
+    writer.SetWorkFolder(dir.filePath("work").toStdString());
+    ASSERT_TRUE(writer.SaveArchitecture(&doc, 1, file, false));
+    CDocVorn loaded(app);
+    loaded.SetFileName(file);
+    CFactoryVorn reader;
+    ASSERT_TRUE(reader.LoadArchitecture(&loaded));
+    const CWidget* read = nullptr;
+    for (int f = 0; f < loaded.GetNrOfFolders(); ++f) {
+        const CFolder* device = loaded.GetFolder(f);
+        if (device && device->GetFolderName() == "TV")
+            read = dynamic_cast<const CFolderPage*>(device->GetFolder(0))->GetWidget(0);
+    }
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetDimension(), logic->Size());
+
+    // Without a released picture the pressed one sizes the button.
+    ASSERT_TRUE(logic->Remove(State::Released));
+    ASSERT_TRUE(logic->Apply(State::Pressed, CBitmapImport::ToGreys(Photo(50, 30))));
+    EXPECT_EQ(logic->Size(), CDimension(30, 50));
 }
 
 TEST_F(BitmapPage, EveryChangeIsOneUndoStepThatGivesTheDocumentBack) {
