@@ -5,7 +5,9 @@
 #include "DlgDefineRc56.h"
 #include "DlgLearnIRCode.h"
 #include "IrCodeEdit.h"
+#include "Latin1Text.h"
 #include "TestIRButton.h"
+#include "TypingNotice.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -72,6 +74,8 @@ CDlgAddIRCodeVorn::CDlgAddIRCodeVorn(CDeviceLink& link, PortProvider port, CProm
     fields->addWidget(m_code, 1, 1);
     fields->addWidget(resultLabel, 2, 0);
     fields->addWidget(m_result, 2, 1);
+    m_notice = new CTypingNotice(this);
+    fields->addWidget(m_notice, 3, 1);
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(m_ok);
@@ -141,14 +145,14 @@ int CDlgAddIRCodeVorn::Port() const {
 }
 
 void CDlgAddIRCodeVorn::ShowEntry() {
-    m_name->setText(QString::fromStdString(m_entry.GetName()));
+    m_name->setText(CLatin1Text::ToString(m_entry.GetName()));
     // A code the dialog wrote is shown from its beginning, the preamble.
     m_code->ShowText(QString::fromStdString(m_entry.GetText()), 0, 0);
     m_result->setText(QString::fromStdString(m_entry.GetResult()));
 }
 
-void CDlgAddIRCodeVorn::OnNameEdited(const QString& text) {
-    m_entry.SetName(text.toStdString());
+void CDlgAddIRCodeVorn::OnNameEdited() {
+    m_entry.SetName(m_notice->Take(*m_name));
 }
 
 void CDlgAddIRCodeVorn::OnCodeEdited() {

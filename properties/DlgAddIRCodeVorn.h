@@ -11,6 +11,7 @@ class CDeviceLink;
 class CIrCodeEdit;
 class CPrompt;
 class CTestIRButton;
+class CTypingNotice;
 class QLineEdit;
 class QPushButton;
 
@@ -54,7 +55,7 @@ public slots:
     void done(int result) override;
 
 private:
-    void OnNameEdited(const QString& text);
+    void OnNameEdited();
     void OnCodeEdited();
     void OnAdvanced();
     void OnLearn();
@@ -71,6 +72,7 @@ private:
     CPrompt& m_prompt;
     CIrCodeEntry m_entry;
     QLineEdit* m_name;
+    CTypingNotice* m_notice = nullptr;
     CIrCodeEdit* m_code;
     QLineEdit* m_result;
     QPushButton* m_advanced;

@@ -2,7 +2,7 @@
 
 #include "DialogOkCancel.h"
 #include "LabelKeyboard.h"
-#include "RemoteCharacters.h"
+#include "Latin1Text.h"
 #include "RenderFonts.h"
 
 #include <QDialogButtonBox>
@@ -14,7 +14,7 @@ CDlgLabel::CDlgLabel(const std::string& label, CPrompt& prompt, QWidget* parent)
     : QDialog(parent), m_logic(prompt, nullptr), m_label(label) {
     setObjectName("DlgLabel");
     setWindowTitle(tr("Label"));
-    m_edit = new QLineEdit(CRemoteCharacters::ToDisplay(label), this);
+    m_edit = new QLineEdit(CLatin1Text::ToString(label), this);
     m_edit->setObjectName("editLabel");
     m_edit->setFont(CRenderFonts::LabelFont(8, 1.5));
     m_edit->setToolTip(tr("The text the remote shows above the key"));

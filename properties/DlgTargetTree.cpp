@@ -1,6 +1,7 @@
 #include "DlgTargetTree.h"
 
 #include "DialogOkCancel.h"
+#include "Latin1Text.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -14,7 +15,7 @@ void AddLines(QTreeWidgetItem* parent, QTreeWidget* tree, const std::vector<CTar
               QIcon (*picture)(int)) {
     for (const CTargetTreeItem& line : lines) {
         auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
-        item->setText(0, QString::fromStdString(line.text));
+        item->setText(0, CLatin1Text::ToString(line.text));
         item->setIcon(0, picture(line.icon));
         item->setData(0, Qt::UserRole, line.index);
         AddLines(item, tree, line.children, picture);

@@ -1,5 +1,6 @@
 #include "LabelKeyboard.h"
 
+#include "Latin1Text.h"
 #include "RemoteCharacters.h"
 #include "RenderFonts.h"
 
@@ -100,7 +101,7 @@ QString CLabelKeyboard::Face(char latin1) {
 }
 
 QString CLabelKeyboard::Character(char latin1) {
-    return CRemoteCharacters::ToDisplay(std::string(1, latin1));
+    return CLatin1Text::ToString(std::string_view(&latin1, 1));
 }
 
 void CLabelKeyboard::SetMode(int mode) {

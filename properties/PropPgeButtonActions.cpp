@@ -4,6 +4,7 @@
 #include "ActionListView.h"
 #include "ActionOwner.h"
 #include "FolderDevice.h"
+#include "Latin1Text.h"
 #include "WidgetButton.h"
 
 #include <QComboBox>
@@ -186,7 +187,7 @@ void CPropPgeButtonActions::ShowLines() {
     m_list->clear();
     for (const CActionLine& line : m_logic.GetLines()) {
         auto* item = new QListWidgetItem(QIcon(CActionIcons::Action(line.icon)),
-                                         QString::fromStdString(line.text), m_list);
+                                         CLatin1Text::ToString(line.text), m_list);
         item->setData(Qt::UserRole, line.index);
     }
     m_list->setCurrentRow(m_logic.GetSelection());
@@ -196,7 +197,7 @@ void CPropPgeButtonActions::ShowGIDs() {
     const QSignalBlocker blocker(m_comboGids);
     m_comboGids->clear();
     for (const CButtonActionsLogic::GIDEntry& entry : m_logic.GetGIDs())
-        m_comboGids->addItem(QString::fromStdString(entry.name), entry.value);
+        m_comboGids->addItem(CLatin1Text::ToString(entry.name), entry.value);
     m_comboGids->setCurrentIndex(m_logic.GetGIDChoice());
     const bool actions = m_logic.GetMode() == CButtonActionsLogic::Mode::Actions;
     m_radioActions->setChecked(actions);

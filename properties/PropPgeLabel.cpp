@@ -1,8 +1,9 @@
 #include "PropPgeLabel.h"
 
 #include "LabelKeyboard.h"
-#include "RemoteCharacters.h"
+#include "Latin1Text.h"
 #include "RenderFonts.h"
+#include "TypingNotice.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -28,6 +29,8 @@ CPropPgeLabel::CPropPgeLabel(CPrompt& prompt, CRegistry* registry, QWidget* pare
 
     auto* form = new QFormLayout;
     form->addRow(tr("&Label:"), m_edit);
+    m_notice = new CTypingNotice(this);
+    form->addRow(QString(), m_notice);
     form->addRow(tr("&Font size:"), m_fontSize);
     m_fontSizeLabel = qobject_cast<QLabel*>(form->labelForField(m_fontSize));
 
@@ -50,13 +53,14 @@ CPropPgeLabel::CPropPgeLabel(CPrompt& prompt, CRegistry* registry, QWidget* pare
 }
 
 void CPropPgeLabel::ShowTarget(const CPropertyTarget& target) {
+    m_notice->Clear();
     m_logic.ShowTarget(target);
     UpdatePage();
 }
 
 void CPropPgeLabel::UpdatePage() {
     const std::string text = m_logic.Text();
-    const QString shown = CRemoteCharacters::ToDisplay(text);
+    const QString shown = CLatin1Text::ToString(text);
     // Typing refreshes the page: the caret stays where the user is typing.
     if (m_edit->text() != shown)
         m_edit->setText(shown);
@@ -76,8 +80,14 @@ void CPropPgeLabel::ShowFontSizes() {
     m_fontSizeLabel->setEnabled(m_logic.HasFontSize());
 }
 
-void CPropPgeLabel::Edited(const QString& text) {
-    if (m_logic.SetText(text.toStdU32String())) {
+void CPropPgeLabel::Edited() {
+    std::string typed = m_notice->Take(*m_edit);
+    if (typed.size() > CLabelLogic::MaxLength) {
+        typed.resize(CLabelLogic::MaxLength);
+        m_notice->Tell(*m_edit,
+                       tr("A label can hold at most %1 characters.").arg(CLabelLogic::MaxLength));
+    }
+    if (m_logic.SetText(typed)) {
         emit refreshRequested(CLabelLogic::Refresh);
         return;
     }

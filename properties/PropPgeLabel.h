@@ -5,6 +5,7 @@
 
 class CLabelKeyboard;
 class CPrompt;
+class CTypingNotice;
 class CRegistry;
 class QComboBox;
 class QLabel;
@@ -13,8 +14,9 @@ class QLineEdit;
 // The label page of the properties sheet (tab "Label"): the label of a button or a panel, or
 // the name of a page, home page or device, the font size of a button or panel, and the
 // keyboard of the remote's characters. Every keystroke is stored at once as its own undo
-// step; the rules are CLabelLogic's. After each change refreshRequested asks the sheet to
-// refresh the label page.
+// step; the rules are CLabelLogic's. A character the remote cannot show is left out as it is
+// typed, and a line below the field says why: a message box would take the keys typed next. After
+// each change refreshRequested asks the sheet to refresh the label page.
 class CPropPgeLabel : public CPropertyPage {
     Q_OBJECT
 public:
@@ -29,7 +31,7 @@ public:
     CLabelKeyboard* Keyboard() const { return m_keyboard; }
 
 private:
-    void Edited(const QString& text);
+    void Edited();
     void ChooseFontSize(int index);
     void ChooseMode(int mode);
     void ShowFontSizes();
@@ -39,4 +41,5 @@ private:
     QComboBox* m_fontSize = nullptr;
     QLabel* m_fontSizeLabel = nullptr;
     CLabelKeyboard* m_keyboard = nullptr;
+    CTypingNotice* m_notice = nullptr;
 };

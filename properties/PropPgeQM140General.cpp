@@ -1,5 +1,8 @@
 #include "PropPgeQM140General.h"
 
+#include "Latin1Text.h"
+#include "TypingNotice.h"
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -19,10 +22,12 @@ CPropPgeQM140General::CPropPgeQM140General(QWidget* parent) : CPropertyPage(pare
     m_protected = new QCheckBox(tr("Make the configuration file protected"), this);
     m_protected->setObjectName("checkProtected");
     m_protected->setToolTip(tr("Marks the configuration as protected"));
+    m_notice = new CTypingNotice(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(m_comments, 1);
+    layout->addWidget(m_notice);
     layout->addWidget(m_protected);
 
     connect(m_protected, &QCheckBox::toggled, this, &CPropPgeQM140General::OnProtectedToggled);
@@ -37,6 +42,7 @@ CPropPgeQM140General::~CPropPgeQM140General() {
 void CPropPgeQM140General::ShowTarget(const CPropertyTarget& target) {
     // What was typed belongs to the document shown until now.
     CommitComments();
+    m_notice->Clear();
     m_logic.SetDocument(target.document);
     UpdatePage();
 }
@@ -46,7 +52,7 @@ void CPropPgeQM140General::UpdatePage() {
         return;
     const QSignalBlocker blockProtected(m_protected);
     const bool available = m_logic.GetDocument() != nullptr;
-    const QString text = QString::fromStdString(m_logic.GetComments());
+    const QString text = CLatin1Text::ToString(m_logic.GetComments());
     if (m_comments->toPlainText() != text)
         m_comments->setPlainText(text);
     m_protected->setChecked(m_logic.IsProtected());
@@ -59,7 +65,7 @@ bool CPropPgeQM140General::CommitComments() {
     if (m_committing)
         return false;
     m_committing = true;
-    const bool done = m_logic.SetComments(m_comments->toPlainText().toStdString());
+    const bool done = m_logic.SetComments(m_notice->Take(*m_comments));
     m_committing = false;
     if (done)
         emit changed();

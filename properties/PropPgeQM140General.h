@@ -3,6 +3,7 @@
 #include "GeneralLogic.h"
 #include "PropertyPage.h"
 
+class CTypingNotice;
 class QCheckBox;
 class QPlainTextEdit;
 
@@ -10,7 +11,8 @@ class QPlainTextEdit;
 // comments and the protection option. Typing is not recorded key by key: the comments are
 // stored, as one undoable change, when the text field loses the focus, on Ctrl+Return, and
 // before the page shows another document. Reading the model again (after an undo) replaces
-// text not yet stored.
+// text not yet stored. The comments are the remote's bytes like every text of the
+// configuration: a character it cannot hold is left out, and the page says so.
 class CPropPgeQM140General : public CPropertyPage {
     Q_OBJECT
 public:
@@ -36,5 +38,6 @@ private:
     CGeneralLogic m_logic;
     QPlainTextEdit* m_comments = nullptr;
     QCheckBox* m_protected = nullptr;
+    CTypingNotice* m_notice = nullptr;
     bool m_committing = false;
 };

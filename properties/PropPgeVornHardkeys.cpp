@@ -5,10 +5,11 @@
 #include "Hardkey.h"
 #include "IconPalette.h"
 #include "LabelLogic.h"
+#include "Latin1Text.h"
 #include "PropPgeButtonActions.h"
-#include "RemoteCharacters.h"
 #include "RemotePicture.h"
 #include "RenderFonts.h"
+#include "TypingNotice.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -42,9 +43,9 @@ QString KeyStyle(const CHardkeyLayout::Slot& slot) {
         .arg(radius);
 }
 
-// Labels are the remote's single bytes, shown as the remote draws them.
+// Labels and names are the remote's single bytes, shown as the remote draws them.
 QString Latin1(const std::string& text) {
-    return CRemoteCharacters::ToDisplay(text);
+    return CLatin1Text::ToString(text);
 }
 
 } // namespace
@@ -104,21 +105,21 @@ void CPropPgeVornHardkeys::BuildControls(CActionDialogs& dialogs, CPrompt& promp
     m_actions->setObjectName("hardkeyActions");
     m_actions->layout()->setContentsMargins(0, 0, 0, 0);
 
+    m_notice = new CTypingNotice(this);
+
     auto* right = new QVBoxLayout;
     right->addWidget(m_currentKey);
     right->addLayout(labelRow);
+    right->addWidget(m_notice);
     right->addWidget(m_actions, 1);
 
     auto* page = new QHBoxLayout(this);
     page->addWidget(picture, 0, Qt::AlignTop);
     page->addLayout(right, 1);
 
-    connect(m_label, &QLineEdit::textEdited, this, [this](const QString& text) {
-        // A label the remote cannot show is refused with the label dialog's message, and the
-        // field shows the label kept.
-        const std::optional<std::string> bytes =
-            CLabelLogic(m_prompt, nullptr).Accept(text.toStdU32String());
-        if (bytes && m_logic.TypeLabel(*bytes))
+    connect(m_label, &QLineEdit::textEdited, this, [this] {
+        // A character the remote cannot show is left out as it is typed, with a word why.
+        if (m_logic.TypeLabel(m_notice->Take(*m_label)))
             emit changed();
         ShowLabel();
     });
@@ -156,6 +157,7 @@ bool CPropPgeVornHardkeys::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CPropPgeVornHardkeys::ShowTarget(const CPropertyTarget& target) {
+    m_notice->Clear();
     m_logic.ShowTarget(target);
     Show();
 }
@@ -165,6 +167,7 @@ void CPropPgeVornHardkeys::UpdatePage() {
 }
 
 void CPropPgeVornHardkeys::Press(int slot) {
+    m_notice->Clear();
     m_logic.Press(slot);
     Show();
 }
@@ -177,13 +180,12 @@ void CPropPgeVornHardkeys::Show() {
         m_keys[s]->setChecked(folder && places[s].keyIndex >= 0 &&
                               places[s].keyIndex == m_logic.GetCurrentIndex());
         m_keys[s]->setEnabled(folder != nullptr);
-        m_keys[s]->setToolTip(QString::fromStdString(m_logic.ToolTip(static_cast<int>(s))));
+        m_keys[s]->setToolTip(Latin1(m_logic.ToolTip(static_cast<int>(s))));
     }
     CHardkey* key = m_logic.GetCurrentKey();
-    m_currentKey->setText(
-        key      ? tr("Hard key: %1").arg(QString::fromStdString(key->GetHardkeyName()))
-        : folder ? tr("Choose a key on the remote.")
-                 : QString());
+    m_currentKey->setText(key      ? tr("Hard key: %1").arg(Latin1(key->GetHardkeyName()))
+                          : folder ? tr("Choose a key on the remote.")
+                                   : QString());
     // The same key keeps the selected line of its list.
     if (key && m_actions->Logic().GetOwner() == key)
         m_actions->UpdatePage();

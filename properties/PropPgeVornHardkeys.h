@@ -9,6 +9,7 @@ class CActionDialogs;
 class CPrompt;
 class CPropPgeButtonActions;
 class CRegistry;
+class CTypingNotice;
 class CRemotePicture;
 class QLabel;
 class QLineEdit;
@@ -59,6 +60,7 @@ private:
     std::vector<QPushButton*> m_keys;
     QLabel* m_currentKey = nullptr;
     QLineEdit* m_label = nullptr;
+    CTypingNotice* m_notice = nullptr;
     QPushButton* m_labelButton = nullptr;
     CPropPgeButtonActions* m_actions = nullptr;
 };

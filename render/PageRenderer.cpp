@@ -2,6 +2,7 @@
 
 #include "DocBase.h"
 #include "FolderPage.h"
+#include "Latin1Text.h"
 #include "PageFrame.h"
 #include "PageGuides.h"
 #include "SelectionMark.h"
@@ -37,7 +38,7 @@ QString CPageRenderer::Title(const CFolderPage& page) {
     const std::string& name = page.GetFolderName();
     const bool marked = name.size() >= 2 && name.front() == '[' && name.back() == ']';
     const std::string shown = page.IsHidden() && marked ? page.RemoveHiddenFolderName() : name;
-    return QString::fromLatin1(shown.data(), static_cast<qsizetype>(shown.size()));
+    return CLatin1Text::ToString(shown);
 }
 
 bool CPageRenderer::Paint(QPainter& painter, const CFolderPage& page,

@@ -1,6 +1,6 @@
 #include "RenderTextCache.h"
 
-#include "RemoteCharacters.h"
+#include "Latin1Text.h"
 
 #include <QTransform>
 
@@ -15,7 +15,7 @@ const QStaticText& CRenderTextCache::Get(const std::string& text, const QFont& f
 }
 
 QStaticText CRenderTextCache::Prepare(const std::string& text, const QFont& font) {
-    QString line = CRemoteCharacters::ToDisplay(text);
+    QString line = CLatin1Text::ToString(text);
     line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     QStaticText prepared(line);
     prepared.setTextFormat(Qt::PlainText);

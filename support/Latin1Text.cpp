@@ -1,13 +1,33 @@
 #include "Latin1Text.h"
 
+#include "RemoteCharacters.h"
+
 namespace {
 
-constexpr char32_t Latin1Last = 0xFF;
+// The character at a position of a text and the number of UTF-16 units it takes: a character
+// beyond the 16-bit plane is one character, not two halves.
+char32_t CharacterAt(const QString& text, qsizetype at, qsizetype& length) {
+    length = 1;
+    if (text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
+        length = 2;
+        return QChar::surrogateToUcs4(text[at], text[at + 1]);
+    }
+    return text[at].unicode();
+}
 
 } // namespace
 
 QString CLatin1Text::ToString(std::string_view latin1) {
-    return QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()));
+    QString text = QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()));
+    for (QChar& character : text) {
+        const char16_t code = character.unicode();
+        if (code < 0x7F || code > 0x9F)
+            continue;
+        if (const char16_t glyph =
+                CRemoteCharacters::UpperControlGlyph(static_cast<unsigned char>(code)))
+            character = QChar(glyph);
+    }
+    return text;
 }
 
 std::optional<std::string> CLatin1Text::FromString(const QString& text, qsizetype* firstRefused) {
@@ -15,25 +35,39 @@ std::optional<std::string> CLatin1Text::FromString(const QString& text, qsizetyp
         *firstRefused = -1;
     std::string latin1;
     latin1.reserve(static_cast<std::size_t>(text.size()));
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i].unicode();
-        if (unit > Latin1Last) {
+    qsizetype length = 1;
+    for (qsizetype i = 0; i < text.size(); i += length) {
+        const std::optional<char> byte =
+            CRemoteCharacters::FromDisplay(CharacterAt(text, i, length));
+        if (!byte) {
             if (firstRefused)
                 *firstRefused = i;
             return std::nullopt;
         }
-        latin1 += static_cast<char>(unit);
+        latin1 += *byte;
+    }
+    return latin1;
+}
+
+std::string CLatin1Text::Keep(const QString& text, QString* refused) {
+    if (refused)
+        refused->clear();
+    std::string latin1;
+    latin1.reserve(static_cast<std::size_t>(text.size()));
+    qsizetype length = 1;
+    for (qsizetype i = 0; i < text.size(); i += length) {
+        if (const std::optional<char> byte =
+                CRemoteCharacters::FromDisplay(CharacterAt(text, i, length)))
+            latin1 += *byte;
+        else if (refused && refused->isEmpty())
+            *refused = Describe(text, i);
     }
     return latin1;
 }
 
 QString CLatin1Text::Describe(const QString& text, qsizetype at) {
-    char32_t code = text[at].unicode();
     qsizetype length = 1;
-    if (text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
-        code = QChar::surrogateToUcs4(text[at], text[at + 1]);
-        length = 2;
-    }
+    const char32_t code = CharacterAt(text, at, length);
     return QString("'%1' (U+%2)")
         .arg(text.mid(at, length))
         .arg(QString::number(static_cast<uint>(code), 16).toUpper().rightJustified(4, '0'));

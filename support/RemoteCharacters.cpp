@@ -35,18 +35,6 @@ char16_t CRemoteCharacters::UpperControlGlyph(unsigned char code) {
     }
 }
 
-QString CRemoteCharacters::ToDisplay(const std::string& text) {
-    QString display = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-    for (QChar& character : display) {
-        const char16_t code = character.unicode();
-        if (code >= 0x7F && code <= 0x9F) {
-            if (const char16_t glyph = UpperControlGlyph(static_cast<unsigned char>(code)))
-                character = QChar(glyph);
-        }
-    }
-    return display;
-}
-
 std::optional<char> CRemoteCharacters::FromDisplay(char32_t character) {
     if (character <= 0xFF)
         return static_cast<char>(character);
@@ -56,15 +44,4 @@ std::optional<char> CRemoteCharacters::FromDisplay(char32_t character) {
             return static_cast<char>(code);
     }
     return std::nullopt;
-}
-
-std::optional<std::string> CRemoteCharacters::FromDisplay(const QString& text) {
-    std::string bytes;
-    for (char32_t character : text.toStdU32String()) {
-        const std::optional<char> byte = FromDisplay(character);
-        if (!byte)
-            return std::nullopt;
-        bytes += *byte;
-    }
-    return bytes;
 }

@@ -1,5 +1,6 @@
 #include "TreeViewBase.h"
 
+#include "Latin1Text.h"
 #include "TreeImages.h"
 #include "TreeItem.h"
 
@@ -53,7 +54,7 @@ CTreeItem* CTreeViewBase::MakeItem(std::unique_ptr<CCtrlTreeItem> record) {
 
 void CTreeViewBase::RefreshItem(CTreeItem* item) const {
     const CCtrlTreeItem& record = item->Record();
-    item->setText(0, QString::fromLatin1(record.GetLabel()));
+    item->setText(0, CLatin1Text::ToString(record.GetLabel()));
     const int image = record.GetImage(GetDisplay());
     item->setIcon(0, CTreeImages::Icon(image));
     item->setData(0, ImageRole, image);

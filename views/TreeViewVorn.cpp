@@ -289,7 +289,8 @@ void CTreeViewVorn::RefreshAll() {
 }
 
 void CTreeViewVorn::UpdateTitle() {
-    setWindowTitle(QString::fromLatin1(m_document.GetTitle()));
+    // The title names the file as the file system does.
+    setWindowTitle(QString::fromStdString(m_document.GetTitle()));
 }
 
 void CTreeViewVorn::ToggleExpanded(QTreeWidgetItem* item) {

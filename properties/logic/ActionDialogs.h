@@ -23,6 +23,8 @@ public:
         int frequency = 500;
         int volume = 84;
         double seconds = 0.2;
+
+        bool operator==(const Beep& other) const = default;
     };
 
     // The jump dialog opens on the document's devices and home pages. currentPage is the page

@@ -5,12 +5,11 @@
 #include "ActionDelay.h"
 #include "ActionIRCode.h"
 #include "ActionSet.h"
+#include "DialogText.h"
 #include "FolderDevice.h"
 #include "FolderPage.h"
 #include "Hardkey.h"
 #include "WidgetButton.h"
-
-#include <charconv>
 
 namespace {
 
@@ -21,7 +20,8 @@ Line IRCodeLine(const CActionIRCode& code, int index) {
     case CActionIRCode::IRDatabase:
         return CActionLine{"IR Code", CActionLines::IconIRDatabase, index};
     case CActionIRCode::IRBasic:
-        return CActionLine{code.GetLabel(), CActionLines::IconIRBasic, index};
+        return CActionLine{code.GetLabel().empty() ? CActionLines::LearnedName : code.GetLabel(),
+                           CActionLines::IconIRBasic, index};
     case CActionIRCode::IRSpecificDatabase:
         return CActionLine{"IR Code", CActionLines::IconIRSpecific, index};
     default:
@@ -57,12 +57,6 @@ Line AliasLine(const CActionAlias& alias, int index) {
 
 } // namespace
 
-std::string CActionLines::OneDecimal(double value) {
-    char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1);
-    return std::string(text, result.ptr);
-}
-
 std::optional<CActionLine> CActionLines::LineOf(const CAction* action, int index) {
     if (!action)
         return std::nullopt;
@@ -78,12 +72,14 @@ std::optional<CActionLine> CActionLines::LineOf(const CAction* action, int index
     case CAction::TypeBeep:
         if (auto* beep = dynamic_cast<const CActionBeep*>(action))
             return CActionLine{
-                "Beep: " + OneDecimal(static_cast<double>(beep->GetDuration()) * 0.1) + " sec",
+                "Beep: " + CDialogText::OneDecimal(static_cast<double>(beep->GetDuration()) * 0.1) +
+                    " sec",
                 IconBeep, index};
         break;
     case CAction::TypeDelay:
         if (auto* delay = dynamic_cast<const CActionDelay*>(action))
-            return CActionLine{"Delay " + OneDecimal(delay->GetDelay()) + " sec", IconDelay, index};
+            return CActionLine{"Delay " + CDialogText::OneDecimal(delay->GetDelay()) + " sec",
+                               IconDelay, index};
         break;
     default:
         break;

@@ -32,10 +32,11 @@ public:
         NrOfIcons = 7
     };
 
+    // An unnamed code of bytes is listed under this name; the code keeps its empty name.
+    static constexpr const char* LearnedName = "Learned IR Code";
+
     // The lines of every action the list can show; a missing action, an IR code of another
     // type or an alias whose targets are missing gives no line.
     static std::vector<CActionLine> Of(const CActionSet& actions);
     static std::optional<CActionLine> LineOf(const CAction* action, int index);
-    // A number with one decimal, whatever the locale ("1.5").
-    static std::string OneDecimal(double value);
 };

@@ -14,6 +14,7 @@ CBeepDialogLogic::CBeepDialogLogic(const CActionDialogs::Beep& beep) : m_beep(be
 void CBeepDialogLogic::ShowValues() {
     m_frequencyText = std::to_string(m_beep.frequency);
     m_durationText = CDialogText::OneDecimal(m_beep.seconds);
+    m_shownDurationText = m_durationText;
 }
 
 int CBeepDialogLogic::GetFrequencySliderPosition() const {
@@ -39,30 +40,35 @@ void CBeepDialogLogic::MoveVolumeSlider(int position) {
     m_beep.volume = SnapVolume(position);
 }
 
+// A field that is no number, or out of range (reported), gets back the value it had, so
+// that OK again never takes a value the user did not enter.
 bool CBeepDialogLogic::Accept(CPrompt& prompt) {
     int frequency = 0;
-    double seconds = 0;
-    if (!CDialogText::ReadInt(m_frequencyText, frequency) ||
-        !CDialogText::ReadDouble(m_durationText, seconds)) {
-        ShowValues();
-        return false;
-    }
-    if (frequency < MinFrequency || frequency > MaxFrequency) {
-        prompt.Tell(FrequencyMessage, CDialogText::Caption, CPrompt::Icon::Warning);
-        m_beep.frequency = std::clamp(frequency, MinFrequency, MaxFrequency);
+    if (!CDialogText::ReadInt(m_frequencyText, frequency) || frequency < MinFrequency ||
+        frequency > MaxFrequency) {
+        if (CDialogText::ReadInt(m_frequencyText, frequency))
+            prompt.Tell(FrequencyMessage, CDialogText::Caption, CPrompt::Icon::Warning);
         m_frequencyText = std::to_string(m_beep.frequency);
         return false;
     }
-    m_beep.frequency = frequency;
-    if (seconds < MinSeconds || seconds > MaxSeconds) {
-        prompt.Tell(DurationMessage, CDialogText::Caption, CPrompt::Icon::Warning);
-        m_beep.seconds = std::clamp(seconds, MinSeconds, MaxSeconds);
-        m_durationText = CDialogText::OneDecimal(m_beep.seconds);
-        return false;
+    // The field shows a duration between two tenths rounded; as shown it is the duration as
+    // it was.
+    double seconds = m_beep.seconds;
+    if (m_durationText != m_shownDurationText) {
+        if (!CDialogText::ReadDouble(m_durationText, seconds) || seconds < MinSeconds ||
+            seconds > MaxSeconds) {
+            if (CDialogText::ReadDouble(m_durationText, seconds))
+                prompt.Tell(DurationMessage, CDialogText::Caption, CPrompt::Icon::Warning);
+            m_durationText = m_shownDurationText;
+            return false;
+        }
+        // The action keeps whole tenths: what is stored is what the field shows.
+        seconds = std::round(seconds * 10) / 10;
     }
-    // The action keeps whole tenths: what is stored is what the field shows.
-    m_beep.seconds = std::round(seconds * 10) / 10;
-    m_durationText = CDialogText::OneDecimal(m_beep.seconds);
+    m_beep.frequency = frequency;
+    m_beep.seconds = seconds;
+    m_durationText = CDialogText::OneDecimal(seconds);
+    m_shownDurationText = m_durationText;
     return true;
 }
 

@@ -42,9 +42,10 @@ public:
     static int SnapFrequency(int position);
     static int SnapVolume(int position);
 
-    // OK pressed. Fields that are no numbers are shown again with their last good values; a
-    // value out of range is reported through the prompt and set to the nearer bound. True
-    // when the dialog may close; GetBeep then answers the entered values.
+    // OK pressed. A field that is no number, or out of range (reported through the prompt),
+    // gets back its last good value and the dialog stays. True when the dialog may close;
+    // GetBeep then answers the entered values (a duration whose text is unchanged exactly as
+    // it was).
     bool Accept(CPrompt& prompt);
     const CActionDialogs::Beep& GetBeep() const { return m_beep; }
 
@@ -58,4 +59,5 @@ private:
     CActionDialogs::Beep m_beep;
     std::string m_frequencyText;
     std::string m_durationText;
+    std::string m_shownDurationText;
 };

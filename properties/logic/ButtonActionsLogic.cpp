@@ -132,49 +132,20 @@ bool CButtonActionsLogic::IsActive() const {
 
 // ---- Building the page ----
 
+// Showing a list changes nothing in the document.
 void CButtonActionsLogic::UpdatePage() {
-    // Naming a learned code tells the views, which may ask for the page again meanwhile.
-    if (m_updating)
-        return;
-    m_updating = true;
     m_lines.clear();
     m_gids.clear();
     m_gidChoice = -1;
     m_selection = -1;
     m_wrapToLast = m_wrapToFirst = false;
     if (IsActive()) {
-        NameLearnedCodes();
         FillGIDs();
         EnterModeOf(CActionOwner::GetGID(m_owner));
         m_lines = CActionLines::Of(*Actions());
     } else {
         m_mode = Mode::Actions;
     }
-    m_updating = false;
-}
-
-// A button's code learned or entered without a name shows, and keeps, the name "Learned IR
-// Code". Only the name changes, so the step keeps no history.
-void CButtonActionsLogic::NameLearnedCodes() {
-    if (!m_isButton)
-        return;
-    std::vector<CActionIRCode*> unnamed;
-    CActionSet& actions = *Actions();
-    for (int a = 0; a < actions.GetNrOfActions(); ++a) {
-        auto* code = dynamic_cast<CActionIRCode*>(actions.GetAction(a));
-        if (code && code->GetActionType() == CAction::TypeIRCode &&
-            code->GetIRCodeType() == CActionIRCode::IRBasic && code->GetLabel().empty())
-            unnamed.push_back(code);
-    }
-    if (unnamed.empty())
-        return;
-    CDocumentEdit(*m_document)
-        .Apply(
-            [&] {
-                for (CActionIRCode* code : unnamed)
-                    code->SetLabel(LearnedName);
-            },
-            CViewHint(CViewHint::Change::Actions, m_owner));
 }
 
 void CButtonActionsLogic::FillGIDs() {
@@ -410,7 +381,9 @@ bool CButtonActionsLogic::DoBeep(int index) {
     values.volume = static_cast<int>(beep->GetVolume());
     values.seconds = static_cast<double>(beep->GetDuration()) * 0.1;
     values.frequency = beep->GetFrequency();
-    return m_dialogs.RunBeep(values) && Replace(index, NewBeep(values));
+    const CActionDialogs::Beep shown = values;
+    // OK on the values as shown keeps the beep as it is.
+    return m_dialogs.RunBeep(values) && !(values == shown) && Replace(index, NewBeep(values));
 }
 
 bool CButtonActionsLogic::DoDelay(int index) {
@@ -418,8 +391,10 @@ bool CButtonActionsLogic::DoDelay(int index) {
     if (!delay)
         return false;
     CDelayDialogLogic::Remember(m_registry, delay->GetDelay());
-    double seconds = delay->GetDelay();
-    return m_dialogs.RunDelay(seconds) && Replace(index, NewDelay(seconds));
+    const double shown = delay->GetDelay();
+    double seconds = shown;
+    // OK on the delay as shown keeps it as it is.
+    return m_dialogs.RunDelay(seconds) && seconds != shown && Replace(index, NewDelay(seconds));
 }
 
 bool CButtonActionsLogic::DoIRCode(int index) {

@@ -32,7 +32,7 @@ class CButtonActionsLogic {
 public:
     static constexpr int MaxActions = 250;
     static constexpr const char* TooManyActions = "Number of Actions exceeds 250";
-    static constexpr const char* LearnedName = "Learned IR Code";
+    static constexpr const char* LearnedName = CActionLines::LearnedName;
     static constexpr const char* NoGID = "(NONE)";
 
     enum class Mode { Actions = 0, GID = 1 };
@@ -95,7 +95,6 @@ private:
                   CFolderPage* ownerPage);
     CActionSet* Actions() const;
     bool IsActive() const;
-    void NameLearnedCodes();
     void FillGIDs();
     void EnterModeOf(std::int32_t gid);
     void ApplyGIDChoice(bool markModified);
@@ -138,5 +137,4 @@ private:
     int m_selection = -1;
     bool m_wrapToLast = false;
     bool m_wrapToFirst = false;
-    bool m_updating = false;
 };

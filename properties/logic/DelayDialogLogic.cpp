@@ -6,8 +6,8 @@
 
 CDelayDialogLogic::CDelayDialogLogic(const std::string& rememberedText, double shown)
     : m_remembered(RememberedDelay(rememberedText)),
-      m_seconds(InRange(shown) ? shown : m_remembered), m_text(CDialogText::OneDecimal(m_seconds)) {
-}
+      m_seconds(InRange(shown) ? shown : m_remembered), m_text(CDialogText::OneDecimal(m_seconds)),
+      m_shownText(m_text) {}
 
 bool CDelayDialogLogic::InRange(double seconds) {
     return seconds >= MinSeconds && seconds <= MaxSeconds;
@@ -37,6 +37,9 @@ void CDelayDialogLogic::ShowRemembered() {
 }
 
 bool CDelayDialogLogic::Accept(CPrompt& prompt) {
+    // The field shows a delay between two tenths rounded; as shown it is the delay as it was.
+    if (m_text == m_shownText)
+        return true;
     double seconds = 0;
     if (!CDialogText::ReadDouble(m_text, seconds)) {
         ShowRemembered();

@@ -38,7 +38,8 @@ public:
 
     // OK pressed. Input that is no number, or out of range (reported through the prompt),
     // is replaced by the remembered delay. True when the dialog may close; GetSeconds then
-    // answers the entered delay.
+    // answers the entered delay, or the delay shown first, exactly, while its text is
+    // unchanged.
     bool Accept(CPrompt& prompt);
     double GetSeconds() const { return m_seconds; }
 
@@ -49,4 +50,5 @@ private:
     double m_remembered;
     double m_seconds;
     std::string m_text;
+    std::string m_shownText;
 };

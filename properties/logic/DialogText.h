@@ -19,6 +19,7 @@ public:
     static bool ReadDouble(const std::string& text, double& value);
     // The number at the start of a text ("1.5 sec" gives 1.5); 0 when there is none.
     static double LeadingNumber(const std::string& text);
-    // The value with one decimal ("0.2").
+    // The value with one decimal ("0.2"), halves rounded up: every delay and beep text, in
+    // the lists and in the dialogs.
     static std::string OneDecimal(double value);
 };

@@ -39,7 +39,15 @@ void CIrCodeEntry::GetIRInfo(CActionIRCode& action) const {
 
 void CIrCodeEntry::SetName(const std::string& name) {
     m_name = name;
+    m_bNameProposed = false;
     m_bEdited = true;
+}
+
+void CIrCodeEntry::ProposeName(const std::string& name) {
+    if (!m_name.empty() && !m_bNameProposed)
+        return;
+    m_name = name;
+    m_bNameProposed = true;
 }
 
 CIrCodeTextRule::Edit CIrCodeEntry::OnTextChanged(const std::string& fieldText, int selectionStart,
@@ -73,7 +81,7 @@ CIrCodeEntry::OkResult CIrCodeEntry::Ok() {
 }
 
 void CIrCodeEntry::ApplyGenerated(const CIrCodeGenerator::Generated& generated, CPrompt& prompt) {
-    m_name = generated.name;
+    ProposeName(generated.name);
     m_text = FieldText(CIrCodeGenerator::ToText(generated.words));
     std::vector<std::uint8_t> sif;
     if (!RIS_IR2SIF(m_text, sif))
@@ -90,12 +98,10 @@ void CIrCodeEntry::ApplyLearned(bool bSuccess, const std::vector<std::uint8_t>& 
                                 const std::string& libraryError) {
     if (!bSuccess) {
         m_result = CDeviceLinkErrors::Text(libraryError);
-        m_text.clear();
         return;
     }
     m_bEdited = true;
-    if (m_name.empty())
-        m_name = LearnedName;
+    ProposeName(LearnedName);
     if (RIS_IsSIFvalid(bytes)) {
         m_text = FieldText(RIS_SIF2IR(bytes));
         SetCodeBytes(bytes);

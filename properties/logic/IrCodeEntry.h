@@ -60,10 +60,12 @@ public:
     // The check OK makes: a valid text that converts to a non-empty SIF, answered in sif.
     static bool CheckText(const std::string& text, std::vector<std::uint8_t>* sif = nullptr);
 
-    // OK of the generation dialog: its name and text replace the fields and the text is
-    // converted; a failed conversion or a refused SIF shows its message.
+    // OK of the generation dialog: its text replaces the field and is converted (a failed
+    // conversion or a refused SIF shows its message); its name fills the name field while
+    // the user gave no name of their own.
     void ApplyGenerated(const CIrCodeGenerator::Generated& generated, CPrompt& prompt);
-    // The end of a learn: the learned bytes, or the device link's last-error string.
+    // The end of a learn: the learned bytes (named "Learned IR Code" while the user gave no
+    // name), or the device link's last-error string, which leaves the code as it was.
     void ApplyLearned(bool bSuccess, const std::vector<std::uint8_t>& bytes,
                       const std::string& libraryError);
 
@@ -83,8 +85,12 @@ private:
     void SetCodeBytes(const std::vector<std::uint8_t>& bytes);
     // A code text as the field shows it.
     static std::string FieldText(std::string text);
+    // Names the code with a name of the dialog's own, unless the user named it.
+    void ProposeName(const std::string& name);
 
     std::string m_name;
+    // The name is one the dialog proposed (generated or learned), not the user's.
+    bool m_bNameProposed = false;
     std::string m_text;
     std::string m_result;
     CCode m_code;

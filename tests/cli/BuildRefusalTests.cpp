@@ -138,10 +138,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"longLabel", SetAt(Button + "label", QString(5000, 'x')), nullptr,
                     "devices[2].pages[0].widgets[0].label: the text is longer than 4096 "
                     "characters"},
-        // Texts are kept in the remote's character set, Latin-1, one byte a character.
+        // Texts are kept in the remote's character set, Latin-1, one byte a character (the
+        // euro sign is its 0x80).
         RefusalCase{"labelBeyondLatin1",
-                    SetAt(Button + "label", QString::fromUtf8("5 \xE2\x82\xAC")), nullptr,
-                    "devices[2].pages[0].widgets[0].label: '\xE2\x82\xAC' (U+20AC) is not in "
+                    SetAt(Button + "label", QString::fromUtf8("5 \xE2\x86\x92")), nullptr,
+                    "devices[2].pages[0].widgets[0].label: '\xE2\x86\x92' (U+2192) is not in "
                     "the remote's character set (Latin-1)"},
         RefusalCase{"versionStringBeyondLatin1",
                     SetAt("settings/versionString", QString::fromUtf8("v1 \xF0\x9F\x98\x80")),
@@ -196,9 +197,6 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"hiddenNameWithoutMarker", SetAt("devices/3/name", "Device 1"), nullptr,
                     "devices[3].name: a configuration file keeps \"[evice ]\" here, not "
                     "\"Device 1\""},
-        RefusalCase{"actionsOfAButtonWithGID", SetAt(Button + "gid", 0x405), nullptr,
-                    "devices[2].pages[0].widgets[0].actions: a configuration file keeps 0 "
-                    "entries here, not 9"},
         RefusalCase{"unusedPicture", AddUnusedPicture(), nullptr,
                     "bitmaps.69b7830c-3x2: a configuration file does not keep this"}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });

@@ -1,6 +1,7 @@
 #include "CliFixture.h"
 #include "Compression.h"
 #include "DocVorn.h"
+#include "Latin1Text.h"
 #include "ModelBuilder.h"
 
 #include <QJsonDocument>
@@ -60,8 +61,10 @@ TEST_F(TextEncoding, Latin1TextsComeBackByteForByte) {
     EXPECT_EQ(json["devices"][0]["name"].toString(), QString::fromLatin1("Caf\xE9"));
     EXPECT_EQ(json["devices"][0]["pages"][0]["name"].toString(), QString::fromLatin1("S\xFC"
                                                                                      "d"));
-    EXPECT_EQ(Button(json)["label"].toString(), QString::fromLatin1(label));
-    EXPECT_EQ(json["settings"]["versionString"].toString(), QString::fromLatin1(comment));
+    // Shown as the editor's windows show them, the remote's glyphs among them.
+    EXPECT_EQ(Button(json)["label"].toString(), CLatin1Text::ToString(label));
+    EXPECT_EQ(Button(json)["label"].toString()[0x80 - 0x20], QChar(u'\u20AC'));
+    EXPECT_EQ(json["settings"]["versionString"].toString(), CLatin1Text::ToString(comment));
 
     const std::string jsonFile = WriteFile("latin1.json", QByteArray::fromStdString(dump.out));
     const CCliResult build = Run({"build", jsonFile, Path("built.zcf")});

@@ -27,8 +27,9 @@ TEST(BeepDialogLogicTest, OpensOnDefaultsAndAcceptsThem) {
     EXPECT_DOUBLE_EQ(logic.GetBeep().seconds, 0.2);
 }
 
-// OK checks the frequency, then the duration: a value out of range is reported, set to the
-// nearer bound, and the dialog stays; fields that are no numbers are shown again.
+// OK checks the frequency, then the duration. A value out of range is reported, one that is
+// no number is not; either way the field gets back the value it had before and the dialog
+// stays, so a second OK never takes a value the user did not enter.
 TEST(BeepDialogLogicTest, OkChecksFieldsAndStays) {
     const struct {
         const char* frequency;
@@ -41,20 +42,21 @@ TEST(BeepDialogLogicTest, OkChecksFieldsAndStays) {
         {"250", "1.5", true, "", "250", "1.5"},
         {" 8000 ", "32", true, "", " 8000 ", "32.0"},
         {"200", "0.1", true, "", "200", "0.1"},
-        {"199", "1.0", false, FrequencyMessage, "200", "1.0"},
-        {"8001", "1.0", false, FrequencyMessage, "8000", "1.0"},
-        {"-5", "1.0", false, FrequencyMessage, "200", "1.0"},
-        {"1000", "0.05", false, DurationMessage, "1000", "0.1"},
-        {"1000", "32.1", false, DurationMessage, "1000", "32.0"},
-        {"1000", "0", false, DurationMessage, "1000", "0.1"},
-        {"abc", "1.0", false, "", "500", "0.2"},
-        {"1000", "1,5", false, "", "500", "0.2"},
-        {"", "1.0", false, "", "500", "0.2"},
-        {"1e3", "1.0", false, "", "500", "0.2"},
+        {"199", "1.0", false, FrequencyMessage, "700", "1.0"},
+        {"8001", "1.0", false, FrequencyMessage, "700", "1.0"},
+        {"-5", "1.0", false, FrequencyMessage, "700", "1.0"},
+        {"1000", "0.05", false, DurationMessage, "1000", "0.7"},
+        {"1000", "32.1", false, DurationMessage, "1000", "0.7"},
+        {"1000", "0", false, DurationMessage, "1000", "0.7"},
+        {"abc", "1.0", false, "", "700", "1.0"},
+        {"1000", "1,5", false, "", "1000", "0.7"},
+        {"1000", "abc", false, "", "1000", "0.7"},
+        {"", "1.0", false, "", "700", "1.0"},
+        {"1e3", "1.0", false, "", "700", "1.0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.frequency) + " / " + c.duration);
-        CBeepDialogLogic logic;
+        CBeepDialogLogic logic({700, 84, 0.7});
         CScriptedPrompt prompt;
         logic.SetFrequencyText(c.frequency);
         logic.SetDurationText(c.duration);
@@ -69,9 +71,9 @@ TEST(BeepDialogLogicTest, OkChecksFieldsAndStays) {
     }
 }
 
-// After a clamp the next OK takes the bound.
-TEST(BeepDialogLogicTest, ClampedValueIsAcceptedOnTheNextOk) {
-    CBeepDialogLogic logic;
+// A refused value never becomes the beep: OK again takes the value the dialog had before.
+TEST(BeepDialogLogicTest, ARefusedValueIsNotTakenOnTheNextOk) {
+    CBeepDialogLogic logic({700, 84, 0.7});
     CScriptedPrompt prompt;
     logic.SetFrequencyText("9000");
     logic.SetDurationText("40");
@@ -79,8 +81,28 @@ TEST(BeepDialogLogicTest, ClampedValueIsAcceptedOnTheNextOk) {
     EXPECT_FALSE(logic.Accept(prompt));
     EXPECT_TRUE(logic.Accept(prompt));
     EXPECT_EQ(prompt.GetShown().size(), 2u);
-    EXPECT_EQ(logic.GetBeep().frequency, 8000);
-    EXPECT_DOUBLE_EQ(logic.GetBeep().seconds, 32.0);
+    EXPECT_EQ(logic.GetBeep().frequency, 700);
+    EXPECT_DOUBLE_EQ(logic.GetBeep().seconds, 0.7);
+}
+
+// OK on a duration as it was shown keeps the duration exactly, also one between two tenths.
+TEST(BeepDialogLogicTest, AnUnchangedDurationIsKeptExactly) {
+    CScriptedPrompt prompt;
+    CBeepDialogLogic beep({1000, 84, 1.25});
+    EXPECT_EQ(beep.GetDurationText(), "1.3");
+    ASSERT_TRUE(beep.Accept(prompt));
+    EXPECT_DOUBLE_EQ(beep.GetBeep().seconds, 1.25);
+
+    CDelayDialogLogic delay("", 1.25);
+    EXPECT_EQ(delay.GetText(), "1.3");
+    ASSERT_TRUE(delay.Accept(prompt));
+    EXPECT_DOUBLE_EQ(delay.GetSeconds(), 1.25);
+    delay.SetText("1.3");
+    ASSERT_TRUE(delay.Accept(prompt));
+    EXPECT_DOUBLE_EQ(delay.GetSeconds(), 1.25) << "the text as shown is the value as it was";
+    delay.SetText("1.30");
+    ASSERT_TRUE(delay.Accept(prompt));
+    EXPECT_DOUBLE_EQ(delay.GetSeconds(), 1.3);
 }
 
 TEST(BeepDialogLogicTest, SlidersSnapDownToTheirSteps) {

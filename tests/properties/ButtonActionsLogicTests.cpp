@@ -6,7 +6,9 @@
 #include "ActionListScene.h"
 #include "ActionListScriptedDialogs.h"
 #include "AppContext.h"
+#include "BeepDialogLogic.h"
 #include "ButtonActionsLogic.h"
+#include "DelayDialogLogic.h"
 #include "DocVorn.h"
 #include "Hardkey.h"
 #include "LinkAudit.h"
@@ -110,7 +112,7 @@ TEST_F(ButtonActions, EveryKindOfActionHasItsLine) {
         {"Link to Radio - Up", 6, 7},
         {"Link to Radio", 6, 8},
         {"Beep: 1.5 sec", 0, 9},
-        {"Delay 0.2 sec", 1, 10},
+        {"Delay 0.3 sec", 1, 10},
         {"Beep: 0.2 sec", 0, 12},
     };
     EXPECT_EQ(logic->GetLines(), expected);
@@ -118,20 +120,18 @@ TEST_F(ButtonActions, EveryKindOfActionHasItsLine) {
     EXPECT_FALSE(doc.GetModified());
 }
 
-TEST_F(ButtonActions, AButtonsUnnamedCodeIsListedAndStoredAsLearned) {
+// Showing a list changes nothing: an unnamed code of bytes is listed as learned and keeps
+// its empty name.
+TEST_F(ButtonActions, AnUnnamedCodeIsListedAsLearnedWithoutChangingTheDocument) {
     s.play->AddAction(CTestActions::IRCode(CActionIRCode::IRBasic, ""));
     s.tv->AddAction(CTestActions::IRCode(CActionIRCode::IRBasic, ""));
     logic->SetOwner(&doc, s.play);
     EXPECT_EQ(Texts(), std::vector<std::string>{"Learned IR Code"});
-    EXPECT_EQ(dynamic_cast<CActionIRCode*>(s.play->GetAction(0))->GetLabel(), "Learned IR Code");
-    EXPECT_TRUE(doc.GetModified());
-    // Only a name was given: nothing to undo.
-    EXPECT_EQ(UndoCount(), 0);
-
-    doc.SetModified(false);
     logic->SetOwner(&doc, s.tv);
-    EXPECT_EQ(Texts(), std::vector<std::string>{""});
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Learned IR Code"});
+    EXPECT_EQ(dynamic_cast<CActionIRCode*>(s.play->GetAction(0))->GetLabel(), "");
     EXPECT_FALSE(doc.GetModified());
+    EXPECT_EQ(UndoCount(), 0);
 }
 
 // ---- GIDs and modes ----
@@ -244,6 +244,27 @@ TEST_F(ButtonActions, EditingADelayRemembersIt) {
     EXPECT_FALSE(logic->OnDblclkActions(0));
     EXPECT_EQ(registry->GetRegistryText("Action Delay"), "2.3 sec");
     EXPECT_DOUBLE_EQ(dialogs.shownDelays.back(), 2.25);
+}
+
+// A delay or beep between two tenths shows one text in the list and in its dialog, and
+// OK on the value as it was shown keeps the action as it is.
+TEST_F(ButtonActions, OkOnAnUnchangedDelayOrBeepStoresNothing) {
+    s.menu->AddAction(CTestActions::Delay(1.25f));
+    s.menu->AddAction(CTestActions::Beep(12.5f));
+    logic->SetOwner(&doc, s.menu);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Delay 1.3 sec", "Beep: 1.3 sec"}));
+
+    dialogs.delays.push_back(1.25);
+    EXPECT_FALSE(logic->OnDblclkActions(0));
+    EXPECT_EQ(CDelayDialogLogic("", dialogs.shownDelays.back()).GetText(), "1.3");
+    dialogs.beeps.push_back(CActionDialogs::Beep{1000, 84, 1.25});
+    EXPECT_FALSE(logic->OnDblclkActions(1));
+    EXPECT_EQ(CBeepDialogLogic(dialogs.shownBeeps.back()).GetDurationText(), "1.3");
+
+    EXPECT_FLOAT_EQ(dynamic_cast<CActionDelay*>(s.menu->GetAction(0))->GetDelay(), 1.25f);
+    EXPECT_FLOAT_EQ(dynamic_cast<CActionBeep*>(s.menu->GetAction(1))->GetDuration(), 12.5f);
+    EXPECT_FALSE(doc.GetModified());
+    EXPECT_EQ(UndoCount(), 0);
 }
 
 TEST_F(ButtonActions, AnIRCodeIsAddedAsBytesUnderItsNameOrAsLearned) {

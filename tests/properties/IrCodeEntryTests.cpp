@@ -147,13 +147,50 @@ TEST(IrCodeEntry, LearnedBytesThatAreNoSifAreRefused) {
     EXPECT_EQ(entry.GetCode().GetNrOfCodeElements(), 0);
 }
 
-TEST(IrCodeEntry, FailedLearnShowsTheErrorAndEmptiesTheText) {
+// A failed learn says why and leaves the code the user had.
+TEST(IrCodeEntry, FailedLearnShowsTheErrorAndKeepsTheText) {
     CIrCodeEntry entry;
     TypeKeys(entry, "0000");
     entry.ApplyLearned(false, {}, "Error 0102 timeout");
-    EXPECT_EQ(entry.GetText(), "");
+    EXPECT_EQ(entry.GetText(), "0000");
     EXPECT_EQ(entry.GetResult(),
               "Operation Failed. (IR code could not be learned. Please try again.)");
+}
+
+// Generating or learning names the code only while the user gave it no name of their own; a
+// name the dialog gave is replaced by the next one.
+TEST(IrCodeEntry, ANameTheUserTypedIsKept) {
+    std::vector<std::uint8_t> sif;
+    ASSERT_TRUE(RIS_IR2SIF("0000 006d 0000 0001 0010 0020", sif));
+    const auto rc5 = [](int system) {
+        return CIrCodeGenerator::GenerateRc56(CIrCodeGenerator::Mode::Rc5, {0, system, 12, 0});
+    };
+    CScriptedPrompt prompt;
+
+    CIrCodeEntry typed;
+    typed.SetName("Vol up");
+    typed.ApplyGenerated(rc5(5), prompt);
+    EXPECT_EQ(typed.GetName(), "Vol up");
+    EXPECT_EQ(typed.GetText(), "5000 0000 0000 0001 0005 000C");
+    typed.ApplyLearned(true, sif, "");
+    EXPECT_EQ(typed.GetName(), "Vol up");
+
+    CIrCodeEntry empty;
+    empty.ApplyGenerated(rc5(5), prompt);
+    EXPECT_EQ(empty.GetName(), "RC5 5 12");
+    empty.ApplyGenerated(rc5(6), prompt);
+    EXPECT_EQ(empty.GetName(), "RC5 6 12");
+    empty.ApplyLearned(true, sif, "");
+    EXPECT_EQ(empty.GetName(), "Learned IR Code");
+    empty.SetName("Mine");
+    empty.ApplyGenerated(rc5(7), prompt);
+    EXPECT_EQ(empty.GetName(), "Mine");
+
+    // A code opened for editing keeps its name too.
+    CIrCodeEntry opened;
+    opened.SetIRInfo(ActionWith(sif, "Power"));
+    opened.ApplyGenerated(rc5(5), prompt);
+    EXPECT_EQ(opened.GetName(), "Power");
 }
 
 TEST(IrCodeEntry, SingleTestSendsTheSifOrRefusesTheText) {

@@ -80,7 +80,7 @@ TEST_P(IrLearnFailure, HandsBackTheLibraryError) {
     entry.OnTextChanged("1234", 4, 4);
     entry.ApplyLearned(false, session.GetCode(), session.GetLibraryError());
     EXPECT_EQ(entry.GetResult(), c.shown) << session.GetLibraryError();
-    EXPECT_EQ(entry.GetText(), "");
+    EXPECT_EQ(entry.GetText(), "1234") << "a failed learn leaves the code the user had";
 }
 
 const FailureCase FailureCases[] = {

@@ -112,8 +112,8 @@ TEST_F(ActionDialogWindowTest, BeepSlidersSnap) {
     EXPECT_EQ(dialog.GetBeep().volume, 126);
 }
 
-// A bad value keeps the dialog open with the message and the value at the nearer bound;
-// a field that is no number is shown again.
+// A bad value keeps the dialog open with the message and the value the field had before; a
+// field that is no number gets its value back as well, and OK then takes that value.
 TEST_F(ActionDialogWindowTest, BeepStaysOnABadValue) {
     CDlgAddBeep dialog({}, m_prompt);
     Show(dialog);
@@ -123,23 +123,26 @@ TEST_F(ActionDialogWindowTest, BeepStaysOnABadValue) {
     ClickOk(dialog);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(m_prompt.LastText(), FrequencyMessage);
-    EXPECT_EQ(frequency->text(), "8000");
+    EXPECT_EQ(frequency->text(), "500");
     EXPECT_TRUE(frequency->hasFocus());
     Type(duration, "40");
     ClickOk(dialog);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(m_prompt.LastText(), DurationMessage);
-    EXPECT_EQ(duration->text(), "32.0");
+    EXPECT_EQ(duration->text(), "0.2");
     EXPECT_TRUE(duration->hasFocus());
-    Type(duration, "long");
-    m_prompt.Clear();
+    for (const char* typed : {"long", "0,5"}) {
+        Type(duration, typed);
+        m_prompt.Clear();
+        ClickOk(dialog);
+        EXPECT_TRUE(dialog.isVisible()) << typed;
+        EXPECT_TRUE(m_prompt.GetShown().empty());
+        EXPECT_EQ(duration->text(), "0.2");
+    }
     ClickOk(dialog);
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_TRUE(m_prompt.GetShown().empty());
-    EXPECT_EQ(duration->text(), "32.0");
-    QTest::keyClick(&dialog, Qt::Key_Escape);
-    EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(dialog.GetBeep().seconds, 0.2);
+    EXPECT_EQ(dialog.GetBeep().frequency, 500);
 }
 
 TEST_F(ActionDialogWindowTest, DelayFallsBackOnTheRememberedValue) {
@@ -247,4 +250,25 @@ TEST_F(ActionDialogWindowTest, LinkReopensAtTheLastTarget) {
     EXPECT_EQ(dialog.GetChoice().linkType, 1);
     EXPECT_EQ(dialog.GetChoice().device, m_tv);
     EXPECT_EQ(dialog.GetChoice().hardkey, m_tv->GetHardkey(4));
+}
+
+// Names and labels are the remote's bytes: the trees show them as the remote and every other
+// view does.
+TEST_F(ActionDialogWindowTest, TargetTreesShowTheRemotesCharacters) {
+    m_stop->SetLabel("Stop \xE9\x80");
+    m_main->SetFolderName("M\xE9nu");
+    CActionDialogs::LinkRequest request;
+    request.document = m_document.get();
+    request.edited = m_play;
+    request.editedDevice = m_tv;
+    CDlgCreateLink link(request, m_prompt);
+    auto* tree = Child<QTreeWidget>(link, "treeTargets");
+    EXPECT_TRUE(ItemAt(tree, {1, 0})->text(0).startsWith(QString::fromUtf8("M\u00E9nu")));
+    EXPECT_EQ(ItemAt(tree, {1, 0, 1})->text(0), QString::fromUtf8("Stop \u00E9\u20AC"));
+
+    CActionDialogs::JumpRequest jumpRequest;
+    jumpRequest.document = m_document.get();
+    CDlgCreateJump jump(jumpRequest, m_prompt);
+    EXPECT_EQ(ItemAt(Child<QTreeWidget>(jump, "treeTargets"), {1, 0})->text(0),
+              QString::fromUtf8("M\u00E9nu"));
 }

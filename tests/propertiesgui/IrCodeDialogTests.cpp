@@ -2,13 +2,28 @@
 #include "IrCodeDialogFixture.h"
 #include "WorkerThread.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
 using IrCodeDialog = IrCodeDialogFixture;
+
+// The next "Advanced" dialog generates RC5 system 5 command 12.
+void AnswerAdvancedWithRc5() {
+    WhenModal(
+        [](QWidget& window) {
+            irgui::ClickRadio(window.findChild<QRadioButton*>("radioRc5"));
+            irgui::Retype(window.findChild<QLineEdit*>("editSystem"), "5");
+            irgui::Retype(window.findChild<QLineEdit*>("editCommand"), "12");
+            QTest::mouseClick(window.findChild<QPushButton*>("buttonOk"), Qt::LeftButton);
+        },
+        "DlgDefineRc56");
+}
 
 TEST_F(IrCodeDialog, TheFieldKeepsGroupsOfFourCapitalDigits) {
     OpenDialog();
@@ -98,14 +113,7 @@ TEST_F(IrCodeDialog, TheRunnerHandsBackTheCodeAndTheName) {
 
 TEST_F(IrCodeDialog, AdvancedGeneratesTheCodeAndItsName) {
     OpenDialog();
-    WhenModal(
-        [](QWidget& window) {
-            irgui::ClickRadio(window.findChild<QRadioButton*>("radioRc5"));
-            irgui::Retype(window.findChild<QLineEdit*>("editSystem"), "5");
-            irgui::Retype(window.findChild<QLineEdit*>("editCommand"), "12");
-            QTest::mouseClick(window.findChild<QPushButton*>("buttonOk"), Qt::LeftButton);
-        },
-        "DlgDefineRc56");
+    AnswerAdvancedWithRc5();
     Click("buttonAdvanced");
     EXPECT_EQ(Name(), "RC5 5 12");
     EXPECT_EQ(Code(), "5000 0000 0000 0001 0005 000C");
@@ -119,6 +127,28 @@ TEST_F(IrCodeDialog, AdvancedGeneratesTheCodeAndItsName) {
     EXPECT_EQ(action.GetIRCodeType(), CActionIRCode::IRBasic);
     EXPECT_EQ(action.GetCode().GetElements(), Sif("5000 0000 0000 0001 0005 000c"));
     EXPECT_EQ(dialog->GetName(), "RC5 5 12");
+}
+
+// The name the user typed stays through a generated code; it reaches the action as the
+// remote's Latin-1 bytes.
+TEST_F(IrCodeDialog, AdvancedKeepsATypedName) {
+    OpenDialog();
+    auto* name = dialog->findChild<QLineEdit*>("editName");
+    ASSERT_NE(name, nullptr);
+    name->setFocus();
+    QTest::keyClicks(name, "Vol ");
+    // QTest types ASCII keys only: the umlaut comes as a key carrying its text.
+    QKeyEvent umlaut(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                     QString::fromUtf8("\u00FC"));
+    QApplication::sendEvent(name, &umlaut);
+    QTest::keyClicks(name, "p");
+    AnswerAdvancedWithRc5();
+    Click("buttonAdvanced");
+    EXPECT_EQ(name->text(), QString::fromUtf8("Vol \u00FCp"));
+    EXPECT_EQ(Code(), "5000 0000 0000 0001 0005 000C");
+    Click("buttonOk");
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->GetName(), "Vol \xFCp");
 }
 
 TEST_F(IrCodeDialog, CancelledGenerationChangesNothing) {
@@ -151,7 +181,7 @@ TEST_F(IrCodeDialog, LearnFillsTheCodeAndTheName) {
     EXPECT_EQ(action.GetCode().GetElements(), Sif("0000 0073 0000 0001 001a 002b"));
 }
 
-TEST_F(IrCodeDialog, AFailedLearnShowsTheErrorAndEmptiesTheCode) {
+TEST_F(IrCodeDialog, AFailedLearnShowsTheErrorAndKeepsTheCode) {
     CVirtualRemote::Options options;
     options.learnCode = "0000"; // the remote learns nothing
     StartRemoteWith(options);
@@ -159,7 +189,7 @@ TEST_F(IrCodeDialog, AFailedLearnShowsTheErrorAndEmptiesTheCode) {
     QTest::keyClicks(CodeField(), "1234");
     Click("buttonLearnIR");
     EXPECT_EQ(Result(), "Operation Failed. (IR code could not be learned. Please try again.)");
-    EXPECT_EQ(Code(), "");
+    EXPECT_EQ(Code(), "1234");
     EXPECT_EQ(Name(), "");
 }
 

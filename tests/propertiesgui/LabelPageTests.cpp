@@ -123,22 +123,29 @@ TEST_F(PageLabel, KeysTypeTheirLatin1CharactersInEachMode) {
     EXPECT_EQ(CUndoListProbe::NewestType(doc), 153);
 }
 
-TEST_F(PageLabel, TypedCharactersAreOneUndoStepEachAndAForeignOneIsRefused) {
+// A character the remote cannot show is left out as it is typed, without a message box that
+// would take the keys typed after it: the page says why beside the field and the typing goes
+// on where it was.
+TEST_F(PageLabel, TypedCharactersAreOneUndoStepEachAndAForeignOneIsLeftOut) {
     Edit()->setFocus();
-    Edit()->end(false);
+    Edit()->setCursorPosition(2);
     const int undos = UndoCount();
-    Type(Edit(), QString::fromUtf8("s\u00e9!"));
-    EXPECT_EQ(s.button->GetLabel(), "Plays\xE9!");
+    Type(Edit(), QString::fromUtf8("s\u00e9\u263a!"));
+    EXPECT_EQ(s.button->GetLabel(), "Pls\xE9!ay");
+    EXPECT_EQ(Edit()->text(), QString::fromUtf8("Pls\u00e9!ay"));
+    EXPECT_EQ(Edit()->cursorPosition(), 5);
+    EXPECT_TRUE(prompt.GetShown().empty());
+    auto* notice = Child<QLabel>("labelNotice");
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_NE(notice->text().indexOf("U+263A"), -1);
     EXPECT_EQ(UndoCount(), undos + 3);
-    Type(Edit(), QString::fromUtf8("\u03a9"));
-    EXPECT_NE(prompt.LastText().find("U+03A9"), std::string::npos);
-    EXPECT_EQ(s.button->GetLabel(), "Plays\xE9!");
-    EXPECT_EQ(Edit()->text(), QString::fromUtf8("Plays\u00e9!"));
-    EXPECT_EQ(UndoCount(), undos + 3);
+    // Another object shown, the notice goes.
+    page.ShowTarget({&doc, s.panel, s.page, nullptr});
+    EXPECT_FALSE(notice->isVisible());
     for (int undo = 0; undo < 3; ++undo)
         doc.OnEditUndo();
     EXPECT_EQ(s.button->GetLabel(), "Play");
-    page.UpdatePage();
+    page.ShowTarget({&doc, s.button, s.page, nullptr});
     EXPECT_EQ(Edit()->text(), "Play");
 }
 

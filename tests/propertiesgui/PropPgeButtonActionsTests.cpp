@@ -172,6 +172,16 @@ TEST_F(PageActions, TheSpecialActionModeChoosesAGID) {
     EXPECT_TRUE(Child<QPushButton>("buttonAddBeep")->isEnabled());
 }
 
+// A line names its target with the remote's characters, as the tree and the canvas do.
+TEST_F(PageActions, ALinesNamesShowTheRemotesCharacters) {
+    s.link->SetLabel("On \xE9\x80");
+    s.play->AddAction(CModelBuilder::ButtonLink(s.radio, s.tuner, s.link));
+    page.SetOwner(&doc, s.play);
+    ASSERT_EQ(List()->count(), 1);
+    EXPECT_EQ(List()->item(0)->text(),
+              QString::fromUtf8("Link to Radio - Tuner - On \u00E9\u20AC"));
+}
+
 TEST_F(PageActions, ControlsAreNamedAndTheMoveButtonsExplained) {
     for (const char* name : {"buttonAddBeep", "buttonAddDelay", "buttonAddIRCode",
                              "buttonCreateJump", "buttonCreateLink", "buttonDelete"})

@@ -163,7 +163,8 @@ TEST_F(PageHardkeys, OnlyAFirmKeysLabelIsEditedAndTypingIsOneStepBack) {
     QTest::keyClicks(LabelEdit(), "TV");
     EXPECT_EQ(tv->GetHardkey(4)->GetHardkeyLabel(), "TV");
     EXPECT_TRUE(doc.GetModified());
-    // The remote's own glyphs are its single bytes; a character it cannot show is refused.
+    // The remote's own glyphs are its single bytes; a character it cannot show is left out,
+    // with a word beside the field instead of a message box that would take the next keys.
     const auto type = [&](char16_t character) {
         QTest::sendKeyEvent(QTest::Click, LabelEdit(), Qt::Key_unknown, QString(QChar(character)),
                             Qt::NoModifier);
@@ -172,7 +173,8 @@ TEST_F(PageHardkeys, OnlyAFirmKeysLabelIsEditedAndTypingIsOneStepBack) {
     EXPECT_EQ(tv->GetHardkey(4)->GetHardkeyLabel(), "TV\x99");
     QTest::keyClick(LabelEdit(), Qt::Key_Backspace);
     type(u'\u03a9');
-    EXPECT_NE(prompt.LastText().find("U+03A9"), std::string::npos);
+    EXPECT_TRUE(prompt.GetShown().empty());
+    EXPECT_NE(page.findChild<QLabel*>("labelNotice")->text().indexOf("U+03A9"), -1);
     EXPECT_EQ(tv->GetHardkey(4)->GetHardkeyLabel(), "TV");
     EXPECT_EQ(LabelEdit()->text(), "TV");
     QTest::keyClick(LabelEdit(), Qt::Key_Return);

@@ -165,6 +165,27 @@ TEST_F(SettingsPagesGui, CommentsAreStoredWhenTheFieldIsLeft) {
     EXPECT_EQ(doc.GetUndoRedo().GetNrOfElements(CUndoRedo::RedoList), 0);
 }
 
+// The comments are the remote's Latin-1 bytes like every other text: an umlaut is one byte,
+// and a character the remote cannot hold is left out with a word beside the field.
+TEST_F(SettingsPagesGui, CommentsAreTheRemotesCharacters) {
+    CCFSegHeader header = doc.GetSystemProperties().GetCCFSegHeader();
+    header.GetVersionString("Caf\xE9 \x80"); // the setter of the version string
+    doc.GetSystemProperties().SetCCFSegHeader(header);
+    CPropPgeQM140General page;
+    Show(page, s.system);
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    auto* comments = Find<QPlainTextEdit>(page, "editComments");
+    EXPECT_EQ(comments->toPlainText(), QString::fromUtf8("Caf\u00E9 \u20AC"));
+
+    comments->setFocus();
+    comments->setPlainText(QString::fromUtf8("\u00FCmlaut \u263A!"));
+    Find<QCheckBox>(page, "checkProtected")->setFocus();
+    EXPECT_EQ(doc.GetSystemProperties().GetCCFSegHeader().GetVersionString(), "\xFCmlaut !");
+    EXPECT_EQ(comments->toPlainText(), QString::fromUtf8("\u00FCmlaut !"));
+    EXPECT_NE(Find<QLabel>(page, "labelNotice")->text().indexOf("U+263A"), -1);
+}
+
 TEST_F(SettingsPagesGui, TextTypedForAClosedDocumentIsDropped) {
     CPropPgeQM140General page;
     auto other = std::make_unique<CDocVorn>(app);

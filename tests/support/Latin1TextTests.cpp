@@ -12,17 +12,47 @@ std::string EveryByte() {
     return bytes;
 }
 
+// Every byte is one character and comes back from it; the codes 0x80 to 0x9F that the
+// remote draws as glyphs of its own are shown as those glyphs, everywhere a text is shown.
 TEST(Latin1Text, EveryByteIsOneCharacterBothWays) {
     const std::string bytes = EveryByte();
     const QString text = CLatin1Text::ToString(bytes);
     ASSERT_EQ(text.size(), 256);
     EXPECT_EQ(text[0xE9], QChar(0xE9));
+    EXPECT_EQ(text[0x80], QChar(u'\u20AC'));
+    EXPECT_EQ(text[0x99], QChar(u'\u2122'));
+    EXPECT_EQ(text[0x81], QChar(0x81)); // a code the remote leaves blank stays itself
     EXPECT_EQ(CLatin1Text::FromString(text), bytes);
+    // The bare control character of a glyph code is that code too.
+    EXPECT_EQ(CLatin1Text::FromString(QString(QChar(0x80))), "\x80");
+    EXPECT_EQ(CLatin1Text::FromString(QString::fromUtf8("5 \u20AC")), "5 \x80");
 
+    // Files keep the bytes as they are.
     const std::string utf8 = CLatin1Text::ToUtf8(bytes);
-    EXPECT_EQ(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())), text);
     EXPECT_EQ(CLatin1Text::FromUtf8(utf8), bytes);
     EXPECT_EQ(CLatin1Text::ToUtf8("Caf\xE9"), "Caf\xC3\xA9");
+}
+
+// What typing gives: the characters the remote can hold, the others left out, and the first
+// one left out named for the user.
+TEST(Latin1Text, KeepsWhatTheRemoteCanHold) {
+    const struct {
+        QString typed;
+        std::string kept;
+        QString refused;
+    } cases[] = {
+        {QString::fromUtf8("\u00FCmlaut"), "\xFCmlaut", ""},
+        {QString::fromUtf8("a\u263Ab\u263Ac"), "abc", QString::fromUtf8("'\u263A' (U+263A)")},
+        {QString::fromUtf8("\xF0\x9F\x98\x80 \u20AC"), " \x80",
+         QString::fromUtf8("'\xF0\x9F\x98\x80' (U+1F600)")},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        QString refused = "unset";
+        EXPECT_EQ(CLatin1Text::Keep(c.typed, &refused), c.kept);
+        EXPECT_EQ(refused, c.refused);
+    }
 }
 
 TEST(Latin1Text, RefusesWhatLatin1CannotHold) {
@@ -32,8 +62,8 @@ TEST(Latin1Text, RefusesWhatLatin1CannotHold) {
         QString described;
     };
     const Case cases[] = {
-        {QString::fromUtf8("Caf\xC3\xA9 \xE2\x82\xAC"), 5,
-         QString::fromUtf8("'\xE2\x82\xAC' (U+20AC)")},
+        {QString::fromUtf8("Caf\xC3\xA9 \xE2\x98\xBA"), 5,
+         QString::fromUtf8("'\xE2\x98\xBA' (U+263A)")},
         {QString::fromUtf8("\xC5\x81\xC3\xB3"), 0, QString::fromUtf8("'\xC5\x81' (U+0141)")},
         // A character beyond the 16-bit plane is described whole, not by its halves.
         {QString::fromUtf8("ok \xF0\x9F\x98\x80"), 3,

@@ -372,4 +372,18 @@ TEST_F(TreeViewTest, TheTitleFollowsTheDocument) {
     EXPECT_NE(m_tree->windowTitle().indexOf("Living Room"), -1);
 }
 
+// Names are the remote's bytes and read as the canvas and the properties show them; the
+// title shows the file's own name.
+TEST_F(TreeViewTest, NamesShowTheRemotesCharacters) {
+    CDocumentEdit(*m_document)
+        .Apply([&] { Device(PlainDevice)->SetFolderName("On \xE9\x80"); },
+               CViewHint(Change::Changed, Device(PlainDevice)));
+    EXPECT_EQ(Item(PlainDevice)->text(0), QString::fromUtf8("On \u00E9\u20AC"));
+    EXPECT_EQ(Item(PlainDevice)->child(0)->text(0),
+              QString::fromUtf8("On \u00E9\u20AC Properties"));
+
+    m_document->SetFileName(QString::fromUtf8("/tmp/K\u00FCche.zcf").toStdString());
+    EXPECT_NE(m_tree->windowTitle().indexOf(QString::fromUtf8("K\u00FCche")), -1);
+}
+
 } // namespace
