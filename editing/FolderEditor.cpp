@@ -7,6 +7,7 @@
 #include "FolderDevice.h"
 #include "FolderPage.h"
 #include "FolderRules.h"
+#include "LinkLossQuestion.h"
 #include "PageRelocation.h"
 #include "UndoRedoElement.h"
 
@@ -160,7 +161,8 @@ bool CFolderEditor::CanPaste(const CFolder* selected) const {
 }
 
 CFolder* CFolderEditor::Paste(CFolder* selected) {
-    if (!CanPaste(selected))
+    if (!CanPaste(selected) ||
+        !CLinkLossQuestion::Agrees(*m_document.GetApp().GetClipboard(), m_document))
         return nullptr;
     if (m_document.GetApp().GetClipboard()->GetClipboardType() == CClipboard::Device)
         return PasteDevice(selected);

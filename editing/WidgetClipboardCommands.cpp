@@ -5,6 +5,7 @@
 #include "DocVorn.h"
 #include "DocumentEdit.h"
 #include "FolderPage.h"
+#include "LinkLossQuestion.h"
 #include "PageRules.h"
 #include "SelectedObjects.h"
 #include "UndoLinkGuard.h"
@@ -258,6 +259,8 @@ bool CWidgetClipboardCommands::Paste(CFolderPage& page) {
     if (!CanPaste(&page))
         return false;
     CClipboard& clipboard = *Clipboard();
+    if (!CLinkLossQuestion::Agrees(clipboard, m_document))
+        return false;
     bool pasted = false;
     switch (clipboard.GetClipboardType()) {
     case CClipboard::Button:

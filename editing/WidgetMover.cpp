@@ -6,6 +6,7 @@
 #include "DocumentEdit.h"
 #include "FolderDevice.h"
 #include "FolderPage.h"
+#include "LinkLossQuestion.h"
 #include "Prompt.h"
 #include "SelectedWidgets.h"
 #include "UndoRedoElement.h"
@@ -177,15 +178,6 @@ bool CWidgetMover::HasRoom(const CFolderPage& target, std::size_t count) const {
     return false;
 }
 
-bool CWidgetMover::AgreesToLoseLinks(const CClipboard& clipboard, const CDocVorn& targetDocument,
-                                     bool altHeld) const {
-    if (&targetDocument == &m_source || altHeld || !clipboard.IsLinked())
-        return true;
-    return m_source.GetApp().GetPrompt().Ask(LinkQuestionText, LinkQuestionCaption,
-                                             CPrompt::Buttons::YesNo,
-                                             CPrompt::Icon::Question) == CPrompt::Answer::Yes;
-}
-
 bool CWidgetMover::DropOnPage(CDocVorn& targetDocument, CFolderPage& target, CPoint modelTopLeft,
                               bool copy, bool altHeld) {
     m_source.Trace("CWidgetMover::DropOnPage");
@@ -202,8 +194,9 @@ bool CWidgetMover::DropOnPage(CDocVorn& targetDocument, CFolderPage& target, CPo
         return false;
 
     CWidgetCarrier carrier(*clipboard);
-    bool agreed =
-        carrier.CopyIn(source, widgets) && AgreesToLoseLinks(*clipboard, targetDocument, altHeld);
+    // Alt drops into another configuration without asking about its links and jumps.
+    bool agreed = carrier.CopyIn(source, widgets) &&
+                  (altHeld || CLinkLossQuestion::Agrees(*clipboard, targetDocument));
     // A move takes the originals away: the links other buttons keep to them go too.
     agreed = agreed && (copy || CDocumentEdit(m_source).ConfirmRemoval(widgets));
     CWidgetCarrier::Copies copies;

@@ -7,7 +7,6 @@
 
 class CDocVorn;
 class CFolderPage;
-class CClipboard;
 class CWidget;
 class CWidgetFrame;
 
@@ -17,11 +16,6 @@ class CWidgetFrame;
 // what was moved or copied afterwards.
 class CWidgetMover {
 public:
-    static constexpr const char* LinkQuestionCaption = "Moving and Copying an Object";
-    static constexpr const char* LinkQuestionText =
-        "The object you want to move or copy contains one or more   \nlinks and jumps.  The "
-        "links and jumps will be removed when you   \nmove or copy the selected object to "
-        "another configuration file. \n\nDo you want to continue?";
     static constexpr const char* PageFullText =
         "Maximum Number of Widgets in a Page can only be 255";
 
@@ -69,9 +63,6 @@ private:
     bool IsDropAllowed(const CFolderPage& source, const std::vector<CWidget*>& widgets,
                        const CDocVorn& targetDocument, const CFolderPage& target, bool copy) const;
     bool HasRoom(const CFolderPage& target, std::size_t count) const;
-    // The cross-document question for copies that would lose their links and jumps.
-    bool AgreesToLoseLinks(const CClipboard& clipboard, const CDocVorn& targetDocument,
-                           bool altHeld) const;
     void RecordRemoval(CFolderPage& page, const std::vector<CWidget*>& widgets);
     static void RecordInsertion(CDocVorn& document, CFolderPage& page,
                                 const std::vector<CWidget*>& widgets,
