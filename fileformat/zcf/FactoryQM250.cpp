@@ -283,6 +283,9 @@ void CFactoryQM250::WriteModule(int position) {
         static const CActionSet none;
         const std::int32_t list = WriteActionList(device ? device->GetActionSet() : none);
         Ref(module, "ActionList", list);
+        // A device's special action is kept beside its actions, as a button's is.
+        if (device && device->GetGID() != -1)
+            GidLine(module, device->GetGID());
         if (device && device->GetFunctionID().GetFunctionId() != -1)
             FunctionLine(module, device->GetFunctionID().GetFunctionId());
     }

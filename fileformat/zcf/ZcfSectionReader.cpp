@@ -253,6 +253,9 @@ void CZcfSectionReader::ReadModuleChild(const pugi::xml_node& child,
     } else if (CZcfContext::Is(child, "UDP_FunctionID")) {
         if (const auto function = CZcfValues::ParseHex(text))
             device.SetFunctionID(CFunctionID(*function));
+    } else if (CZcfContext::Is(child, "GID")) {
+        if (const auto gid = CZcfValues::ParseHex(text))
+            device.SetGID(*gid);
     } else if (CZcfContext::Is(child, "FirstPage")) {
         device.SetFirstPageId(CZcfContext::Id(child).value_or(0));
     } else if (CZcfContext::Is(child, "Next")) {

@@ -113,8 +113,8 @@ TEST_F(RoundTrip, LinksCountTheSameAfterReading) {
     }
 }
 
-// A special action (a GID) takes the place of a button's or a key's actions on the remote, but
-// the actions stay theirs: a file keeps them, so that going back to the actions finds them.
+// A special action (a GID) takes the place of a button's, a key's or a device's actions, but
+// the actions stay theirs: a file keeps both, so that going back to the actions finds them.
 TEST_F(RoundTrip, ActionsBehindASpecialActionAreKept) {
     CDocVorn original(app);
     CModelBuilder build(original);
@@ -125,6 +125,8 @@ TEST_F(RoundTrip, ActionsBehindASpecialActionAreKept) {
     CHardkey* channel = tv->GetHardkey(5);
     channel->AddAction(CTestActions::IRCode(CActionIRCode::IRBasic, "Ch+"));
     channel->SetGID(0x405);
+    tv->AddAction(CTestActions::Delay(1.5f));
+    tv->SetGID(0x301);
     Save(original, "work1", "first.zcf");
 
     CDocVorn loaded(app);
@@ -133,6 +135,8 @@ TEST_F(RoundTrip, ActionsBehindASpecialActionAreKept) {
     ASSERT_TRUE(reader.LoadArchitecture(&loaded));
     CFolder* device = loaded.GetFolder(original.GetNrOfFolders() - 1);
     ASSERT_EQ(device->GetFolderName(), "TV");
+    EXPECT_EQ(dynamic_cast<CFolderDevice*>(device)->GetGID(), 0x301);
+    EXPECT_EQ(dynamic_cast<CFolderDevice*>(device)->GetNrOfActions(), 1);
     auto* button = dynamic_cast<CWidgetButton*>(
         dynamic_cast<CFolderPage*>(device->GetFolder(0))->GetWidget(0));
     ASSERT_NE(button, nullptr);
