@@ -45,6 +45,7 @@ CFrameVorn* CDocumentWindows::Show(std::unique_ptr<CDocVorn> document) {
         emit DocumentsChanged();
     });
     connect(shown, &CDocBase::CloseRequested, frame, &CFrameVorn::CloseWithoutAsking);
+    connect(shown, &CDocVorn::FileSaved, this, [this, shown] { emit DocumentSaved(shown); });
     connect(shown, &CDocBase::PropertiesTabRequested, this,
             &CDocumentWindows::PropertiesTabRequested);
     // Undo, redo and zoom change what the commands offer.
@@ -154,6 +155,7 @@ void CDocumentWindows::Forget(CFrameVorn* frame) {
             continue;
         if (m_app.GetSelection().GetDocument() == it->document.get())
             m_app.GetSelection().Clear();
+        emit DocumentClosed(it->document.get());
         m_closed.push_back(std::move(it->document));
         m_open.erase(it);
         QMetaObject::invokeMethod(

@@ -52,6 +52,10 @@ signals:
     void PropertiesRequested();
     // An undo step of a document asks for a tab of the properties sheet.
     void PropertiesTabRequested(int tab);
+    // A document was saved.
+    void DocumentSaved(const CDocVorn* document);
+    // The user closed a document's window (after its questions); it is about to go.
+    void DocumentClosed(const CDocVorn* document);
 
 private:
     struct Open {

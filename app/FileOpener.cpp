@@ -54,6 +54,13 @@ bool CFileOpener::OpenPath(const std::string& path, Origin origin) {
     return false;
 }
 
+bool CFileOpener::OpenRecovered(const std::string& copyPath, const std::string& original) {
+    if (!m_frame.IsAdvancedMode() && COpenCheck::WasSavedInAdvancedMode(copyPath) &&
+        !AskMode(copyPath))
+        return false;
+    return OpenFile(copyPath, Origin::Recovery, original);
+}
+
 // The file is open already: from the recent-file list it only comes to the front; otherwise
 // the user may go back to the saved file.
 bool CFileOpener::AskRevert(CDocVorn& open, const std::string& path, Origin origin) {
@@ -124,6 +131,12 @@ bool CFileOpener::OpenFile(const std::string& path, Origin origin, const std::st
         document->SetFileName(displayName);
         // Its first save asks where, so no file beside the CCF file is replaced unasked.
         document->SetNewDocument(true);
+        document->SetModified(true);
+    } else if (origin == Origin::Recovery) {
+        // The changes the copy holds were never saved; the recovered flag makes the first
+        // save ask, proposing the configuration's own name.
+        if (!displayName.empty())
+            document->SetFileName(displayName);
         document->SetModified(true);
     } else {
         m_frame.AddToRecentFileList(path);

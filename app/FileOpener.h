@@ -33,8 +33,11 @@ public:
 
     // Opens a path with the questions a path may need first.
     bool OpenPath(const std::string& path, Origin origin);
+    // Opens a recovery copy as the modified configuration it was made from (original: that
+    // configuration's file name); its first save asks where.
+    bool OpenRecovered(const std::string& copyPath, const std::string& original);
     // Opens a file: the type header check, then the load behind the progress dialog.
-    // displayName: the name an imported or uploaded configuration takes.
+    // displayName: the name an imported, uploaded or recovered configuration takes.
     bool OpenFile(const std::string& path, Origin origin, const std::string& displayName = {});
 
 private:

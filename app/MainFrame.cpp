@@ -49,6 +49,7 @@
 #include "ZazadaZudiApp.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -64,6 +65,8 @@ namespace {
 constexpr const char* ToolbarStateSetting = "ToolbarState";
 constexpr const char* AdvancedModeSetting = "Advanced Mode";
 constexpr const char* GridBorderOpenSetting = "GridBorder open on start";
+// How often a file request that waits for a dialog to close looks again.
+constexpr int RequestRetryMs = 100;
 
 } // namespace
 
@@ -91,6 +94,9 @@ CMainFrame::CMainFrame(CZazadaZudiApp& app)
         });
     }
     ConnectCommands();
+    m_requestRetry.setSingleShot(true);
+    m_requestRetry.setInterval(RequestRetryMs);
+    connect(&m_requestRetry, &QTimer::timeout, this, &CMainFrame::OpenRequestedFiles);
     connect(m_documents.get(), &CDocumentWindows::DocumentsChanged, this, [this] {
         UpdateCommands();
         UpdateTitle();
@@ -547,18 +553,41 @@ void CMainFrame::OnFileAdvancedMode() {
     UpdateCommands();
 }
 
-bool CMainFrame::OpenRecovered(const std::string& path) {
+bool CMainFrame::OpenRecovered(const std::string& copyPath, const std::string& original) {
     m_showWelcome = false;
-    return m_opener->OpenPath(path, CFileOpener::Origin::Recovery);
+    return m_opener->OpenRecovered(copyPath, original);
 }
 
 void CMainFrame::OnFileRequested(const QString& file) {
+    m_fileRequests.append(file);
+    OpenRequestedFiles();
+}
+
+// A request waits while a question, a dialog or the progress of a long job is open: opening a
+// file then would ask and load inside that dialog's event loop, under the code that waits for
+// it. Requests that come while one is being opened follow it in order.
+void CMainFrame::OpenRequestedFiles() {
+    if (m_openingRequests)
+        return;
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+        m_requestRetry.start();
+        return;
+    }
+    m_openingRequests = true;
+    while (!m_fileRequests.isEmpty()) {
+        const QString file = m_fileRequests.takeFirst();
+        ComeToFront();
+        if (!file.isEmpty())
+            m_opener->OpenPath(file.toStdString(), CFileOpener::Origin::Command);
+    }
+    m_openingRequests = false;
+}
+
+void CMainFrame::ComeToFront() {
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     show();
     raise();
     activateWindow();
-    if (!file.isEmpty())
-        m_opener->OpenPath(file.toStdString(), CFileOpener::Origin::Command);
 }
 
 void CMainFrame::OnShowWelcome() {

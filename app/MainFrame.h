@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
+#include <QTimer>
 #include <memory>
 #include <string>
 
@@ -51,8 +53,8 @@ public:
     bool IsAdvancedMode() const;
     void SetAdvancedMode(bool advanced);
 
-    // Opens the recovery copy as a recovered configuration; true when it opened.
-    bool OpenRecovered(const std::string& path);
+    // Opens a recovery copy as the configuration it was made from; true when it opened.
+    bool OpenRecovered(const std::string& copyPath, const std::string& original);
     // The recent-file list ("Recent File List", four entries).
     void AddToRecentFileList(const std::string& path);
     void RemoveFromRecentFileList(const std::string& path);
@@ -96,6 +98,8 @@ private:
     void UpdateRecentFiles();
     void FillWindowMenu();
     void RunWelcomeDialog();
+    void OpenRequestedFiles();
+    void ComeToFront();
     void BroadcastHint(int hint);
     void ToggleSetting(const char* setting, int hint);
     void RestoreLayout();
@@ -119,4 +123,8 @@ private:
     CGalleryWindow* m_gallery = nullptr;
     std::unique_ptr<CActionDialogsVorn> m_actionDialogs;
     bool m_showWelcome = true;
+    // Files later starts asked for, opened once no dialog is open.
+    QStringList m_fileRequests;
+    QTimer m_requestRetry;
+    bool m_openingRequests = false;
 };

@@ -12,6 +12,8 @@ constexpr const char* InstanceName = "HalvexTessaro_ZIR_Instance";
 constexpr const char* Accepted = "ok\n";
 // A path longer than this is not a path a later start sends.
 constexpr qint64 MaxRequestBytes = 64 * 1024;
+// How long Listen waits to learn whether an editor answers on a socket it cannot take.
+constexpr int ProbeMs = 1000;
 
 } // namespace
 
@@ -28,43 +30,70 @@ QString CSingleInstance::ServerName() {
         .arg(QString::fromLatin1(hash.left(12)));
 }
 
-bool CSingleInstance::HandOver(const QString& file, int timeoutMs) {
+CSingleInstance::HandOverResult CSingleInstance::HandOver(const QString& file, int connectMs,
+                                                          int answerMs) {
     QLocalSocket socket;
     socket.connectToServer(ServerName());
-    if (!socket.waitForConnected(timeoutMs))
-        return false;
+    if (!socket.waitForConnected(connectMs))
+        return HandOverResult::NoEditor;
     socket.write(file.toUtf8() + '\n');
-    if (!socket.waitForBytesWritten(timeoutMs))
-        return false;
+    if (!socket.waitForBytesWritten(answerMs))
+        return HandOverResult::NoAnswer;
     while (!socket.canReadLine()) {
-        if (!socket.waitForReadyRead(timeoutMs))
-            return false;
+        if (!socket.waitForReadyRead(answerMs))
+            return HandOverResult::NoAnswer;
     }
-    return socket.readLine() == Accepted;
+    return socket.readLine() == Accepted ? HandOverResult::Accepted : HandOverResult::NoAnswer;
 }
 
 bool CSingleInstance::Listen() {
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     if (m_server.listen(ServerName()))
         return true;
+    // Another start took the socket a moment ago: that one is the editor.
+    QLocalSocket probe;
+    probe.connectToServer(ServerName());
+    if (probe.waitForConnected(ProbeMs))
+        return false;
     // A socket left by an editor that was killed: no one answers on it any more.
     QLocalServer::removeServer(ServerName());
     return m_server.listen(ServerName());
 }
 
+void CSingleInstance::StartDelivering() {
+    m_delivering = true;
+    QMetaObject::invokeMethod(this, &CSingleInstance::Deliver, Qt::QueuedConnection);
+}
+
 void CSingleInstance::OnConnection() {
     while (QLocalSocket* socket = m_server.nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine()) {
-                if (socket->bytesAvailable() > MaxRequestBytes)
-                    socket->abort();
-                return;
-            }
-            const QString file = QString::fromUtf8(socket->readLine()).chopped(1);
-            socket->write(Accepted);
-            socket->flush();
-            emit FileRequested(file);
-        });
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { OnReadyRead(socket); });
+        // Bytes that came with the connection raise no further readyRead.
+        if (socket->bytesAvailable() > 0)
+            OnReadyRead(socket);
     }
+}
+
+// Answers at once and keeps the request: nothing here runs an event loop, so the socket is
+// alive throughout; the request is told from the event loop later.
+void CSingleInstance::OnReadyRead(QLocalSocket* socket) {
+    if (!socket->canReadLine()) {
+        if (socket->bytesAvailable() > MaxRequestBytes)
+            socket->abort();
+        return;
+    }
+    const QString file = QString::fromUtf8(socket->readLine()).chopped(1);
+    socket->write(Accepted);
+    socket->flush();
+    // The asking start closes its end once it has read the answer.
+    socket->disconnectFromServer();
+    m_requests.append(file);
+    if (m_delivering)
+        QMetaObject::invokeMethod(this, &CSingleInstance::Deliver, Qt::QueuedConnection);
+}
+
+void CSingleInstance::Deliver() {
+    while (m_delivering && !m_requests.isEmpty())
+        emit FileRequested(m_requests.takeFirst());
 }

@@ -1,25 +1,30 @@
 #include "ZazadaZudiApp.h"
 
 #include "AppPaths.h"
-#include "FactoryGallery.h"
-#include "GalleryWindow.h"
 #include "DataSourceSetup.h"
 #include "DocVorn.h"
+#include "DocumentWindows.h"
+#include "FactoryGallery.h"
+#include "GalleryWindow.h"
 #include "MainFrame.h"
 #include "Prompt.h"
+#include "RecoveryCopies.h"
+#include "RecoveryKeeper.h"
 #include "SystemPageLoader.h"
 #include "TraceLogStart.h"
 #include "Version.h"
 #include "WorkerThread.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QTimer>
 #include <clocale>
 
 namespace {
 
+// How often a start tries to hand over or listen before it runs on its own.
+constexpr int ClaimAttempts = 3;
 // How long the exit waits for a job a cancel abandoned.
 constexpr std::chrono::seconds WorkerGrace{10};
 
@@ -35,6 +40,7 @@ CZazadaZudiApp::CZazadaZudiApp(CPrompt& prompt, const std::string& settingsVersi
 }
 
 CZazadaZudiApp::~CZazadaZudiApp() {
+    m_recovery.reset();
     m_mainFrame.reset();
     CWorkerThread::WaitForAllWorkers(WorkerGrace);
     m_context.SetTemplateDocument(nullptr);
@@ -49,9 +55,13 @@ void CZazadaZudiApp::Trace(const char* operation, int level) {
 CZazadaZudiApp::Start CZazadaZudiApp::InitInstance(const QStringList& arguments) {
     if (arguments.size() > 1)
         m_commandLineFile = QFileInfo(arguments[1]).absoluteFilePath().toStdString();
-    // One editor per user: a later start hands its file over and ends.
-    if (CSingleInstance::HandOver(QString::fromStdString(m_commandLineFile)))
-        return Start::HandedOver;
+    if (const Start claimed = ClaimInstance(); claimed != Start::Running)
+        return claimed;
+    // From here on a termination signal ends the editor through its event loop.
+    connect(&m_signals, &CTerminationSignals::Received, this, &CZazadaZudiApp::OnTerminationSignal,
+            Qt::UniqueConnection);
+    if (!m_signals.Install())
+        m_log.WriteError("CZazadaZudiApp::InitInstance, no handler for SIGTERM and SIGHUP");
     if (!OpenSettings())
         return Start::Failed;
     CTraceLogStart::Open(m_log, ProgramName, m_registry);
@@ -70,11 +80,35 @@ CZazadaZudiApp::Start CZazadaZudiApp::InitInstance(const QStringList& arguments)
     if (!LoadSystemPage())
         return Start::Failed;
     OpenGallery();
-    m_instance.Listen();
     connect(&m_instance, &CSingleInstance::FileRequested, m_mainFrame.get(),
             &CMainFrame::OnFileRequested);
+    StartRecovery();
     m_mainFrame->showMaximized();
     QTimer::singleShot(0, m_mainFrame.get(), &CMainFrame::OnShowWelcome);
+    // Files later starts handed over meanwhile open after the welcome step.
+    m_instance.StartDelivering();
+    return Start::Running;
+}
+
+// One editor per user: a later start hands its file over and ends. The first listens before
+// its slow steps, so that a start meanwhile waits for it; of two starts at the same moment
+// the one that lost the socket hands over to the other.
+CZazadaZudiApp::Start CZazadaZudiApp::ClaimInstance() {
+    const QString file = QString::fromStdString(m_commandLineFile);
+    for (int attempt = 0; attempt < ClaimAttempts; ++attempt) {
+        switch (CSingleInstance::HandOver(file)) {
+        case CSingleInstance::HandOverResult::Accepted:
+            return Start::HandedOver;
+        case CSingleInstance::HandOverResult::NoAnswer:
+            m_prompt.Ask(NoAnswerText, "", CPrompt::Buttons::Ok, CPrompt::Icon::Stop);
+            return Start::Failed;
+        case CSingleInstance::HandOverResult::NoEditor:
+            break;
+        }
+        if (m_instance.Listen())
+            return Start::Running;
+    }
+    // No socket to be had: this editor runs on its own.
     return Start::Running;
 }
 
@@ -106,34 +140,62 @@ bool CZazadaZudiApp::LoadSystemPage() {
     return false;
 }
 
+std::string CZazadaZudiApp::RecoveryQuestion(const std::string& original) {
+    return "A temporary version of the configuration file \"" + original +
+           "\" was stored.\n\nDo you want to recover this configuration file?";
+}
+
+// Each copy in turn: Yes opens it, No throws it away, Cancel keeps it and the ones not asked
+// yet for the next start. A copy that fails to open stays until the exit.
 bool CZazadaZudiApp::OpenRecoveryFile() {
     Trace("CZazadaZudiApp::OpenRecoveryFile");
-    const QString folder = QString::fromStdString(CAppPaths::Folder("RECOVERY"));
-    QDirIterator files(folder, {"*.zcf"}, QDir::Files);
-    if (!files.hasNext())
-        return false;
-    const std::string path = files.next().toStdString();
-    const CPrompt::Answer answer =
-        m_prompt.Ask(RecoveryText, "", CPrompt::Buttons::YesNoCancel, CPrompt::Icon::Warning);
-    if (answer == CPrompt::Answer::Cancel) {
-        m_keepRecovery = true;
-        return false;
+    bool opened = false;
+    for (const CRecoveryCopies::Copy& copy : CRecoveryCopies::List()) {
+        const CPrompt::Answer answer =
+            m_prompt.Ask(RecoveryQuestion(copy.original), "", CPrompt::Buttons::YesNoCancel,
+                         CPrompt::Icon::Warning);
+        if (answer == CPrompt::Answer::Cancel) {
+            m_keepRecovery = true;
+            break;
+        }
+        if (answer == CPrompt::Answer::Yes) {
+            if (!m_mainFrame || !m_mainFrame->OpenRecovered(copy.path, copy.original))
+                continue;
+            opened = true;
+        }
+        CRecoveryCopies::Discard(copy);
     }
-    if (answer == CPrompt::Answer::No) {
-        CAppPaths::CleanUpDir(folder.toStdString());
-        return false;
-    }
-    if (!m_mainFrame || !m_mainFrame->OpenRecovered(path))
-        return false;
-    CAppPaths::CleanUpDir(folder.toStdString());
-    return true;
+    return opened;
+}
+
+// The copies are written every few minutes, and when the session ends or the editor is told
+// to end.
+void CZazadaZudiApp::StartRecovery() {
+    CDocumentWindows& documents = m_mainFrame->GetDocuments();
+    m_recovery = std::make_unique<CRecoveryKeeper>(documents, m_registry);
+    connect(&documents, &CDocumentWindows::DocumentSaved, m_recovery.get(),
+            [this](const CDocVorn* document) { m_recovery->Forget(*document); });
+    connect(&documents, &CDocumentWindows::DocumentClosed, m_recovery.get(),
+            [this](const CDocVorn* document) { m_recovery->Forget(*document); });
+}
+
+int CZazadaZudiApp::WriteRecoveryCopies() {
+    return m_recovery ? m_recovery->WriteAll() : 0;
+}
+
+// The copies survive the exit; every event loop, a question's too, ends.
+void CZazadaZudiApp::OnTerminationSignal(int signal) {
+    m_log.Write(0, "CZazadaZudiApp::OnTerminationSignal, signal " + std::to_string(signal));
+    WriteRecoveryCopies();
+    m_keepRecovery = true;
+    QCoreApplication::exit(0);
 }
 
 CFactoryGallery& CZazadaZudiApp::GetGallery() {
     if (!m_gallery)
-        m_gallery = std::make_unique<CFactoryGallery>(
-            m_databaseGallery, m_prompt, &m_log, CAppPaths::Folder("Gallery/Bitmaps"),
-            CAppPaths::Folder("Import"));
+        m_gallery = std::make_unique<CFactoryGallery>(m_databaseGallery, m_prompt, &m_log,
+                                                      CAppPaths::Folder("Gallery/Bitmaps"),
+                                                      CAppPaths::Folder("Import"));
     return *m_gallery;
 }
 

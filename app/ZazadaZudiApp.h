@@ -7,6 +7,7 @@
 #include "ProgressDocumentIO.h"
 #include "Registry.h"
 #include "SingleInstance.h"
+#include "TerminationSignals.h"
 #include "TraceLog.h"
 #include "Version.h"
 
@@ -19,6 +20,7 @@ class CDocVorn;
 class CFactoryGallery;
 class CMainFrame;
 class CPrompt;
+class CRecoveryKeeper;
 
 // The editor as a whole: it decides whether this process may run (one editor per user),
 // opens the settings and the trace log, fixes the application folder, loads the hidden system
@@ -35,9 +37,11 @@ public:
     static constexpr const char* TemplateText =
         "Could not load the system page template \"SystemPage.cfg\".\nThe application is not "
         "installed properly!\nPlease re-install the application.";
-    static constexpr const char* RecoveryText =
-        "A temporarily version of the configuration file was stored.\n\nDo you want to "
-        "recover this configuration file?";
+    // The recovery question for the copy of the configuration with this file name.
+    static std::string RecoveryQuestion(const std::string& original);
+    static constexpr const char* NoAnswerText =
+        "Halvex Tessaro is running already but does not answer.\nEnd it or wait until it "
+        "answers, then try again.";
     static constexpr const char* FilterText =
         "Halvex Tessaro (ZT4700) Configuration Files (*.zcf)|*.zcf|";
     static constexpr const char* Extension = "ZCF";
@@ -62,8 +66,11 @@ public:
     // Ends the emulator and empties the scratch folders (the recovery folder unless kept).
     void ExitInstance();
 
-    // Offers the recovery copy left by an interrupted run; true when it was opened.
+    // Offers each recovery copy an interrupted run left, by its configuration's name; true
+    // when one was opened.
     bool OpenRecoveryFile();
+    // Writes the recovery copies of the modified configurations; the number written.
+    int WriteRecoveryCopies();
 
     CAppContext& GetContext() { return m_context; }
     CPrompt& GetPrompt() { return m_prompt; }
@@ -86,12 +93,16 @@ public:
     bool GetKeepRecovery() const { return m_keepRecovery; }
 
 private:
+    Start ClaimInstance();
     bool OpenSettings();
     bool FixApplicationPath();
     bool LoadSystemPage();
     // Opens the gallery when its data source is set up and offers its default button.
     void OpenGallery();
     void Trace(const char* operation, int level = 40);
+    // SIGTERM or SIGHUP: the unsaved work is kept as recovery copies and the editor ends.
+    void OnTerminationSignal(int signal);
+    void StartRecovery();
 
     CPrompt& m_prompt;
     std::string m_settingsVersion;
@@ -108,6 +119,8 @@ private:
     std::unique_ptr<CFactoryGallery> m_gallery;
     std::unique_ptr<CDocVorn> m_template;
     std::unique_ptr<CMainFrame> m_mainFrame;
+    std::unique_ptr<CRecoveryKeeper> m_recovery;
+    CTerminationSignals m_signals;
     std::string m_commandLineFile;
     bool m_keepRecovery = false;
 };

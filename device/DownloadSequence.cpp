@@ -57,7 +57,6 @@ bool CDownloadSequence::WriteDocument() {
         // The copy offered at the next start if this run does not end normally; a download
         // goes on without it, and a cancelled one needs none.
         if (written && !m_state.IsCancelled()) {
-            CWorkFolderCleaner::Empty("RECOVERY");
             if (!m_document->CreateRecoveryFile(folder) && m_log)
                 m_log->WriteError("CDocVorn::StartDownload, recovery copy not written");
         }

@@ -143,7 +143,6 @@ bool CProgressThread::VornSimulate() {
             return false;
         if (State().IsCancelled())
             return false;
-        CWorkFolderCleaner::Empty("RECOVERY");
         if (!m_document->CreateRecoveryFile(CAppPaths::Folder("SIMULATOR")) && m_log)
             m_log->WriteError("CProgressThread::VornSimulate, recovery copy not written");
     }

@@ -1,13 +1,12 @@
 #include "DocFileCommands.h"
 
 #include "AppContext.h"
-#include "AppPaths.h"
 #include "DocVorn.h"
 #include "DocumentIO.h"
 #include "Prompt.h"
+#include "RecoveryCopies.h"
 #include "Registry.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <cctype>
@@ -79,6 +78,13 @@ bool CDocFileCommands::SaveFile(bool bSaveAs) {
     }
     if (!SaveTo(path))
         return false;
+    // Only a save that succeeded decides where the next one starts and what the file is: a
+    // folder no file can be written to (or a pseudo file system) is not offered again.
+    if (mustAsk) {
+        SaveSetting(m_document.GetProductRecord().saveFolderSetting, FolderOf(path));
+        m_document.SetRecovered(false);
+        m_document.SetReadOnlyOrigin(false);
+    }
     m_document.SetFileName(path);
     m_document.SetModified(false);
     m_document.SetNewDocument(false);
@@ -99,12 +105,9 @@ std::optional<std::string> CDocFileCommands::AskSaveName() {
     std::optional<std::string> chosen = app.GetPrompt().AskSaveFile(dialog);
     if (!chosen || chosen->empty())
         return std::nullopt;
-    m_document.SetRecovered(false);
-    m_document.SetReadOnlyOrigin(false);
     std::string path = *chosen;
     if (!EndsWithNoCase(path, ".zcf"))
         path += ".zcf";
-    SaveSetting(record->saveFolderSetting, FolderOf(path));
     if (path.find('>') != std::string::npos) {
         app.GetPrompt().Ask(path + "\nThe above file name is invalid.", "Save As",
                             CPrompt::Buttons::Ok, CPrompt::Icon::Warning);
@@ -124,10 +127,7 @@ bool CDocFileCommands::SaveTo(const std::string& path) {
 
 bool CDocFileCommands::CreateRecoveryFile(const std::string& folder) {
     m_document.Trace("CDocVorn::CreateRecoveryFile");
-    const std::string recovery = CAppPaths::Folder("RECOVERY");
-    if (!QDir().mkpath(QString::fromStdString(recovery)))
-        return false;
-    return m_document.GetApp().GetDocumentIO().Pack(m_document, folder, recovery + "/recovery.zcf");
+    return CRecoveryCopies::Pack(m_document, m_document.GetApp().GetDocumentIO(), folder);
 }
 
 bool CDocFileCommands::CheckMergeFile(const std::string& path) {

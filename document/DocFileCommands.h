@@ -20,7 +20,7 @@ public:
     // Saves under a name the user chooses, modified or not.
     bool OnFileSaveas();
     bool SaveFile(bool bSaveAs);
-    // Packs a folder the configuration was written into as "RECOVERY/recovery.zcf".
+    // Packs a folder the configuration was written into as its recovery copy.
     bool CreateRecoveryFile(const std::string& folder);
     // Asks for a configuration file and merges its devices into this one.
     bool OnFileMerge();

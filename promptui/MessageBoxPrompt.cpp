@@ -1,7 +1,10 @@
 #include "MessageBoxPrompt.h"
 
+#include "PlainFileIconProvider.h"
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -127,8 +130,14 @@ QString CMessageBoxPrompt::ToDialogFilter(const std::string& filter) {
 
 std::optional<std::string> CMessageBoxPrompt::AskFileHere(const FileDialog& request, bool save) {
     QWidget* parent = m_window ? m_window.data() : QApplication::activeWindow();
-    QFileDialog dialog(parent, QString::fromStdString(request.title),
-                       QString::fromStdString(request.startFolder), ToDialogFilter(request.filter));
+    // Outlives the dialog, whose file system model asks it until the end. The dialog opens on
+    // an ordinary folder and goes to the start folder once the provider is in place.
+    CPlainFileIconProvider icons;
+    QFileDialog dialog(parent, QString::fromStdString(request.title), QDir::homePath(),
+                       ToDialogFilter(request.filter));
+    dialog.setIconProvider(&icons);
+    if (!request.startFolder.empty())
+        dialog.setDirectory(QString::fromStdString(request.startFolder));
     dialog.setObjectName(save ? "promptSaveFileDialog" : "promptOpenFileDialog");
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

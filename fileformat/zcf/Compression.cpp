@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 #include <zip.h>
@@ -22,7 +23,24 @@ struct ZipCloser {
 };
 using ZipHandle = std::unique_ptr<zip_t, ZipCloser>;
 
+// The archive library's error for a file that is not read, or 0 to read it. Only a regular
+// file with content is read: a named pipe, a device or a pseudo file (those of /proc tell no
+// size) could keep the reader waiting for good.
+int RefusalOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return 0; // the archive library tells why
+    if (!S_ISREG(info.st_mode))
+        return ZIP_ER_OPEN;
+    return info.st_size > 0 ? 0 : ZIP_ER_NOZIP;
+}
+
 ZipHandle OpenForReading(const std::string& path, int* errorCode = nullptr) {
+    if (const int refusal = RefusalOf(path); refusal != 0) {
+        if (errorCode)
+            *errorCode = refusal;
+        return nullptr;
+    }
     int error = 0;
     ZipHandle archive(zip_open(path.c_str(), ZIP_RDONLY, &error));
     if (errorCode)
@@ -38,7 +56,7 @@ std::string OpenFailure(const std::string& path, int errorCode) {
     std::string text = zip_error_strerror(&error);
     zip_error_fini(&error);
     QFile file(QString::fromStdString(path));
-    if (errorCode == ZIP_ER_NOZIP && file.open(QIODevice::ReadOnly) &&
+    if (errorCode == ZIP_ER_NOZIP && RefusalOf(path) == 0 && file.open(QIODevice::ReadOnly) &&
         file.read(4) == QByteArray("PK\x03\x04", 4))
         return "a truncated ZIP archive (its directory is missing)";
     return "not a readable ZIP archive (" + text + ")";

@@ -4,6 +4,7 @@
 #include "DocVorn.h"
 #include "MainFrame.h"
 #include "MainStatusBar.h"
+#include "SingleInstance.h"
 #include "TemporaryConfigHome.h"
 #include "ZcfDocumentIO.h"
 
@@ -40,7 +41,7 @@ void CEditorFixture::TearDown() {
 CZazadaZudiApp::Start CEditorFixture::StartEditor(const QStringList& arguments) {
     if (installSettings)
         registry->Install();
-    app = std::make_unique<CZazadaZudiApp>(prompt, settingsVersion);
+    app = std::make_unique<CZazadaZudiApp>(appPrompt ? *appPrompt : prompt, settingsVersion);
     const CZazadaZudiApp::Start start = app->InitInstance(QStringList{"tessaro"} + arguments);
     // The welcome step is posted to run once the window shows.
     QCoreApplication::processEvents();
@@ -76,6 +77,16 @@ std::vector<std::string> CEditorFixture::Messages() const {
     for (const CScriptedPrompt::Shown& shown : prompt.GetShown())
         texts.push_back(shown.text);
     return texts;
+}
+
+bool CEditorFixture::WaitUntilAnswering(QProcess& editor) {
+    for (int i = 0; i < 200 && editor.state() == QProcess::Running; ++i) {
+        QTest::qWait(50);
+        if (CSingleInstance::HandOver(QString(), 200, 200) ==
+            CSingleInstance::HandOverResult::Accepted)
+            return true;
+    }
+    return false;
 }
 
 QString CEditorFixture::Status() const {

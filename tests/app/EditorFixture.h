@@ -3,6 +3,7 @@
 #include "ScriptedPrompt.h"
 #include "ZazadaZudiApp.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -30,10 +31,15 @@ protected:
     std::vector<std::string> Messages() const;
     // The status bar's message.
     QString Status() const;
+    // Waits until an editor started as its own process answers a later start (its window is
+    // up and its event loop runs); false when it ended or never answered.
+    static bool WaitUntilAnswering(QProcess& editor);
 
     QTemporaryDir home;
     std::string settingsVersion;
     CScriptedPrompt prompt;
+    // The prompt the editor asks through, when not the scripted one above.
+    CPrompt* appPrompt = nullptr;
     std::unique_ptr<CRegistry> registry;
     std::unique_ptr<CZazadaZudiApp> app;
     bool installSettings = true;

@@ -97,7 +97,9 @@ TEST_F(EditorStartTest, TheRecoveryCopyIsOfferedWithItsThreeAnswers) {
         prompt.Reply(c.answer);
         ASSERT_EQ(StartEditor(), CZazadaZudiApp::Start::Running);
         ASSERT_FALSE(prompt.GetShown().empty());
-        EXPECT_EQ(prompt.GetShown()[0].text, CZazadaZudiApp::RecoveryText);
+        // A copy an older editor left names no configuration: it is offered by its own path.
+        EXPECT_EQ(prompt.GetShown()[0].text,
+                  CZazadaZudiApp::RecoveryQuestion((recovery + "/recovery.zcf").toStdString()));
         EXPECT_EQ(prompt.GetShown()[0].buttons, CPrompt::Buttons::YesNoCancel);
         ASSERT_EQ(Frame().GetDocuments().GetCount(), c.documents);
         if (c.documents == 1) {
@@ -323,12 +325,7 @@ TEST_F(EditorStartTest, ACorruptSettingsFileNeverStopsTheStart) {
     editor.setProgram(TESSARO_EDITOR_PROGRAM);
     editor.start();
     ASSERT_TRUE(editor.waitForStarted());
-    bool answered = false;
-    for (int i = 0; i < 200 && !answered && editor.state() == QProcess::Running; ++i) {
-        QTest::qWait(50);
-        answered = CSingleInstance::HandOver(QString(), 200);
-    }
-    EXPECT_TRUE(answered) << editor.readAllStandardError().toStdString();
+    EXPECT_TRUE(WaitUntilAnswering(editor)) << editor.readAllStandardError().toStdString();
     editor.terminate();
     editor.waitForFinished(5000);
 }

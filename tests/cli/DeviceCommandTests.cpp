@@ -1,6 +1,7 @@
 #include "CliFixture.h"
 #include "CommunicatorVorn.h"
 #include "DownloadSequence.h"
+#include "RecoveryCopies.h"
 #include "RevertSequence.h"
 #include "VirtualRemoteProcess.h"
 
@@ -83,7 +84,7 @@ TEST_F(DeviceCommands, DownloadWritesTheRecoveryCopy) {
     qputenv("TESSARO_HOME", dir.filePath("home").toLocal8Bit());
     const CCliResult download = Download(file);
     ASSERT_EQ(download.exitCode, 0) << download.err;
-    const std::string recovery = dir.filePath("home/RECOVERY/recovery.zcf").toStdString();
+    const std::string recovery = CRecoveryCopies::PathFor(file);
     ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(recovery)));
     EXPECT_TRUE(DumpObject(recovery) == DumpObject(file));
 }

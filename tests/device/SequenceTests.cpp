@@ -6,6 +6,7 @@
 #include "Factory.h"
 #include "FactoryVorn.h"
 #include "JobState.h"
+#include "RecoveryCopies.h"
 #include "RevertSequence.h"
 #include "Translator.h"
 #include "UploadSequence.h"
@@ -75,9 +76,10 @@ TEST_F(Sequence, DownloadWritesTranslatesSendsAndSetsTheClock) {
     ASSERT_EQ(Texts(), std::vector<std::string>{Success});
     EXPECT_EQ(prompt.GetShown()[0].icon, CPrompt::Icon::Information);
     EXPECT_EQ(state.GetProgressText(), "Downloading configuration...");
-    // The recovery copy replaces what the folder held; the work folder ends empty.
-    EXPECT_EQ(Entries("RECOVERY"), QStringList{"recovery.zcf"});
-    EXPECT_EQ(CFactory::GetDocumentType(Home("RECOVERY/recovery.zcf")), 9);
+    // The configuration's own recovery copy; other configurations' copies stay. The work
+    // folder ends empty.
+    EXPECT_EQ(CFactory::GetDocumentType(CRecoveryCopies::PathFor(document.GetFileName())), 9);
+    EXPECT_TRUE(Exists("RECOVERY/old.zcf"));
     EXPECT_TRUE(Entries("DATA").isEmpty());
     EXPECT_EQ(remote.GetConnectedOEM(), "45323");
     EXPECT_EQ(remote.GetConnectedPID(), "ZT4700");
@@ -100,7 +102,8 @@ TEST_F(Sequence, DownloadToNoRemoteStopsBeforeTranslating) {
     EXPECT_EQ(link.DownloadedPath(), "");
     EXPECT_TRUE(Entries("DATA").isEmpty());
     // The recovery copy was written before the remote was asked.
-    EXPECT_TRUE(Exists("RECOVERY/recovery.zcf"));
+    EXPECT_TRUE(
+        QFile::exists(QString::fromStdString(CRecoveryCopies::PathFor(document.GetFileName()))));
 }
 
 // Faults of the transfer and of the clock, with every message they show in order.

@@ -5,6 +5,7 @@
 #include "DocVorn.h"
 #include "Factory.h"
 #include "FactoryVorn.h"
+#include "RecoveryCopies.h"
 #include "ScriptedPrompt.h"
 #include "ZcfDocumentIO.h"
 
@@ -121,7 +122,7 @@ TEST_F(FileCommands, RecoveryFilePacksAFolderWithTheTypeHeader) {
     CFactoryVorn factory;
     ASSERT_TRUE(factory.SaveArchitecture(&document, 0, "", true)); // into SIMULATOR
     ASSERT_TRUE(document.CreateRecoveryFile(Path("SIMULATOR")));
-    EXPECT_EQ(CCompression::GetGlobalComment(Path("RECOVERY/recovery.zcf")),
+    EXPECT_EQ(CCompression::GetGlobalComment(CRecoveryCopies::PathFor(document.GetFileName())),
               "Type:009\nVersion:001.000\n");
 }
 
