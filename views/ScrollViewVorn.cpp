@@ -1,6 +1,7 @@
 #include "ScrollViewVorn.h"
 
 #include "AppContext.h"
+#include "ArrowKeyMove.h"
 #include "CanvasDragData.h"
 #include "CanvasHintFollower.h"
 #include "CanvasZoom.h"
@@ -20,6 +21,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -294,21 +297,25 @@ bool CScrollViewVorn::MoveSelection(int dx, int dy) {
 }
 
 void CScrollViewVorn::keyPressEvent(QKeyEvent* event) {
-    const bool shift = event->modifiers() & Qt::ShiftModifier;
-    const CPoint step = shift ? GridStep() : CPoint{1, 1};
+    using Arrow = CArrowKeyMove::Arrow;
+    static const std::map<int, Arrow> arrows = {{Qt::Key_Left, Arrow::Left},
+                                                {Qt::Key_Right, Arrow::Right},
+                                                {Qt::Key_Up, Arrow::Up},
+                                                {Qt::Key_Down, Arrow::Down}};
+    if (const auto arrow = arrows.find(event->key()); arrow != arrows.end()) {
+        // A key that belongs to a command is no move, also while the command is disabled.
+        const std::optional<CPoint> offset =
+            CArrowKeyMove::Offset(arrow->second, event->modifiers() & Qt::ShiftModifier,
+                                  event->modifiers() & Qt::ControlModifier, GridStep());
+        if (!offset) {
+            event->ignore();
+            return;
+        }
+        MoveSelection(offset->x, offset->y);
+        event->accept();
+        return;
+    }
     switch (event->key()) {
-    case Qt::Key_Left:
-        MoveSelection(-step.x, 0);
-        break;
-    case Qt::Key_Right:
-        MoveSelection(step.x, 0);
-        break;
-    case Qt::Key_Up:
-        MoveSelection(0, -step.y);
-        break;
-    case Qt::Key_Down:
-        MoveSelection(0, step.y);
-        break;
     case Qt::Key_Escape:
         if (m_resize.IsActive())
             m_resize.Cancel();

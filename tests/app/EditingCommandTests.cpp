@@ -11,6 +11,7 @@
 #include "UndoRedo.h"
 #include "ViewPage.h"
 #include "ViewWidget.h"
+#include "Widget.h"
 #include "ZcfDocumentIO.h"
 
 #include <QAction>
@@ -100,6 +101,43 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"HideDevice", [](EditingCommands& t) { t.ClickTreeItem("TV"); }, "hideShowDevice"},
         EditCase{"DeleteDevice", [](EditingCommands& t) { t.ClickTreeItem("TV"); }, "delete"}),
     [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+
+// Shift+Up and Shift+Down are the stacking commands Bring Forward and Send Backward, and
+// Ctrl+Up and Ctrl+Down the tree's Move Up and Move Down in List: where the command has
+// nothing to do (the front-most or back-most widget), the key does nothing and never moves
+// the widget a grid step or a pixel.
+TEST_F(EditingCommands, StackingKeysNeverMoveTheWidget) {
+    const int last = tv->GetNrOfWidgets() - 1;
+    const struct {
+        const char* name;
+        int widget;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } cases[] = {
+        {"Shift+Up on the front-most", last, Qt::Key_Up, Qt::ShiftModifier},
+        {"Shift+Down on the back-most", 0, Qt::Key_Down, Qt::ShiftModifier},
+        {"Ctrl+Up", last, Qt::Key_Up, Qt::ControlModifier},
+        {"Ctrl+Down", 0, Qt::Key_Down, Qt::ControlModifier},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClickWidget(c.widget);
+        CWidget* widget = tv->GetWidget(c.widget);
+        const CPoint at = widget->GetPosition();
+        const int steps = document->GetUndoRedo().GetNrOfElements(0);
+        QTest::keyClick(&Canvas(), c.key, c.modifiers);
+        EXPECT_EQ(widget->GetPosition(), at);
+        EXPECT_EQ(tv->GetWidget(widget), c.widget);
+        EXPECT_EQ(document->GetUndoRedo().GetNrOfElements(0), steps);
+    }
+    // Where there is a step to take, the key takes it in the stacking order only.
+    ClickWidget(0);
+    CWidget* back = tv->GetWidget(0);
+    const CPoint at = back->GetPosition();
+    QTest::keyClick(&Canvas(), Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(tv->GetWidget(back), 1);
+    EXPECT_EQ(back->GetPosition(), at);
+}
 
 // The pop-up menu's entries run the main window's commands.
 TEST_F(EditingCommands, APopUpEntryRunsTheCommand) {
