@@ -28,7 +28,7 @@ bool CActionListEdit::MayEnter(CModelObject* owner, const CAction* action) const
 
 CUndoRedoElement* CActionListEdit::Record(int type, CModelObject* owner,
                                           const std::function<void(CUndoRedoElement&)>& fill,
-                                          const std::function<void()>& change, bool markModified) {
+                                          const std::function<void()>& change) {
     return CDocumentEdit(m_doc).Record(
         type,
         [&](CUndoRedoElement& e) {
@@ -37,7 +37,7 @@ CUndoRedoElement* CActionListEdit::Record(int type, CModelObject* owner,
             record.functionId = CActionOwner::GetFunctionID(owner);
             fill(e);
         },
-        change, markModified);
+        change);
 }
 
 int CActionListEdit::Append(CModelObject* owner, std::unique_ptr<CAction> action) {
@@ -110,13 +110,13 @@ bool CActionListEdit::Replace(CModelObject* owner, int index, std::unique_ptr<CA
     return true;
 }
 
-bool CActionListEdit::SetGID(CModelObject* owner, std::int32_t gid, bool markModified) {
+bool CActionListEdit::SetGID(CModelObject* owner, std::int32_t gid) {
     if (!ListOf(owner) || CActionOwner::GetGID(owner) == gid)
         return false;
     Record(
         605, owner,
         [&](CUndoRedoElement& e) { e.GetActionList().gid = CActionOwner::GetGID(owner); },
-        [&] { CActionOwner::SetGID(owner, gid); }, markModified);
+        [&] { CActionOwner::SetGID(owner, gid); });
     return true;
 }
 

@@ -38,7 +38,7 @@ public:
     bool Replace(CModelObject* owner, int index, std::unique_ptr<CAction> action);
     // False when the GID is the owner's already (nothing is recorded). A choice the page
     // makes itself (a mode switch) leaves the modified state as it is.
-    bool SetGID(CModelObject* owner, std::int32_t gid, bool markModified = true);
+    bool SetGID(CModelObject* owner, std::int32_t gid);
     // The on-screen label of a firm key, as one step back to before (the label the key had
     // when the user started typing, which may have been shown in place meanwhile). False
     // when the key is not in the document or nothing changed since before.
@@ -53,7 +53,7 @@ private:
     // Records an element of the type for the owner, with its function id of before.
     CUndoRedoElement* Record(int type, CModelObject* owner,
                              const std::function<void(CUndoRedoElement&)>& fill,
-                             const std::function<void()>& change, bool markModified = true);
+                             const std::function<void()>& change);
 
     CDocBase& m_doc;
 };

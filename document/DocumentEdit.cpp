@@ -29,15 +29,14 @@ std::vector<CWidgetButton*> ButtonsOf(CWidget* widget) {
 
 } // namespace
 
-CUndoRedoElement* CDocumentEdit::Record(int type, const Fill& fill, const Change& change,
-                                        bool markModified) {
+CUndoRedoElement* CDocumentEdit::Record(int type, const Fill& fill, const Change& change) {
     auto* element = new CUndoRedoElement;
     element->SetElementType(type);
     fill(*element);
     element->SetDocBase(&m_document);
     CUndoRedo& history = m_document.GetUndoRedo();
-    // An edit that leaves the modified state takes a clean state along with it.
-    const bool keepsClean = history.IsClean() && (!markModified || !CUndoApplier::Marks(type));
+    // An edit that leaves what the file keeps (zooming) takes a clean state along with it.
+    const bool keepsClean = history.IsClean() && !CUndoApplier::Marks(type);
     history.AddElement(element, CUndoRedo::UndoList, false);
     if (keepsClean)
         history.SetClean();

@@ -54,12 +54,9 @@ public:
     // values as they are before the change from fill, and the document; it goes onto the
     // undo list as a new edit (emptying the redo list). Then change runs, the document is
     // marked modified and the views learn what changed, worked out from the element type
-    // and its references. Answers the element, which the undo list owns. Without
-    // markModified the document keeps its modified state (a choice the page makes itself,
-    // such as the GID a mode switch applies): an unmodified document takes the new state as
-    // its saved one, so undoing such an edit marks it.
-    CUndoRedoElement* Record(int type, const Fill& fill, const Change& change,
-                             bool markModified = true);
+    // and its references. Answers the element, which the undo list owns. Zooming changes
+    // nothing the file keeps: it leaves the modified state as it is.
+    CUndoRedoElement* Record(int type, const Fill& fill, const Change& change);
 
     // An edit that keeps no undo element: change, mark modified (no undo clears the mark),
     // tell the views the hint.

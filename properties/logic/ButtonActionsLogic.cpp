@@ -199,7 +199,7 @@ void CButtonActionsLogic::OnActiontypeGids() {
     if (!IsActive())
         return;
     m_mode = Mode::GID;
-    ApplyGIDChoice(false);
+    ApplyGIDChoice();
 }
 
 void CButtonActionsLogic::OnActiontypeActions() {
@@ -207,23 +207,23 @@ void CButtonActionsLogic::OnActiontypeActions() {
         return;
     m_mode = Mode::Actions;
     m_gidChoice = 0;
-    ApplyGIDChoice(false);
+    ApplyGIDChoice();
 }
 
 void CButtonActionsLogic::OnSelchangeGid(int entry) {
     if (!IsActive() || entry < 0 || entry >= static_cast<int>(m_gids.size()))
         return;
     m_gidChoice = entry;
-    ApplyGIDChoice(true);
+    ApplyGIDChoice();
 }
 
-void CButtonActionsLogic::ApplyGIDChoice(bool markModified) {
+void CButtonActionsLogic::ApplyGIDChoice() {
     if (m_gidChoice < 0)
         return;
     const std::int32_t value = m_gids[static_cast<std::size_t>(m_gidChoice)].value;
     const Mode mode = m_mode;
     const int choice = m_gidChoice;
-    CActionListEdit(*m_document).SetGID(m_owner, value == 0 ? -1 : value, markModified);
+    CActionListEdit(*m_document).SetGID(m_owner, value == 0 ? -1 : value);
     // The views' refresh rebuilt the page from the GID; the user's choice stays shown.
     m_mode = mode;
     m_gidChoice = choice;

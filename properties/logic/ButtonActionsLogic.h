@@ -97,7 +97,7 @@ private:
     bool IsActive() const;
     void FillGIDs();
     void EnterModeOf(std::int32_t gid);
-    void ApplyGIDChoice(bool markModified);
+    void ApplyGIDChoice();
     void Rebuild(int selectIndex);
     // The line showing the action at the index; -1 for none.
     int LineOfIndex(int index) const;

@@ -256,15 +256,19 @@ TEST_F(ActionListEdit, TheViewsLearnOfTheOwnerAndUndoShowsItsTab) {
     EXPECT_EQ(tabs, (std::vector<int>{CDocBase::TabHardkeys, CDocBase::TabActions}));
 }
 
-TEST_F(ActionListEdit, AGIDChosenByAModeSwitchLeavesTheModifiedStateButUndoes) {
+// A GID that changes is a change of the file, whoever makes it; setting the GID it has
+// already records nothing.
+TEST_F(ActionListEdit, AGIDThatChangesMarksTheDocumentAndUndoes) {
     CDocVorn doc(app);
     Scene scene(doc);
     scene.play->SetGID(9);
-    CActionListEdit(doc).SetGID(scene.play, -1, false);
-    EXPECT_EQ(scene.play->GetGID(), -1);
+    EXPECT_FALSE(CActionListEdit(doc).SetGID(scene.play, 9));
     EXPECT_FALSE(doc.GetModified());
+    EXPECT_TRUE(CActionListEdit(doc).SetGID(scene.play, -1));
+    EXPECT_TRUE(doc.GetModified());
     doc.OnEditUndo();
     EXPECT_EQ(scene.play->GetGID(), 9);
+    EXPECT_FALSE(doc.GetModified());
 }
 
 // An action taken out is detached: it counts on nothing and has no document, so that its

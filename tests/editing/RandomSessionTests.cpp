@@ -317,7 +317,7 @@ protected:
         }
         default: {
             const int gid = Random(8) - 1;
-            edit.SetGID(owner, gid, Chance(70));
+            edit.SetGID(owner, gid);
             break;
         }
         }

@@ -164,15 +164,18 @@ TEST_F(ButtonActions, TheGIDListAndTheModeFollowTheOwnersGID) {
     EXPECT_EQ(UndoCount(), 0);
 }
 
-TEST_F(ButtonActions, ModeSwitchesApplyTheChoiceWithoutMarkingButUndoably) {
+// A mode switch that changes the GID changes what is saved: it marks the document, and undo
+// takes it back to the saved state.
+TEST_F(ButtonActions, ModeSwitchesApplyTheChoiceAsAnEditThatUndoes) {
     s.tv->SetGID(0x401);
     logic->SetOwner(&doc, s.tv);
     logic->OnActiontypeActions();
     EXPECT_EQ(logic->GetMode(), Logic::Mode::Actions);
     EXPECT_EQ(s.tv->GetGID(), -1);
-    EXPECT_FALSE(doc.GetModified());
+    EXPECT_TRUE(doc.GetModified());
     doc.OnEditUndo();
     EXPECT_EQ(s.tv->GetGID(), 0x401);
+    EXPECT_FALSE(doc.GetModified());
 
     logic->UpdatePage();
     int page = -1;
