@@ -50,7 +50,8 @@ void CFrameVorn::Populate() {
 }
 
 void CFrameVorn::UpdateTitle() {
-    const QString title = QString::fromLatin1(m_document.GetTitle());
+    // The title names the file as the file system does.
+    const QString title = QString::fromStdString(m_document.GetTitle());
     setWindowTitle(title);
     if (parentWidget())
         parentWidget()->setWindowTitle(title);

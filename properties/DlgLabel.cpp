@@ -32,7 +32,7 @@ CDlgLabel::CDlgLabel(const std::string& label, CPrompt& prompt, QWidget* parent)
 }
 
 void CDlgLabel::OnOk() {
-    const std::optional<std::string> label = m_logic.Accept(m_edit->text().toStdU32String());
+    const std::optional<std::string> label = m_logic.Accept(m_edit->text());
     if (!label) {
         m_edit->setFocus();
         return;

@@ -37,8 +37,7 @@ CLabelKeyboard::CLabelKeyboard(QWidget* parent) : QWidget(parent) {
         auto* button = new QToolButton(this);
         button->setObjectName(QString("buttonMode%1").arg(mode));
         const std::string caption = CLabelLogic::ModeCaption(mode);
-        button->setText(
-            QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size())));
+        button->setText(CLatin1Text::ToString(caption));
         button->setToolTip(QString::fromStdString(CLabelLogic::ModeName(mode)));
         button->setCheckable(true);
         button->setFocusPolicy(Qt::NoFocus);

@@ -4,15 +4,14 @@
 #include "DocumentEdit.h"
 #include "FolderDevice.h"
 #include "FolderPage.h"
+#include "Latin1Text.h"
 #include "Prompt.h"
 #include "PropertyTarget.h"
 #include "Registry.h"
-#include "RemoteCharacters.h"
 #include "UndoRedoElement.h"
 #include "WidgetButton.h"
 #include "WidgetPanel.h"
 
-#include <cstdio>
 #include <string_view>
 
 namespace {
@@ -69,12 +68,6 @@ bool IsMarked(const std::string& name) {
     return name.size() >= 2 && name.front() == '[' && name.back() == ']';
 }
 
-std::string Hex(char32_t c) {
-    char text[16];
-    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
-    return text;
-}
-
 } // namespace
 
 const std::array<char, CLabelLogic::NrOfKeys>& CLabelLogic::Keys(int mode) {
@@ -93,19 +86,17 @@ int CLabelLogic::SizeInMode(int size, int mode) {
     return IsSymbolMode(mode) && size == 8 ? 10 : size;
 }
 
-std::optional<std::string> CLabelLogic::Accept(const std::u32string& typed) const {
-    std::string latin1;
-    for (char32_t c : typed) {
-        const std::optional<char> byte = CRemoteCharacters::FromDisplay(c);
-        if (!byte) {
-            m_prompt.Tell("The remote cannot show the character " + Hex(c) +
-                              " in a label; it shows the characters of the keyboard only.",
-                          {}, CPrompt::Icon::Warning);
-            return std::nullopt;
-        }
-        latin1 += *byte;
+std::optional<std::string> CLabelLogic::Accept(const QString& typed) const {
+    qsizetype refused = -1;
+    const std::optional<std::string> latin1 = CLatin1Text::FromString(typed, &refused);
+    if (!latin1) {
+        m_prompt.Tell("The remote cannot show the character " +
+                          CLatin1Text::Describe(typed, refused).toStdString() +
+                          " in a label; it shows the characters of the keyboard only.",
+                      {}, CPrompt::Icon::Warning);
+        return std::nullopt;
     }
-    if (!Fits(latin1))
+    if (!Fits(*latin1))
         return std::nullopt;
     return latin1;
 }
@@ -169,7 +160,7 @@ std::string CLabelLogic::Text() const {
     return {};
 }
 
-bool CLabelLogic::SetText(const std::u32string& typed) {
+bool CLabelLogic::SetTyped(const QString& typed) {
     const std::optional<std::string> latin1 = Accept(typed);
     return latin1 && SetText(*latin1);
 }

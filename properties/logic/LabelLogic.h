@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <array>
 #include <optional>
 #include <string>
@@ -54,7 +55,7 @@ public:
 
     // The typed text as Latin-1 bytes; nothing (after a message naming the problem) for a
     // text the remote cannot show.
-    std::optional<std::string> Accept(const std::u32string& typed) const;
+    std::optional<std::string> Accept(const QString& typed) const;
 
     // A button, a panel, a page, a home page or a device; anything else empties the page.
     void ShowTarget(const CPropertyTarget& target);
@@ -65,7 +66,7 @@ public:
     // The label as the field shows it (a hidden folder's name without its marker).
     std::string Text() const;
     // Stores a typed text: one undo step. False when it is refused or the same.
-    bool SetText(const std::u32string& typed);
+    bool SetTyped(const QString& typed);
     bool SetText(const std::string& latin1);
 
     // The document's font sizes, each as "%d" and size 0 as "None"; empty without a widget.

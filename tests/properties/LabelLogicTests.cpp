@@ -189,25 +189,26 @@ TEST_F(LabelLogic, SymbolModesTurnSizeEightIntoTenAndTheSizeIsRemembered) {
 TEST_F(LabelLogic, ALabelTheRemoteCannotShowIsRefusedAndTheOldOneKept) {
     label.ShowTarget(Widget(s.button));
     struct Case {
-        std::u32string typed;
+        QString typed;
         std::string message;
     };
     const std::vector<Case> cases = {
-        {U"Play \u03A9", "The remote cannot show the character U+03A9"},
-        {std::u32string(256, U'x'), "A label can hold at most 255 characters."},
+        {QString::fromUtf8("Play \u03A9"),
+         "The remote cannot show the character '\u03A9' (U+03A9)"},
+        {QString(256, 'x'), "A label can hold at most 255 characters."},
     };
     for (const Case& c : cases) {
         prompt.Clear();
         const int undos = UndoCount();
-        EXPECT_FALSE(label.SetText(c.typed));
+        EXPECT_FALSE(label.SetTyped(c.typed));
         EXPECT_EQ(prompt.LastText().substr(0, c.message.size()), c.message);
         EXPECT_EQ(s.button->GetLabel(), "Play");
         EXPECT_EQ(UndoCount(), undos);
     }
     // The longest label the remote keeps, and every Latin-1 character, are taken; the glyphs
     // of the remote's own codes are taken as those codes.
-    EXPECT_TRUE(label.SetText(std::u32string(255, U'\u00E9')));
+    EXPECT_TRUE(label.SetTyped(QString(255, QChar(0xE9))));
     EXPECT_EQ(s.button->GetLabel(), std::string(255, '\xE9'));
-    EXPECT_TRUE(label.SetText(U"5 \u20AC \u2122"));
+    EXPECT_TRUE(label.SetTyped(QString::fromUtf8("5 \u20AC \u2122")));
     EXPECT_EQ(s.button->GetLabel(), "5 \x80 \x99");
 }
