@@ -1,14 +1,20 @@
+#include "../properties/ActionListScriptedDialogs.h"
+#include "ActionIRCode.h"
 #include "AppContext.h"
 #include "DocVorn.h"
 #include "ModelBuilder.h"
 #include "NoFileDocumentIO.h"
 #include "PropShtProperties.h"
+#include "PropertyPageFactory.h"
 #include "Registry.h"
 #include "ScriptedPrompt.h"
 #include "Selection.h"
 #include "TemporaryConfigHome.h"
+#include "TestActions.h"
+#include "UndoRedo.h"
 #include "WidgetPanel.h"
 
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <functional>
@@ -39,6 +45,12 @@ protected:
         sheet = std::make_unique<CPropShtProperties>(&registry, nullptr);
         sheet->show();
     }
+    // The sheet with the editor's pages, as the main window makes it.
+    void UseRealPages() {
+        sheet = std::make_unique<CPropShtProperties>(
+            &registry, CPropertyPageFactory::Make(dialogs, prompt, &registry));
+        sheet->show();
+    }
     void TearDown() override {
         sheet.reset();
         document->SetWindowClosing(true);
@@ -61,6 +73,7 @@ protected:
     }
 
     CScriptedPrompt prompt;
+    CActionListScriptedDialogs dialogs;
     CNoFileDocumentIO io;
     CAppContext app{prompt, nullptr, io};
     std::unique_ptr<CDocVorn> document = std::make_unique<CDocVorn>(app);
@@ -111,6 +124,33 @@ TEST_F(PropertySheetTest, FollowsTheSelectionKindWithTitleAndTabs) {
     Select(CCeSelection::Several, nullptr, page);
     EXPECT_EQ(sheet->windowTitle(), "Properties");
     EXPECT_EQ(sheet->GetSelection(), 0);
+}
+
+// Looking changes nothing: every kind of selection, every tab in front, leaves the document
+// unmodified and its history empty, also for a button whose learned code has no name.
+TEST_F(PropertySheetTest, ViewingEveryTabLeavesTheDocumentUnmodified) {
+    play->AddAction(CTestActions::IRCode(CActionIRCode::IRBasic, ""));
+    tv->AddAction(CTestActions::IRCode(CActionIRCode::IRBasic, ""));
+    document->SetModified(false);
+    UseRealPages();
+    auto* tabs = sheet->findChild<QTabWidget*>("tabsProperties");
+    const std::vector<std::function<void()>> selections = {
+        [&] { Select(CCeSelection::Button, play, page); },
+        [&] { Select(CCeSelection::Panel, panel, page); },
+        [&] { Select(CCeSelection::Page, nullptr, page); },
+        [&] { Select(103, nullptr, nullptr, tv); },
+        [&] { Select(CCeSelection::SystemPage, nullptr, systemPage); },
+    };
+    for (const auto& select : selections) {
+        select();
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
+                              tabs->tabBar()->tabRect(tab).center());
+            EXPECT_FALSE(document->GetModified())
+                << sheet->windowTitle().toStdString() << ", " << tabs->tabText(tab).toStdString();
+        }
+    }
+    EXPECT_EQ(document->GetUndoRedo().GetNrOfElements(CUndoRedo::UndoList), 0);
 }
 
 TEST_F(PropertySheetTest, AnotherButtonKeepsTheTabInFront) {
