@@ -45,7 +45,13 @@ int CRecoveryKeeper::WriteAll() {
 }
 
 void CRecoveryKeeper::Forget(const CDocVorn& document) {
-    Remove(&document);
+    if (!m_keepAll)
+        Remove(&document);
+}
+
+void CRecoveryKeeper::KeepAll() {
+    m_keepAll = true;
+    m_timer.stop();
 }
 
 // Only copies this editor wrote go: a copy an earlier run left, which the user chose to keep,

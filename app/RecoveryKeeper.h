@@ -29,6 +29,8 @@ public:
     int WriteAll();
     // The configuration's copy goes (it was saved, or closed by the user).
     void Forget(const CDocVorn& document);
+    // The editor is ending without the user: every copy stays, whatever closes now.
+    void KeepAll();
 
 private:
     void OnTimer();
@@ -40,4 +42,5 @@ private:
     CZcfDocumentIO m_io;
     // The file name each configuration's copy was written under (it changes with Save As).
     std::map<const CDocVorn*, std::string> m_written;
+    bool m_keepAll = false;
 };

@@ -187,6 +187,9 @@ int CZazadaZudiApp::WriteRecoveryCopies() {
 void CZazadaZudiApp::OnTerminationSignal(int signal) {
     m_log.Write(0, "CZazadaZudiApp::OnTerminationSignal, signal " + std::to_string(signal));
     WriteRecoveryCopies();
+    // A question the ending interrupts may close a window as if answered No.
+    if (m_recovery)
+        m_recovery->KeepAll();
     m_keepRecovery = true;
     QCoreApplication::exit(0);
 }

@@ -16,8 +16,8 @@
 
 namespace {
 
-// A prompt whose questions stay open in a real modal box, as a user's do, while the test does
-// something (a later start of the editor); then the script answers.
+// A prompt whose questions stay open in a real modal box for a while, as a user's do (and while
+// the test does something, such as a later start of the editor); then the script answers.
 class CModalPrompt : public CScriptedPrompt {
 public:
     Answer Ask(const std::string& text, const std::string& caption, Buttons buttons,
@@ -27,6 +27,8 @@ public:
         QTimer::singleShot(0, &box, [this, &box, text] {
             if (whileOpen)
                 whileOpen(text);
+            // Long enough for a later start that handed over meanwhile to end.
+            QTest::qWait(HoldMs);
             box.accept();
         });
         box.exec();
@@ -34,6 +36,7 @@ public:
     }
 
     std::function<void(const std::string&)> whileOpen;
+    static constexpr int HoldMs = 400;
 };
 
 // A later start of the editor with a file; its exit code once it has ended, -1 when it ran on

@@ -23,7 +23,6 @@
 #include <QTimer>
 #include <atomic>
 #include <csignal>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -149,35 +148,51 @@ TEST_F(EditorHangTest, AFailedSaveDoesNotBecomeTheSaveFolder) {
     EXPECT_EQ(prompt.GetFileDialogs()[1].startFolder, folder);
 }
 
-// A named pipe named like a configuration (from the command line, a later start, the recent
-// list) is refused at once: reading it would wait for a writer for good.
-TEST_F(EditorHangTest, APipeNamedLikeAConfigurationIsRefusedWithoutWaiting) {
+namespace {
+
+// Watches the window's thread from beside it: a step that blocks it for good ends the test
+// program with a message instead of hanging it.
+class CHangGuard {
+public:
+    explicit CHangGuard(std::string what)
+        : m_thread([this, what = std::move(what)] {
+              for (int i = 0; i < 300 && !m_done; ++i)
+                  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+              if (!m_done) {
+                  std::fprintf(stderr, "%s blocked the window thread\n", what.c_str());
+                  std::_Exit(1);
+              }
+          }) {}
+    ~CHangGuard() {
+        m_done = true;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_done{false};
+    std::thread m_thread;
+};
+
+} // namespace
+
+// A named pipe or a pseudo file named on the command line (or by a later start, or the recent
+// list) is refused at once: reading either would wait for good.
+TEST_F(EditorHangTest, PipesAndPseudoFilesAreRefusedWithoutReadingThem) {
     const std::string pipe = Path("pipe.zcf");
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     ASSERT_EQ(StartEditor(), CZazadaZudiApp::Start::Running);
-    // Should the editor wait on the pipe, a writer that closes at once lets it go on, late.
-    std::atomic<bool> done{false};
-    std::thread unblock([&] {
-        for (int i = 0; i < 100 && !done; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        while (!done) {
-            const int fd = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0)
-                close(fd);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (const std::string& path : {pipe, std::string("/proc/kmsg")}) {
+        SCOPED_TRACE(path);
+        prompt.Clear();
+        bool opened = true;
+        {
+            const CHangGuard guard("opening " + path);
+            opened = Frame().GetFileOpener().OpenPath(path, CFileOpener::Origin::Command);
         }
-    });
-    QElapsedTimer timer;
-    timer.start();
-    prompt.Clear();
-    const bool opened = Frame().GetFileOpener().OpenPath(pipe, CFileOpener::Origin::Command);
-    const qint64 elapsed = timer.elapsed();
-    done = true;
-    unblock.join();
-    EXPECT_FALSE(opened);
-    EXPECT_LT(elapsed, 2000);
-    EXPECT_FALSE(prompt.GetShown().empty());
-    EXPECT_EQ(Frame().GetDocuments().GetCount(), 0);
+        EXPECT_FALSE(opened);
+        EXPECT_FALSE(prompt.GetShown().empty());
+        EXPECT_EQ(Frame().GetDocuments().GetCount(), 0);
+    }
 }
 
 // The file dialog lists a folder of pseudo files (/proc, where /proc/kmsg blocks its reader)
@@ -207,20 +222,13 @@ TEST_F(EditorHangTest, AFileDialogInProcStaysResponsive) {
         }
     });
     poll.start(50);
-    std::atomic<bool> done{false};
-    std::thread watchdog([&] {
-        for (int i = 0; i < 400 && !done; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (!done) {
-            std::fprintf(stderr, "the file dialog in /proc blocked the window thread\n");
-            std::_Exit(1);
-        }
-    });
     CPrompt::FileDialog request{"", "Configuration Files (*.zcf)|*.zcf|All Files (*.*)|*.*||",
                                 "/proc", "x.zcf", "zcf"};
-    const std::optional<std::string> chosen = boxes.AskSaveFile(request);
-    done = true;
-    watchdog.join();
+    std::optional<std::string> chosen;
+    {
+        const CHangGuard guard("the file dialog in /proc");
+        chosen = boxes.AskSaveFile(request);
+    }
     EXPECT_TRUE(closed);
     EXPECT_FALSE(chosen.has_value());
 }

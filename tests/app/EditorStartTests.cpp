@@ -214,7 +214,9 @@ TEST_F(EditorStartTest, ClosingAModifiedConfigurationAsksAndCancelKeepsIt) {
     ASSERT_EQ(StartEditor(), CZazadaZudiApp::Start::Running);
     Frame().GetActions().Get("new")->trigger();
     ASSERT_EQ(Frame().GetDocuments().GetCount(), 1);
-    EXPECT_TRUE(Frame().GetDocuments().GetDocument(0)->GetModified());
+    // A new configuration is not modified until it is changed.
+    EXPECT_FALSE(Frame().GetDocuments().GetDocument(0)->GetModified());
+    Frame().GetDocuments().GetDocument(0)->SetModified(true);
     prompt.Reply(CPrompt::Answer::Cancel);
     Frame().GetActions().Get("close")->trigger();
     QTest::qWait(10);
