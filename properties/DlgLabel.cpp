@@ -4,6 +4,7 @@
 #include "LabelKeyboard.h"
 #include "Latin1Text.h"
 #include "RenderFonts.h"
+#include "TypingNotice.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -21,8 +22,12 @@ CDlgLabel::CDlgLabel(const std::string& label, CPrompt& prompt, QWidget* parent)
     m_keyboard = new CLabelKeyboard(this);
     m_keyboard->SetEdit(m_edit);
 
+    m_notice = new CTypingNotice(this);
+    connect(m_edit, &QLineEdit::textEdited, this, [this] { m_notice->Take(*m_edit); });
+
     auto* form = new QFormLayout;
     form->addRow(tr("&Label:"), m_edit);
+    form->addRow(QString(), m_notice);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(m_keyboard);

@@ -7,11 +7,13 @@
 
 class CLabelKeyboard;
 class CPrompt;
+class CTypingNotice;
 class QLineEdit;
 
 // The label dialog of the firm keys: the label field with the keyboard of the remote's
-// characters. OK hands the text back (a text the remote cannot show is refused with a
-// message and the dialog stays open); Cancel changes nothing.
+// characters. A character the remote cannot show is left out as it is typed, with a word
+// below the field. OK hands the text back (a text set otherwise that the remote cannot show
+// is refused with a message and the dialog stays open); Cancel changes nothing.
 class CDlgLabel : public QDialog {
     Q_OBJECT
 public:
@@ -30,4 +32,5 @@ private:
     std::string m_label;
     QLineEdit* m_edit = nullptr;
     CLabelKeyboard* m_keyboard = nullptr;
+    CTypingNotice* m_notice = nullptr;
 };

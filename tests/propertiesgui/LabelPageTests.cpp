@@ -276,6 +276,28 @@ TEST_F(HardkeyLabelDialog, DoubleClickOpensItAndCancelChangesNothing) {
     EXPECT_FALSE(doc.GetModified());
 }
 
+// Typing in the dialog leaves out what the remote cannot show as it is typed, with a word
+// below the field, and the keys typed after it count.
+TEST_F(HardkeyLabelDialog, AForeignCharacterTypedIsLeftOut) {
+    QString notice;
+    WhenModal(
+        [&](QWidget& window) {
+            auto* dialog = qobject_cast<CDlgLabel*>(&window);
+            dialog->LabelEdit()->end(false);
+            Type(dialog->LabelEdit(), QString::fromUtf8(" \u263a!"));
+            if (auto* line = dialog->findChild<QLabel*>("labelNotice"))
+                notice = line->text();
+            QTest::mouseClick(dialog->findChild<QPushButton*>("buttonOk"), Qt::LeftButton);
+            if (dialog->isVisible())
+                QTest::mouseClick(dialog->findChild<QPushButton*>("buttonCancel"), Qt::LeftButton);
+        },
+        "DlgLabel");
+    page.EditLabel();
+    EXPECT_TRUE(prompt.GetShown().empty());
+    EXPECT_NE(notice.indexOf("U+263A"), -1);
+    EXPECT_EQ(Label(CHardkeyLayout::FirstFirmKey), "Guide !");
+}
+
 // OK with a character the remote cannot show keeps the dialog open with a message.
 TEST_F(HardkeyLabelDialog, AForeignCharacterIsRefusedOnOk) {
     bool stayedOpen = false;
