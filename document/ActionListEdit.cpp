@@ -11,6 +11,10 @@
 #include "UndoRedoElement.h"
 
 CActionSet* CActionListEdit::ListOf(CModelObject* owner) const {
+    // A key the user cannot program (contrast, page up and down) keeps no list of its own:
+    // the file leaves it out.
+    if (auto* key = dynamic_cast<CHardkey*>(owner); key && !key->IsProgrammable())
+        return nullptr;
     CActionSet* actions = CActionOwner::ListOf(owner);
     return actions && CTreeLineage::IsInTree(m_doc, owner) ? actions : nullptr;
 }

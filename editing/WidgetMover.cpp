@@ -95,13 +95,23 @@ bool CWidgetMover::MoveTo(CPoint modelTopLeft) {
     return MoveBy(modelTopLeft.x - topLeft.x, modelTopLeft.y - topLeft.y);
 }
 
+// A picture gives its button or panel its size: the file keeps the picture's size, so a
+// size of the widget's own would not survive a save.
+bool CWidgetMover::HasFixedSize(const CWidget& widget) {
+    if (auto* button = dynamic_cast<const CWidgetButton*>(&widget))
+        return button->GetBitmap(0) != -1 || button->GetBitmap(1) != -1;
+    if (auto* panel = dynamic_cast<const CWidgetPanel*>(&widget))
+        return panel->GetBitmap() != -1;
+    return false;
+}
+
 bool CWidgetMover::Resize(CWidget* widget, const CRect& modelRect) {
     m_source.Trace("CWidgetMover::Resize");
     auto* button = dynamic_cast<CWidgetButton*>(widget);
     auto* panel = dynamic_cast<CWidgetPanel*>(widget);
     CFolderPage* page = widget ? widget->GetParentFolder() : nullptr;
     if ((!button && !panel) || !page || page->GetWidget(widget) < 0 ||
-        widget->GetDocument() != &m_source || modelRect.IsEmpty())
+        widget->GetDocument() != &m_source || modelRect.IsEmpty() || HasFixedSize(*widget))
         return false;
     const CDimension size(modelRect.Height(), modelRect.Width());
     const CPoint position{modelRect.left, modelRect.top};

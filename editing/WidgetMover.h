@@ -30,7 +30,10 @@ public:
 
     // A tracker resize of one button or panel: the new model rectangle. Position and size
     // change in one undo step (the size element, 109 or 156, also keeps the old position).
+    // Refused for a widget whose picture gives it its size.
     bool Resize(CWidget* widget, const CRect& modelRect);
+    // True for a button or panel with a picture: the picture's size is the widget's.
+    static bool HasFixedSize(const CWidget& widget);
 
     // A drop of the selection onto a page of this or another document: the top-left of the
     // selection's bounding box goes to a model position of the target page. A move within

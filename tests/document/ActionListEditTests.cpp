@@ -256,6 +256,19 @@ TEST_F(ActionListEdit, TheViewsLearnOfTheOwnerAndUndoShowsItsTab) {
     EXPECT_EQ(tabs, (std::vector<int>{CDocBase::TabHardkeys, CDocBase::TabActions}));
 }
 
+// The keys the user cannot program take neither actions nor a GID: the file keeps none.
+TEST_F(ActionListEdit, KeysThatCannotBeProgrammedTakeNoEdits) {
+    CDocVorn doc(app);
+    Scene scene(doc);
+    CHardkey* contrast = scene.tv->GetHardkey(0);
+    ASSERT_FALSE(contrast->IsProgrammable());
+    EXPECT_LT(CActionListEdit(doc).Append(contrast, Beep(500)), 0);
+    EXPECT_FALSE(CActionListEdit(doc).SetGID(contrast, 3));
+    EXPECT_EQ(contrast->GetNrOfActions(), 0);
+    EXPECT_EQ(contrast->GetGID(), -1);
+    EXPECT_FALSE(doc.CanUndo());
+}
+
 // A GID that changes is a change of the file, whoever makes it; setting the GID it has
 // already records nothing.
 TEST_F(ActionListEdit, AGIDThatChangesMarksTheDocumentAndUndoes) {

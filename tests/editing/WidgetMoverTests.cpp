@@ -1,6 +1,7 @@
 #include "ActionAlias.h"
 #include "ActionBeep.h"
 #include "ArrangeFixture.h"
+#include "CeBitmap.h"
 #include "FolderDevice.h"
 #include "FolderPage.h"
 #include "LinkAudit.h"
@@ -13,6 +14,7 @@
 #include "WidgetSelector.h"
 #include "WidgetStatusField.h"
 
+#include <QImage>
 #include <functional>
 
 namespace {
@@ -130,6 +132,15 @@ TEST_F(WidgetMover, MovingToPutsTheBoundingBoxTopLeftThere) {
 }
 
 TEST_F(WidgetMover, ResizingFromAHandleIsOneStep) {
+    // A picture gives its button or panel its size, as a file read back gives it.
+    QImage image(30, 20, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    CCeBitmap picture;
+    ASSERT_TRUE(picture.SetBitmap(image));
+    const int index = doc->SetBitmap(&picture);
+    b->SetBitmap(0, index, doc->GetBitmapDimension(index));
+    d->SetBitmap(index, doc->GetBitmapDimension(index));
+    group->RecalculateFrameCoord();
     struct Case {
         const char* name;
         CWidget* widget;
@@ -145,6 +156,8 @@ TEST_F(WidgetMover, ResizingFromAHandleIsOneStep) {
         {"unchanged", a, {10, 10, 40, 30}, false, 0},
         {"empty", a, {10, 10, 10, 30}, false, 0},
         {"status field", field, {10, 300, 80, 320}, false, 0},
+        {"button with a picture", b, {50, 10, 90, 50}, false, 0},
+        {"panel with a picture", d, {50, 60, 100, 100}, false, 0},
         {"no widget", nullptr, {0, 0, 5, 5}, false, 0},
     };
     for (const Case& cs : cases) {
