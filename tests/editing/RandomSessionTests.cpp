@@ -11,44 +11,63 @@
 #include "ModelDump.h"
 #include "PageEditScene.h"
 #include "UndoRedo.h"
-#include "WidgetButton.h"
 #include "WidgetArranger.h"
+#include "WidgetButton.h"
 #include "WidgetClipboardCommands.h"
 #include "WidgetInserter.h"
 #include "WidgetMover.h"
 #include "WidgetSelector.h"
+#include "ZcfDocumentIO.h"
 
 #include <QByteArray>
+#include <QTemporaryDir>
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
 #include <chrono>
 #include <functional>
+#include <map>
 #include <random>
+#include <set>
 
 namespace {
 
 // A long editing session of random commands over two configurations, with runs of undo and
-// redo in between: after every step the link counts of both must equal a fresh count from
-// their trees, and at the end undoing everything must give both first documents back, and
-// redoing everything the last ones. The seed and the length can be set with
-// TESSARO_SESSION_SEED, TESSARO_SESSION_STEPS and TESSARO_SESSION_SECONDS (a session then
-// runs at least that long, seed after seed).
+// redo and saves in between: after every step the link counts of both must equal a fresh
+// count from their trees, each document saved and opened again must be the document, and
+// its modified mark must be set whenever it differs from the file it was last saved to and
+// clear whenever its history stands where it stood at the save (a document that equals its
+// file after an edit and another edit reversing it stays marked, as its history is elsewhere).
+// At the end undoing everything must give both first documents back, and redoing everything
+// the last ones. The seed and the length can be set with TESSARO_SESSION_SEED,
+// TESSARO_SESSION_STEPS and TESSARO_SESSION_SECONDS (a session then runs at least that
+// long, seed after seed).
 class RandomSession : public ::testing::Test {
 protected:
     RandomSession() {
+        qputenv("TESSARO_HOME", m_home.path().toLocal8Bit());
         app.SetClipboard(&clipboard);
         for (CDocVorn* d : {&a, &b}) {
             // Every step stays undoable, so that the whole session can be taken back.
             d->GetUndoRedo().SetMaxUndo(1 << 30);
             d->GetUndoRedo().SetMaxRedo(1 << 30);
+            d->SetFileName(Path(d == &a ? "a.zcf" : "b.zcf"));
+        }
+        // Overview pages stand only on the System device of a file, which these documents
+        // lack: here they are ordinary pages, as a file would give them back.
+        for (CPageEditScene* scene : {&sceneA, &sceneB}) {
+            scene->deviceOverview->SetFolderType(CFolder::TypePage);
+            scene->pageOverview->SetFolderType(CFolder::TypePage);
         }
     }
     ~RandomSession() override {
         app.GetSelection().Clear();
         for (CDocVorn* d : {&a, &b})
             d->SetWindowClosing(true);
+        qunsetenv("TESSARO_HOME");
     }
+
+    std::string Path(const char* name) const { return m_home.filePath(name).toStdString(); }
 
     int Random(int below) {
         return below <= 0 ? 0 : std::uniform_int_distribution<int>(0, below - 1)(m_random);
@@ -99,7 +118,7 @@ protected:
     void Step() {
         CDocVorn& d = app.GetSelection().RefersTo(&b) ? b : a;
         CFolderPage* page = app.GetSelection().GetPage();
-        const int choice = Random(24);
+        const int choice = Random(25);
         Answer();
         switch (choice) {
         case 0:
@@ -184,6 +203,9 @@ protected:
         case 20:
         case 21:
             ActionStep(AnyDocument());
+            break;
+        case 22:
+            Save(AnyDocument());
             break;
         default:
             Click(d);
@@ -324,12 +346,67 @@ protected:
     }
 
     void UndoRun(CDocVorn& d, bool undo) {
+        m_steppedHistory = &d;
         const int count = 1 + Random(6);
         for (int i = 0; i < count; ++i) {
-            if (undo && d.CanUndo())
+            const auto before = Lengths(d);
+            if (undo && d.CanUndo()) {
                 d.OnEditUndo();
-            else if (!undo && d.CanRedo())
+                // A declined undo puts its step back and drops the redo steps.
+                if (Lengths(d).first == before.first)
+                    Edited(d, before.first);
+            } else if (!undo && d.CanRedo()) {
                 d.OnEditRedo();
+            }
+        }
+    }
+
+    // The file menu's Save: the document in its file, as the file reads now.
+    void Save(CDocVorn& d) {
+        ASSERT_TRUE(d.SaveFile(false));
+        m_saved[&d] = {Reopened(d.GetFileName()), Lengths(d).first, false};
+    }
+    std::string Reopened(const std::string& path) {
+        CDocVorn opened(app);
+        EXPECT_TRUE(io.Load(opened, path)) << path;
+        return CModelDump::Of(opened);
+    }
+    // The lengths of both lists of a document's history.
+    static std::pair<int, int> Lengths(CDocVorn& d) {
+        return {d.GetUndoRedo().GetNrOfElements(CUndoRedo::UndoList),
+                d.GetUndoRedo().GetNrOfElements(CUndoRedo::RedoList)};
+    }
+    // An edit made while the history stood before the saved state (at `steps` undo steps)
+    // drops the redo steps that led there: the saved state is out of reach.
+    void Edited(CDocVorn& d, int steps) {
+        if (steps < m_saved[&d].steps)
+            m_saved[&d].unreachable = true;
+    }
+    // After a step other than undo and redo, a history that changed was edited.
+    void FollowHistory(CDocVorn& d, std::pair<int, int> before) {
+        if (m_steppedHistory != &d && Lengths(d) != before)
+            Edited(d, before.first);
+    }
+    // Each document, saved to a file of its own and opened again, is the document. Its
+    // modified mark is set whenever it differs from the file it was saved to last, and clear
+    // exactly while its history stands where it stood at the save. A state seen before (undo
+    // and redo come back to states) was saved and opened already.
+    void ExpectFilesAgree(int step) {
+        for (CDocVorn* d : {&a, &b}) {
+            const std::string where = "seed " + std::to_string(m_seed) + ", step " +
+                                      std::to_string(step) + ", document " + (d == &a ? "a" : "b");
+            const std::string now = CModelDump::Of(*d);
+            if (m_reopened.insert(now).second) {
+                const std::string probe = Path("probe.zcf");
+                ASSERT_TRUE(io.Save(*d, probe));
+                ASSERT_EQ(Reopened(probe), now) << where;
+            }
+            const SavedFile& saved = m_saved[d];
+            const bool atSave = !saved.unreachable && Lengths(*d).first == saved.steps;
+            if (now != saved.dump) {
+                ASSERT_TRUE(d->GetModified()) << where << ": a change without the mark";
+            }
+            ASSERT_EQ(d->GetModified(), !atSave) << where;
         }
     }
 
@@ -345,9 +422,16 @@ protected:
         m_seed = seed;
         m_random.seed(seed);
         const std::string firstA = CModelDump::Of(a), firstB = CModelDump::Of(b);
+        for (CDocVorn* d : {&a, &b})
+            ASSERT_NO_FATAL_FAILURE(Save(*d));
         for (int step = 0; step < steps; ++step) {
+            const auto beforeA = Lengths(a), beforeB = Lengths(b);
+            m_steppedHistory = nullptr;
             Step();
+            FollowHistory(a, beforeA);
+            FollowHistory(b, beforeB);
             ASSERT_NO_FATAL_FAILURE(ExpectLinksCounted(step));
+            ASSERT_NO_FATAL_FAILURE(ExpectFilesAgree(step));
         }
         // Steps undone last are done again first, so that the whole history is one line.
         app.GetSelection().Clear();
@@ -361,6 +445,7 @@ protected:
                 d->OnEditUndo();
         }
         ASSERT_NO_FATAL_FAILURE(ExpectLinksCounted(steps));
+        ASSERT_NO_FATAL_FAILURE(ExpectFilesAgree(steps));
         EXPECT_EQ(CModelDump::Of(a), firstA) << "seed " << seed;
         EXPECT_EQ(CModelDump::Of(b), firstB) << "seed " << seed;
         for (CDocVorn* d : {&a, &b}) {
@@ -371,8 +456,9 @@ protected:
         EXPECT_EQ(CModelDump::Of(b), lastB) << "seed " << seed;
     }
 
+    QTemporaryDir m_home;
     CScriptedPrompt prompt;
-    CNoFileDocumentIO io;
+    CZcfDocumentIO io;
     CAppContext app{prompt, nullptr, io};
     CClipboard clipboard;
     CDocVorn a{app};
@@ -383,6 +469,18 @@ protected:
     CWidgetSelector m_selectorB{b};
     std::mt19937 m_random;
     unsigned m_seed = 0;
+    // What each document's file holds, as opened again, the length of its undo list at the
+    // save, and whether the history can still come back to that state; the states saved and
+    // opened so far.
+    struct SavedFile {
+        std::string dump;
+        int steps = 0;
+        bool unreachable = false;
+    };
+    std::map<const CDocVorn*, SavedFile> m_saved;
+    // The document whose history the step undid or redid, if any.
+    const CDocVorn* m_steppedHistory = nullptr;
+    std::set<std::string> m_reopened;
 };
 
 // Under the leak checker: whether memory was lost since the last check (the checker prints
