@@ -79,6 +79,10 @@ std::vector<std::string> CEditorFixture::Messages() const {
     return texts;
 }
 
+QString CEditorFixture::EditorProgram() {
+    return qEnvironmentVariable("TESSARO_TEST_EDITOR", TESSARO_EDITOR_PROGRAM);
+}
+
 bool CEditorFixture::WaitUntilAnswering(QProcess& editor) {
     for (int i = 0; i < 200 && editor.state() == QProcess::Running; ++i) {
         QTest::qWait(50);

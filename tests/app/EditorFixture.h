@@ -15,6 +15,11 @@ class CMainFrame;
 // folder, a settings group of its own (installed unless a test says otherwise) and a scripted
 // prompt that answers and records every question.
 class CEditorFixture : public testing::Test {
+public:
+    // The editor program the tests start as a process of its own: the build's, or the one
+    // TESSARO_TEST_EDITOR names (a copy that a build running meanwhile cannot replace).
+    static QString EditorProgram();
+
 protected:
     void SetUp() override;
     void TearDown() override;

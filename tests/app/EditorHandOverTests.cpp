@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <iostream>
 
 namespace {
 
@@ -39,23 +40,30 @@ public:
     static constexpr int HoldMs = 400;
 };
 
-// A later start of the editor with a file; its exit code once it has ended, -1 when it ran on
-// (it became a second editor) or crashed.
+// A later start of the editor with a file; its exit code once it has ended, -1 when it did
+// not start, ran on (it became a second editor) or crashed (told on the error stream).
 int StartSecond(const std::string& file) {
     QProcess second;
-    second.setProgram(TESSARO_EDITOR_PROGRAM);
+    second.setProgram(CEditorFixture::EditorProgram());
     second.setArguments({QString::fromStdString(file)});
     second.start();
-    if (!second.waitForStarted())
+    if (!second.waitForStarted()) {
+        std::cerr << "the later start did not start: " << second.errorString().toStdString()
+                  << "\n";
         return -1;
+    }
     const bool ended =
         QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 20000);
     if (!ended) {
         second.kill();
         second.waitForFinished();
+        std::cerr << "the later start ran on\n";
         return -1;
     }
-    return second.exitStatus() == QProcess::NormalExit ? second.exitCode() : -1;
+    if (second.exitStatus() == QProcess::NormalExit)
+        return second.exitCode();
+    std::cerr << "the later start crashed: " << second.readAllStandardError().toStdString();
+    return -1;
 }
 
 class EditorHandOverTest : public CEditorFixture {

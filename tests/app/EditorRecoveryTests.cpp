@@ -239,7 +239,7 @@ TEST_F(EditorHangTest, TerminationSignalsEndTheEditorNormally) {
     for (const int signal : {SIGTERM, SIGHUP}) {
         SCOPED_TRACE(signal);
         QProcess editor;
-        editor.setProgram(TESSARO_EDITOR_PROGRAM);
+        editor.setProgram(EditorProgram());
         editor.start();
         ASSERT_TRUE(editor.waitForStarted());
         ASSERT_TRUE(WaitUntilAnswering(editor)) << editor.readAllStandardError().toStdString();

@@ -249,7 +249,7 @@ TEST_F(EditorStartTest, ASecondStartHandsItsFileToTheFirst) {
     ASSERT_EQ(StartEditor(), CZazadaZudiApp::Start::Running);
     const std::string file = WriteConfiguration("other.zcf");
     QProcess second;
-    second.setProgram(TESSARO_EDITOR_PROGRAM);
+    second.setProgram(EditorProgram());
     second.setArguments({QString::fromStdString(file)});
     QElapsedTimer timer;
     timer.start();
@@ -324,7 +324,7 @@ TEST_F(EditorStartTest, ACorruptSettingsFileNeverStopsTheStart) {
     environment.insert("XDG_CONFIG_HOME", config);
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     editor.setProcessEnvironment(environment);
-    editor.setProgram(TESSARO_EDITOR_PROGRAM);
+    editor.setProgram(EditorProgram());
     editor.start();
     ASSERT_TRUE(editor.waitForStarted());
     EXPECT_TRUE(WaitUntilAnswering(editor)) << editor.readAllStandardError().toStdString();
