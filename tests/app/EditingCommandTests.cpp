@@ -102,6 +102,22 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"DeleteDevice", [](EditingCommands& t) { t.ClickTreeItem("TV"); }, "delete"}),
     [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
 
+// Looking around changes nothing the file keeps: the configuration stays unmodified.
+TEST_F(EditingCommands, LookingAroundLeavesTheConfigurationUnmodified) {
+    ASSERT_FALSE(document->GetModified());
+    ClickWidget(0);
+    ClickWidget(1, Qt::ControlModifier);
+    QTest::keyClick(&Canvas(), Qt::Key_Tab);
+    ClickPageBackground();
+    ClickTreeItem("TV");
+    for (const char* name : {"zoom200", "zoom100", "expandAll", "openAllPages", "closeAllPages"}) {
+        if (Action(name)->isEnabled())
+            Action(name)->trigger();
+    }
+    EXPECT_FALSE(document->GetModified());
+    EXPECT_EQ(document->GetTitle().find('*'), std::string::npos);
+}
+
 // Shift+Up and Shift+Down are the stacking commands Bring Forward and Send Backward, and
 // Ctrl+Up and Ctrl+Down the tree's Move Up and Move Down in List: where the command has
 // nothing to do (the front-most or back-most widget), the key does nothing and never moves
