@@ -2,6 +2,7 @@
 
 #include "CanvasBitmapDrop.h"
 #include "CanvasDragData.h"
+#include "Latin1Text.h"
 
 #include <QMimeData>
 #include <QPainter>
@@ -28,7 +29,8 @@ QVariant CGalleryListModel::data(const QModelIndex& index, int role) const {
     const int row = index.row();
     switch (role) {
     case Qt::DisplayRole:
-        return QString::fromStdString(m_sheet.GetRowText(m_tab, row));
+        // A button's caption is its label: the remote's bytes.
+        return CLatin1Text::ToString(m_sheet.GetRowText(m_tab, row));
     case Qt::DecorationRole:
         return Cell(m_sheet.GetThumbnail(m_tab, row),
                     m_tab == CGallerySheetModel::ButtonTab && m_sheet.IsDefaultButton(row));

@@ -91,6 +91,18 @@ TEST_F(PropShtGalleryTest, BrowsesAndAddsACategoryWithAQuote) {
     EXPECT_EQ(list->model()->rowCount(), 2);
 }
 
+// A button's label is the remote's bytes; the list shows them as the canvas and the tree do.
+TEST_F(PropShtGalleryTest, ButtonCaptionsShowTheRemotesCharacters) {
+    AddGalleryButton(m_house, "Caf\xE9 \x80", 40, 20);
+    auto sheet = Open();
+    Find<QTabWidget>(*sheet, "galleryTabs")->setCurrentIndex(1);
+    auto* list = Find<QListView>(*sheet, "buttonList");
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->model()->rowCount(), 1);
+    EXPECT_EQ(list->model()->index(0, 0).data(Qt::DisplayRole).toString(),
+              QString::fromUtf8("Café € (40 x 20)"));
+}
+
 TEST_F(PropShtGalleryTest, SetsTheDefaultButtonThatNewButtonsTake) {
     AddGalleryButton(m_house, "Plain", 40, 20);
     AddGalleryButton(m_house, "Power", 60, 30);
