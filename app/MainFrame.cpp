@@ -529,7 +529,7 @@ void CMainFrame::UpdateTitle() {
     const CDocVorn* document = Active();
     setWindowTitle(
         document ? QString(WindowTitle) + " - [" +
-                       QFileInfo(QString::fromLatin1(document->GetFileName())).fileName() + "]"
+                       QFileInfo(QString::fromStdString(document->GetFileName())).fileName() + "]"
                  : QString(WindowTitle));
 }
 

@@ -48,6 +48,16 @@ TEST_F(EditorStartTest, AFileOnTheCommandLineOpensInADocumentWindow) {
         Frame().GetActions().Get("save")));
 }
 
+// File names are the file system's (UTF-8) names, shown as such in both titles.
+TEST_F(EditorStartTest, TitlesNameAFileWithAccentsAsTheFileSystemDoes) {
+    const std::string file = WriteConfiguration("k\xC3\xBC"
+                                                "che.zcf");
+    ASSERT_EQ(StartEditor({QString::fromStdString(file)}), CZazadaZudiApp::Start::Running);
+    EXPECT_EQ(Frame().GetMdiArea().activeSubWindow()->windowTitle(),
+              QString::fromUtf8("ZT4700 - [küche.zcf]"));
+    EXPECT_EQ(Frame().windowTitle(), QString::fromUtf8("Halvex Tessaro - ZT4700 - [küche.zcf]"));
+}
+
 TEST_F(EditorStartTest, AFileThatCannotBeOpenedLeavesNoDocumentAndTheEditorUsable) {
     QFile text(QString::fromStdString(Path("notes.zcf")));
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
