@@ -25,14 +25,22 @@ std::vector<CRegistry::Default> CUserInstall::Defaults() {
     return defaults;
 }
 
+bool CUserInstall::InstallSettings(std::string& error) const {
+    if (m_settings.Install(Defaults(), &error))
+        return true;
+    if (m_log)
+        m_log->WriteError("CUserInstall::InstallSettings: " + error);
+    return false;
+}
+
 bool CUserInstall::InstallSettings(std::ostream& out) const {
     const std::vector<CRegistry::Default> defaults = Defaults();
     int added = 0;
     for (const CRegistry::Default& value : defaults)
         added += m_settings.HasRegistryValue(value.name) ? 0 : 1;
-    m_settings.Install(defaults);
-    if (!m_settings.IsInstalled()) {
-        out << "settings: could not be stored\n";
+    std::string error;
+    if (!InstallSettings(error)) {
+        out << "settings: could not be stored: " << error << "\n";
         return false;
     }
     out << "settings: installed, " << added << " of " << defaults.size() << " defaults added\n";

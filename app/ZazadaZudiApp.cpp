@@ -12,6 +12,7 @@
 #include "RecoveryKeeper.h"
 #include "SystemPageLoader.h"
 #include "TraceLogStart.h"
+#include "UserInstall.h"
 #include "Version.h"
 #include "WorkerThread.h"
 
@@ -112,10 +113,16 @@ CZazadaZudiApp::Start CZazadaZudiApp::ClaimInstance() {
     return Start::Running;
 }
 
+// A first start without settings (a program a package installed, started from the desktop
+// menu) runs the install step itself: the settings here, the data sources as at every start.
 bool CZazadaZudiApp::OpenSettings() {
     if (m_registry.IsInstalled())
         return true;
-    m_prompt.Ask(RegistryText, "", CPrompt::Buttons::Ok, CPrompt::Icon::Stop);
+    std::string error;
+    if (CUserInstall(m_registry).InstallSettings(error))
+        return true;
+    m_prompt.Ask(std::string(RegistryText) + "\n\nThe settings could not be stored: " + error + ".",
+                 "", CPrompt::Buttons::Ok, CPrompt::Icon::Stop);
     return false;
 }
 

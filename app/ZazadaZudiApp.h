@@ -30,6 +30,7 @@ class CZazadaZudiApp : public QObject {
     Q_OBJECT
 
 public:
+    // Shown, with the reason below it, when a first start cannot store the settings.
     static constexpr const char* RegistryText =
         "Could not load information from the registry.\nThe application is not installed "
         "properly!\nPlease re-install the application.";

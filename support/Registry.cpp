@@ -1,6 +1,11 @@
 #include "Registry.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryFile>
+#include <map>
 #include <mutex>
 
 // One settings object per store, shared by its copies: opening the settings for every value
@@ -14,12 +19,56 @@ struct CRegistry::Shared {
 
     std::mutex mutex;
     QSettings settings{QSettings::NativeFormat, QSettings::UserScope, "Halvex", "Halvex Tessaro"};
+    // Each value as the program last read or wrote it. A write of that same value changes
+    // nothing the program knows of and is left out: the file may hold a value the user typed
+    // meanwhile, which a window saving its unchanged state at the end would overwrite.
+    std::map<std::string, QVariant> seen;
 };
 
 namespace {
 
 // The marker the install step leaves, so an installed but otherwise empty group is known.
 constexpr const char* InstalledMarker = "Installed";
+
+std::string Quoted(const QString& path) {
+    return "\"" + path.toStdString() + "\"";
+}
+
+// Why the settings file cannot be written, or empty. Asked before the install step writes, so
+// a failure stores nothing and the reason names the path in the way.
+std::string WriteProblem(const QString& path) {
+    const QFileInfo file(path);
+    if (file.isDir())
+        return Quoted(path) + " is a folder, not a file";
+    QFileInfo folder(file.absolutePath());
+    while (!folder.exists() && !folder.isRoot())
+        folder = QFileInfo(folder.absolutePath());
+    if (!folder.isDir())
+        return Quoted(folder.absoluteFilePath()) + " is a file, not a folder";
+    if (!QDir().mkpath(file.absolutePath()))
+        return "cannot make the folder " + Quoted(file.absolutePath());
+    if (file.exists()) {
+        QFile existing(path);
+        if (!existing.open(QIODevice::ReadWrite))
+            return "cannot write " + Quoted(path) + ": " + existing.errorString().toStdString();
+        return {};
+    }
+    QTemporaryFile probe(path);
+    if (!probe.open())
+        return "cannot write in " + Quoted(file.absolutePath()) + ": " +
+               probe.errorString().toStdString();
+    return {};
+}
+
+// Whether a write of value leaves what the program last saw (a number read back as text)
+// unchanged; a value never seen is always written.
+bool Unchanged(const QVariant& seen, const QVariant& value) {
+    if (!seen.isValid())
+        return false;
+    if (value.typeId() == QMetaType::QByteArray)
+        return seen.toByteArray() == value.toByteArray();
+    return seen.toString() == value.toString();
+}
 
 } // namespace
 
@@ -35,6 +84,11 @@ bool CRegistry::IsInstalled() const {
     return Installed();
 }
 
+std::string CRegistry::GetFileName() const {
+    const std::lock_guard lock(m_shared->mutex);
+    return m_shared->settings.fileName().toStdString();
+}
+
 bool CRegistry::Installed() const {
     return m_shared->settings.contains(QString::fromStdString(Key(InstalledMarker)));
 }
@@ -46,29 +100,56 @@ QVariant CRegistry::Read(const std::string& name) const {
     return m_shared->settings.value(QString::fromStdString(Key(name)));
 }
 
+void CRegistry::Saw(const std::string& name, const QVariant& value) const {
+    const std::lock_guard lock(m_shared->mutex);
+    if (Installed())
+        m_shared->seen[name] = value;
+}
+
 bool CRegistry::Write(const std::string& name, const QVariant& value) const {
     const std::lock_guard lock(m_shared->mutex);
     if (!Installed())
         return false;
+    QVariant& seen = m_shared->seen[name];
+    if (Unchanged(seen, value))
+        return true;
     m_shared->settings.setValue(QString::fromStdString(Key(name)), value);
     m_shared->settings.sync();
+    seen = value;
     return true;
 }
 
-void CRegistry::Install(const std::vector<Default>& defaults) const {
+bool CRegistry::Install(const std::vector<Default>& defaults, std::string* error) const {
     const std::lock_guard lock(m_shared->mutex);
     QSettings& settings = m_shared->settings;
-    settings.setValue(QString::fromStdString(Key(InstalledMarker)), 1);
-    for (const Default& value : defaults) {
-        const QString key = QString::fromStdString(Key(value.name));
-        if (settings.contains(key))
-            continue;
-        if (const auto* number = std::get_if<std::int32_t>(&value.value))
-            settings.setValue(key, *number);
-        else
-            settings.setValue(key, QString::fromStdString(std::get<std::string>(value.value)));
+    std::string problem = WriteProblem(settings.fileName());
+    if (problem.empty()) {
+        const QSettings::Status before = settings.status();
+        std::vector<QString> added;
+        for (const Default& value : defaults) {
+            const QString key = QString::fromStdString(Key(value.name));
+            if (settings.contains(key))
+                continue;
+            added.push_back(key);
+            if (const auto* number = std::get_if<std::int32_t>(&value.value))
+                settings.setValue(key, *number);
+            else
+                settings.setValue(key, QString::fromStdString(std::get<std::string>(value.value)));
+        }
+        added.push_back(QString::fromStdString(Key(InstalledMarker)));
+        settings.setValue(added.back(), 1);
+        settings.sync();
+        if (before == QSettings::NoError && settings.status() == QSettings::AccessError) {
+            // Nothing stays behind that a later write would store half.
+            for (const QString& key : added)
+                settings.remove(key);
+            problem = "cannot write " + Quoted(settings.fileName());
+        }
     }
-    settings.sync();
+    if (!problem.empty() && error)
+        *error = problem;
+    m_shared->seen.clear();
+    return problem.empty();
 }
 
 bool CRegistry::HasRegistryValue(const std::string& name) const {
@@ -78,8 +159,10 @@ bool CRegistry::HasRegistryValue(const std::string& name) const {
 
 std::int32_t CRegistry::GetRegistryValue(const std::string& name) const {
     bool ok = false;
-    const int value = Read(name).toInt(&ok);
-    return ok ? value : 0;
+    const int stored = Read(name).toInt(&ok);
+    const std::int32_t value = ok ? stored : 0;
+    Saw(name, value);
+    return value;
 }
 
 bool CRegistry::SaveRegistryValue(const std::string& name, std::int32_t value) const {
@@ -87,7 +170,9 @@ bool CRegistry::SaveRegistryValue(const std::string& name, std::int32_t value) c
 }
 
 std::string CRegistry::GetRegistryText(const std::string& name) const {
-    return Read(name).toString().toStdString();
+    const QString text = Read(name).toString();
+    Saw(name, text);
+    return text.toStdString();
 }
 
 bool CRegistry::SaveRegistryText(const std::string& name, const std::string& text) const {
@@ -95,7 +180,9 @@ bool CRegistry::SaveRegistryText(const std::string& name, const std::string& tex
 }
 
 QByteArray CRegistry::GetRegistryData(const std::string& name) const {
-    return Read(name).toByteArray();
+    const QByteArray data = Read(name).toByteArray();
+    Saw(name, data);
+    return data;
 }
 
 bool CRegistry::SaveRegistryData(const std::string& name, const QByteArray& data) const {

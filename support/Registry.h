@@ -11,8 +11,9 @@
 // The per-user settings store: named numbers and texts in the group
 // "<product version>/Settings" of the settings of organisation "Halvex", application
 // "Halvex Tessaro". The install step creates the group with its defaults; the program never
-// creates it. While it is missing, reads answer 0 or an empty text and writes change nothing
-// and report failure.
+// creates it otherwise. While it is missing, reads answer 0 or an empty text and writes
+// change nothing and report failure. Only values the program changes are written, each at
+// once and alone, so values the user edits in the file while the program runs are kept.
 class CRegistry {
 public:
     // The group of the settings for a product version ("0.1.0/Settings").
@@ -25,9 +26,12 @@ public:
     };
 
     bool IsInstalled() const;
+    // The file holding the settings (a user may edit it while the program runs).
+    std::string GetFileName() const;
     // Creates the group with the given defaults where values are missing (the install step);
     // values already stored are kept, so running it again changes nothing the user set.
-    void Install(const std::vector<Default>& defaults = {}) const;
+    // False when the settings file cannot be written; error then says why.
+    bool Install(const std::vector<Default>& defaults = {}, std::string* error = nullptr) const;
     // Whether a value of that name is stored (a stored 0 or empty text counts).
     bool HasRegistryValue(const std::string& name) const;
 
@@ -46,6 +50,10 @@ private:
     // Under the lock.
     bool Installed() const;
     QVariant Read(const std::string& name) const;
+    // Remembers a value as the program got it (a missing number as 0), see Write.
+    void Saw(const std::string& name, const QVariant& value) const;
+    // Stores a value unless it is the one the program last saw: an unchanged value is not
+    // written back, so an edit the user made in the file meanwhile stays.
     bool Write(const std::string& name, const QVariant& value) const;
 
     std::string m_group;

@@ -1,34 +1,116 @@
 #include "AdvancedModeSwitch.h"
 #include "AppPaths.h"
+#include "DataSourceSetup.h"
 #include "DocVorn.h"
 #include "DocumentWindows.h"
 #include "EditorFixture.h"
 #include "FileOpener.h"
 #include "MainFrame.h"
 #include "MainFrameActions.h"
+#include "SettingsFileBlock.h"
+#include "SettingsFileEditor.h"
 #include "SingleInstance.h"
+#include "UserInstall.h"
 #include "Version.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
+#include <functional>
 #include <unistd.h>
 
 using EditorStartTest = CEditorFixture;
 
-TEST_F(EditorStartTest, WithoutItsSettingsTheEditorStopsWithTheInstallMessage) {
+// A program a package installed, started from the desktop menu for the first time, finds no
+// settings: it runs the install step itself (the settings with their defaults, the data
+// sources and their databases) and goes on to the welcome dialog.
+TEST_F(EditorStartTest, AFirstStartWithoutSettingsInstallsThemAndRuns) {
     installSettings = false;
-    EXPECT_EQ(StartEditor(), CZazadaZudiApp::Start::Failed);
+    ASSERT_FALSE(registry->IsInstalled());
+    bool welcomed = false;
+    int tries = 0;
+    std::function<void()> cancelWelcome = [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog && dialog->objectName() == "welcomeDialog") {
+            welcomed = true;
+            QTest::mouseClick(dialog->findChild<QPushButton*>("cancelButton"), Qt::LeftButton);
+        } else if (++tries < 500) {
+            QTimer::singleShot(10, cancelWelcome);
+        }
+    };
+    QTimer::singleShot(10, cancelWelcome);
+    ASSERT_EQ(StartEditor(), CZazadaZudiApp::Start::Running);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return welcomed; }, 5000));
+    EXPECT_TRUE(prompt.GetShown().empty()) << prompt.LastText();
+    EXPECT_TRUE(registry->IsInstalled());
+    for (const CRegistry::Default& value : CUserInstall::Defaults())
+        EXPECT_TRUE(registry->HasRegistryValue(value.name)) << value.name;
+    for (const CDataSourceSetup::Source& source : CDataSourceSetup::Sources())
+        EXPECT_TRUE(
+            QFileInfo::exists(QString::fromStdString(CDataSourceSetup::DatabaseFile(source))))
+            << source.name;
+    EXPECT_TRUE(Frame().isVisible());
+}
+
+// When the install step cannot store the settings, the start ends with the registry message
+// and the reason, and no window.
+TEST_F(EditorStartTest, AFirstStartThatCannotStoreTheSettingsSaysWhyAndStops) {
+    installSettings = false;
+    CZazadaZudiApp::Start start;
+    std::string blocked;
+    {
+        const CSettingsFileBlock block(QString::fromStdString(registry->GetFileName()),
+                                       CSettingsFileBlock::Kind::FolderForFile);
+        blocked = block.GetBlocked().toStdString();
+        start = StartEditor();
+    }
+    EXPECT_EQ(start, CZazadaZudiApp::Start::Failed);
     ASSERT_EQ(prompt.GetShown().size(), 1u);
-    EXPECT_EQ(prompt.GetShown()[0].text, CZazadaZudiApp::RegistryText);
+    EXPECT_EQ(prompt.GetShown()[0].text, std::string(CZazadaZudiApp::RegistryText) +
+                                             "\n\nThe settings could not be stored: \"" + blocked +
+                                             "\" is a folder, not a file.");
     EXPECT_EQ(prompt.GetShown()[0].icon, CPrompt::Icon::Stop);
     EXPECT_EQ(app->GetMainFrame(), nullptr);
+    EXPECT_FALSE(registry->IsInstalled());
+}
+
+// The user edits the settings file while the editor runs. Ending the editor keeps those
+// edits, also of values the editor writes at its end unchanged (the open windows, the
+// toolbar layout), and writes what the editor changed.
+TEST_F(EditorStartTest, SettingsTheUserEditsWhileTheEditorRunsSurviveItsEnd) {
+    ASSERT_EQ(StartEditor(), CZazadaZudiApp::Start::Running);
+    const CSettingsFileEditor user(registry->GetFileName());
+    const std::string port = "/dev/serial/by-id/usb-Halvex_remote-if00";
+    user.Set(settingsVersion, "Extra Ports", port);
+    user.Set(settingsVersion, "Connection Device", port);
+    user.Set(settingsVersion, "Gallery open on start", "1");
+    user.Set(settingsVersion, "GridBorder open on start", "1");
+    user.Set(settingsVersion, "Border Margin", "9");
+    // The editor's own change, told at once.
+    Frame().GetActions().Get("showGrid")->trigger();
+    user.Set(settingsVersion, "Grid Rows", "12");
+    Frame().close();
+    app->ExitInstance();
+    app.reset();
+
+    const CRegistry after(settingsVersion);
+    EXPECT_EQ(after.GetRegistryText("Extra Ports"), port);
+    EXPECT_EQ(after.GetRegistryText("Connection Device"), port);
+    EXPECT_EQ(after.GetRegistryValue("Gallery open on start"), 1);
+    EXPECT_EQ(after.GetRegistryValue("GridBorder open on start"), 1);
+    EXPECT_EQ(after.GetRegistryValue("Border Margin"), 9);
+    EXPECT_EQ(after.GetRegistryValue("Grid Rows"), 12);
+    EXPECT_EQ(after.GetRegistryValue("Show Grid"), 1);
+    EXPECT_FALSE(after.GetRegistryData("ToolbarState").isEmpty());
 }
 
 TEST_F(EditorStartTest, AFileOnTheCommandLineOpensInADocumentWindow) {

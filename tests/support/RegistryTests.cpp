@@ -1,0 +1,88 @@
+#include "Registry.h"
+#include "SettingsFileBlock.h"
+#include "SettingsFileEditor.h"
+#include "TemporaryConfigHome.h"
+
+#include <QByteArray>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A settings group of its own per test, in the test program's settings file.
+class RegistryTest : public testing::Test {
+protected:
+    void SetUp() override {
+        CTemporaryConfigHome::Use();
+        static int group = 0;
+        version = "registry-test-" + std::to_string(++group);
+    }
+
+    std::string version;
+};
+
+} // namespace
+
+// The user edits the settings file while a program runs. The program's later writes keep
+// every value it did not change: those it never writes, and those it writes back as it last
+// saw them (a window left where it was); the values it did change are written.
+TEST_F(RegistryTest, WritesKeepWhatTheUserEditedMeanwhile) {
+    const CRegistry program(version);
+    ASSERT_TRUE(program.Install(
+        {{"Untouched", 1}, {"Rewritten", 1}, {"Changed", 1}, {"Port", std::string("/dev/ttyS0")}}));
+    EXPECT_EQ(program.GetRegistryValue("Rewritten"), 1);
+    EXPECT_EQ(program.GetRegistryText("Port"), "/dev/ttyS0");
+    ASSERT_TRUE(program.SaveRegistryData("Layout", "program"));
+
+    const CSettingsFileEditor user(program.GetFileName());
+    user.Set(version, "Untouched", "7");
+    user.Set(version, "Rewritten", "7");
+    user.Set(version, "Changed", "7");
+    user.Set(version, "Port", "/dev/serial/by-id/usb-remote");
+    user.Set(version, "Layout", "@ByteArray(user)");
+    user.Set(version, "Typed", "by hand");
+
+    EXPECT_TRUE(program.SaveRegistryValue("Rewritten", 1));
+    EXPECT_TRUE(program.SaveRegistryText("Port", "/dev/ttyS0"));
+    EXPECT_TRUE(program.SaveRegistryData("Layout", "program"));
+    EXPECT_TRUE(program.SaveRegistryValue("Changed", 2));
+    EXPECT_TRUE(program.SaveRegistryText("New", "the program's"));
+
+    const CRegistry later(version);
+    EXPECT_EQ(later.GetRegistryValue("Untouched"), 7);
+    EXPECT_EQ(later.GetRegistryValue("Rewritten"), 7);
+    EXPECT_EQ(later.GetRegistryText("Port"), "/dev/serial/by-id/usb-remote");
+    EXPECT_EQ(later.GetRegistryData("Layout"), QByteArray("user"));
+    EXPECT_EQ(later.GetRegistryText("Typed"), "by hand");
+    EXPECT_EQ(later.GetRegistryValue("Changed"), 2);
+    EXPECT_EQ(later.GetRegistryText("New"), "the program's");
+    // A value the program saw after the edit and then changes is its change.
+    EXPECT_EQ(program.GetRegistryValue("Untouched"), 7);
+    EXPECT_TRUE(program.SaveRegistryValue("Untouched", 1));
+    EXPECT_EQ(CRegistry(version).GetRegistryValue("Untouched"), 1);
+}
+
+// A settings file that cannot be written: the install step stores nothing, the settings stay
+// missing, and the reason names the path in the way. Once the way is clear it succeeds.
+TEST_F(RegistryTest, AnInstallThatCannotWriteSaysWhyAndInstallsNothing) {
+    using Kind = CSettingsFileBlock::Kind;
+    const struct {
+        Kind kind;
+        const char* reason;
+    } cases[] = {{Kind::FolderForFile, "\"%1\" is a folder, not a file"},
+                 {Kind::FileForFolder, "\"%1\" is a file, not a folder"}};
+    for (const auto& c : cases) {
+        const CRegistry settings(version + (c.kind == Kind::FolderForFile ? "-a" : "-b"));
+        std::string error;
+        {
+            const CSettingsFileBlock block(QString::fromStdString(settings.GetFileName()), c.kind);
+            SCOPED_TRACE(block.GetBlocked().toStdString());
+            EXPECT_FALSE(settings.Install({{"Welcome", 1}}, &error));
+            EXPECT_EQ(error, QString(c.reason).arg(block.GetBlocked()).toStdString());
+            EXPECT_FALSE(settings.IsInstalled());
+            EXPECT_FALSE(settings.SaveRegistryValue("Welcome", 2));
+            EXPECT_EQ(settings.GetRegistryValue("Welcome"), 0);
+        }
+        EXPECT_TRUE(settings.Install({{"Welcome", 1}}, &error)) << error;
+        EXPECT_EQ(settings.GetRegistryValue("Welcome"), 1);
+    }
+}
