@@ -44,6 +44,19 @@ bool CLinkFrameDecoder::FindSync() {
     return found != nullptr;
 }
 
+bool CLinkFrameDecoder::PartialFrame(CLinkFrame& frame) const {
+    using P = CLinkProtocol;
+    const std::size_t available = m_buffer.size() - m_start;
+    const std::uint8_t* p = m_buffer.data() + m_start;
+    if (available < P::HeaderSize || p[0] != P::Sync1 || p[1] != P::Sync2 ||
+        CLinkFrameCodec::HeaderCheck(p + 2, 4) != p[6] || P::GetU16(p + 4) > m_maxPayload)
+        return false;
+    frame.type = p[2];
+    frame.sequence = p[3];
+    frame.payload.clear();
+    return true;
+}
+
 CLinkFrameDecoder::Result CLinkFrameDecoder::Next(CLinkFrame& frame) {
     using P = CLinkProtocol;
     for (;;) {

@@ -38,6 +38,10 @@ public:
 
     // True while bytes of an unfinished frame (or unread garbage) are held.
     bool HasPending() const { return m_start < m_buffer.size(); }
+    // True when the bytes held begin a frame whose header is intact but whose rest has not
+    // come: frame then holds its type and sequence, no payload. After a pause on the line it
+    // tells which request lost a byte.
+    bool PartialFrame(CLinkFrame& frame) const;
     // Forgets every byte held: the line went quiet in the middle of a frame.
     void Clear();
     const Counts& GetCounts() const { return m_counts; }

@@ -22,6 +22,13 @@ public:
     static constexpr std::size_t Overhead = HeaderSize + TrailerSize;
     // A transfer chunk carries this many file bytes after its u32 offset.
     static constexpr std::size_t ChunkSize = 4096;
+    // A chunk sent again after a loss is cut to half its size, down to this; successes grow
+    // it back to ChunkSize.
+    static constexpr std::size_t MinChunk = 128;
+    // Within a frame the bytes follow each other without a pause; a side that holds part of
+    // a frame and then hears nothing for this long knows a byte of it was lost. Three times
+    // the latency a USB serial adapter may add.
+    static constexpr int GapMs = 50;
     // Room for a chunk with its offset, and for every text and IR code of the protocol.
     static constexpr std::size_t MaxPayload = 4352;
     static constexpr std::size_t MaxFrame = Overhead + MaxPayload;

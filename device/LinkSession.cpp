@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSerialPort>
 #include <algorithm>
+#include <poll.h>
 
 namespace {
 
@@ -67,27 +68,32 @@ bool CLinkSession::Open(const std::string& device) {
 }
 
 bool CLinkSession::Request(std::uint8_t type, const std::vector<std::uint8_t>& payload,
-                           CLinkFrame& reply, int waitMs) {
+                           CLinkFrame& reply, int waitMs, const Remake& remake) {
     if (!m_port)
         return Fail(CLinkProtocol::NotConnected, "The port is not open");
-    const std::uint8_t sequence = ++m_sequence;
-    const std::vector<std::uint8_t> bytes =
-        CLinkFrameCodec::Encode(CLinkFrame{type, sequence, payload});
+    std::uint8_t sequence = ++m_sequence;
+    std::vector<std::uint8_t> bytes = CLinkFrameCodec::Encode(CLinkFrame{type, sequence, payload});
     const int timeout = waitMs > 0 ? waitMs : ReplyTimeout();
-    for (int attempt = 0; attempt <= m_settings.retries; ++attempt) {
+    int silent = 0;
+    int lost = 0;
+    for (;;) {
         const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeout);
         if (!Send(bytes, deadline))
             return false;
-        switch (Await(sequence, reply, deadline)) {
-        case Outcome::Reply:
+        const Outcome outcome = Await(sequence, reply, deadline);
+        if (outcome == Outcome::Reply)
             return true;
-        case Outcome::Failed:
+        if (outcome == Outcome::Failed)
             return false;
-        case Outcome::Retry:
-            break;
+        if (outcome == Outcome::Silent && ++silent > m_settings.retries)
+            return Fail(CLinkProtocol::NoAnswer, "No answer from the device");
+        if (outcome == Outcome::Lost && ++lost > m_settings.lossRetries)
+            return Fail(CLinkProtocol::NoAnswer, "The line loses too many bytes");
+        if (remake) {
+            sequence = ++m_sequence;
+            bytes = CLinkFrameCodec::Encode(CLinkFrame{type, sequence, remake()});
         }
     }
-    return Fail(CLinkProtocol::NoAnswer, "No answer from the device");
 }
 
 void CLinkSession::Tell(std::uint8_t type) {
@@ -116,6 +122,8 @@ bool CLinkSession::Send(const std::vector<std::uint8_t>& bytes, Clock::time_poin
 CLinkSession::Outcome CLinkSession::Await(std::uint8_t sequence, CLinkFrame& reply,
                                           Clock::time_point deadline) {
     using Result = CLinkFrameDecoder::Result;
+    using std::chrono::milliseconds;
+    Clock::time_point heard = Clock::now();
     for (;;) {
         CLinkFrame frame;
         for (Result r; (r = m_decoder.Next(frame)) != Result::NeedMore;) {
@@ -123,7 +131,7 @@ CLinkSession::Outcome CLinkSession::Await(std::uint8_t sequence, CLinkFrame& rep
             if (frame.sequence != sequence)
                 continue;
             if (r == Result::Damaged || frame.type == CLinkProtocol::Nak)
-                return Outcome::Retry;
+                return Outcome::Lost;
             if (frame.type == CLinkProtocol::Ok || frame.type == CLinkProtocol::Error) {
                 reply = std::move(frame);
                 return Outcome::Reply;
@@ -133,24 +141,37 @@ CLinkSession::Outcome CLinkSession::Await(std::uint8_t sequence, CLinkFrame& rep
             Fail(CLinkProtocol::Cancelled, "Cancelled");
             return Outcome::Failed;
         }
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        const Clock::time_point now = Clock::now();
+        // A reply that stops short lost a byte: the rest is not coming, the request goes
+        // again at once instead of after the reply timeout.
+        const auto gapLeft = milliseconds(CLinkProtocol::GapMs) - (now - heard);
+        if (m_decoder.HasPending() && gapLeft <= milliseconds(0)) {
+            m_decoder.Clear();
+            return Outcome::Lost;
+        }
+        const auto left = std::chrono::duration_cast<milliseconds>(deadline - now).count();
         if (left <= 0) {
             // A partial reply will not be completed: the retransmission brings a whole one.
             m_decoder.Clear();
-            return Outcome::Retry;
+            return Outcome::Silent;
         }
-        if (!ReadSome(int(std::min<long long>(left, PollMs)))) {
+        long long wait = std::min<long long>(left, PollMs);
+        if (m_decoder.HasPending())
+            wait = std::min<long long>(
+                wait, std::chrono::duration_cast<milliseconds>(gapLeft).count() + 1);
+        if (!ReadSome(int(wait), heard)) {
             Fail(CLinkProtocol::ConnectionLost, "The line broke");
             return Outcome::Failed;
         }
     }
 }
 
-bool CLinkSession::ReadSome(int waitMs) {
+bool CLinkSession::ReadSome(int waitMs, Clock::time_point& heard) {
     if (m_port->bytesAvailable() == 0 && !m_port->waitForReadyRead(waitMs))
         return !LineBroken();
     const QByteArray bytes = m_port->readAll();
+    if (!bytes.isEmpty())
+        heard = Clock::now();
     m_bytesIn += std::uint64_t(bytes.size());
     m_decoder.Feed(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                    std::size_t(bytes.size()));
@@ -161,11 +182,17 @@ bool CLinkSession::LineBroken() {
     const QSerialPort::SerialPortError error = m_port->error();
     if (error == QSerialPort::NoError)
         return false;
-    // A read that found nothing (another reader on the line took the bytes) is no break;
-    // a line that is gone reports a resource error.
+    // A read that found nothing (another reader on the line took the bytes) is no break, but
+    // a line that hung up (the remote's end closed, the adapter pulled) reads nothing too:
+    // the line itself tells the two apart.
     if (error == QSerialPort::TimeoutError || error == QSerialPort::ReadError) {
         m_port->clearError();
-        return false;
+        return HungUp();
     }
     return true;
+}
+
+bool CLinkSession::HungUp() const {
+    pollfd line{int(m_port->handle()), POLLIN, 0};
+    return ::poll(&line, 1, 0) > 0 && (line.revents & (POLLHUP | POLLERR | POLLNVAL));
 }

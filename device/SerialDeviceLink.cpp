@@ -1,6 +1,7 @@
 #include "SerialDeviceLink.h"
 
 #include "AtomicFile.h"
+#include "ChunkSizer.h"
 #include "Crc32Mpeg2.h"
 #include "LinkProtocol.h"
 
@@ -59,8 +60,9 @@ bool CSerialDeviceLink::Open(CLinkSession& session, int port, Group group) {
 }
 
 bool CSerialDeviceLink::Exchange(CLinkSession& session, Group group, std::uint8_t type,
-                                 const std::vector<std::uint8_t>& payload, CLinkFrame& reply) {
-    if (!session.Request(type, payload, reply))
+                                 const std::vector<std::uint8_t>& payload, CLinkFrame& reply,
+                                 const CLinkSession::Remake& remake) {
+    if (!session.Request(type, payload, reply, 0, remake))
         return Fail(group, session.GetError());
     if (reply.type == P::Error)
         return Fail(group, P::Text(reply.payload));
@@ -143,17 +145,30 @@ bool CSerialDeviceLink::SendChunks(CLinkSession& session, const std::vector<std:
     CLinkFrame reply;
     if (!Exchange(session, Group::Dvlink, P::DownloadStart, start, reply))
         return false;
-    std::vector<std::uint8_t> chunk;
-    for (std::size_t offset = 0; offset < file.size(); offset += P::ChunkSize) {
-        const std::size_t size = std::min(P::ChunkSize, file.size() - offset);
-        chunk.clear();
+    // Each chunk is cut at the size the line allows now; one that was lost goes again,
+    // shorter, from the same offset.
+    CChunkSizer sizer(P::ChunkSize, P::MinChunk);
+    std::size_t offset = 0;
+    std::size_t size = 0;
+    const auto cut = [&] {
+        size = std::min(sizer.Size(), file.size() - offset);
+        std::vector<std::uint8_t> chunk;
         P::PutU32(chunk, static_cast<std::uint32_t>(offset));
         chunk.insert(chunk.end(), file.begin() + std::ptrdiff_t(offset),
                      file.begin() + std::ptrdiff_t(offset + size));
-        if (!Exchange(session, Group::Dvlink, P::DownloadChunk, chunk, reply))
+        return chunk;
+    };
+    const auto cutShorter = [&] {
+        sizer.Lost();
+        return cut();
+    };
+    while (offset < file.size()) {
+        if (!Exchange(session, Group::Dvlink, P::DownloadChunk, cut(), reply, cutShorter))
             return false;
+        sizer.Delivered();
+        offset += size;
         // 100 only once the remote kept the file.
-        m_progress.store(int(std::min<std::size_t>(99, (offset + size) * 100 / file.size())));
+        m_progress.store(int(std::min<std::size_t>(99, offset * 100 / file.size())));
     }
     Write(m_jobName, "Checking configuration");
     if (!Exchange(session, Group::Dvlink, P::DownloadEnd, {}, reply))
@@ -199,17 +214,26 @@ bool CSerialDeviceLink::Dvlink_UploadCF(const std::string& path, int port) {
 bool CSerialDeviceLink::ReceiveChunks(CLinkSession& session, std::uint32_t size,
                                       std::vector<std::uint8_t>& file) {
     file.reserve(size);
-    std::vector<std::uint8_t> ask;
+    CChunkSizer sizer(P::ChunkSize, P::MinChunk);
+    std::size_t length = 0;
+    const auto ask = [&] {
+        length = std::min<std::size_t>(sizer.Size(), size - file.size());
+        std::vector<std::uint8_t> request;
+        P::PutU32(request, static_cast<std::uint32_t>(file.size()));
+        P::PutU16(request, static_cast<std::uint16_t>(length));
+        return request;
+    };
+    const auto askShorter = [&] {
+        sizer.Lost();
+        return ask();
+    };
     CLinkFrame reply;
     while (file.size() < size) {
-        const std::size_t length = std::min<std::size_t>(P::ChunkSize, size - file.size());
-        ask.clear();
-        P::PutU32(ask, static_cast<std::uint32_t>(file.size()));
-        P::PutU16(ask, static_cast<std::uint16_t>(length));
-        if (!Exchange(session, Group::Dvlink, P::UploadChunk, ask, reply))
+        if (!Exchange(session, Group::Dvlink, P::UploadChunk, ask(), reply, askShorter))
             return false;
         if (reply.payload.size() != 4 + length || P::GetU32(reply.payload.data()) != file.size())
             return Fail(Group::Dvlink, P::ErrorText(P::BadAnswer, "Upload chunk out of place"));
+        sizer.Delivered();
         file.insert(file.end(), reply.payload.begin() + 4, reply.payload.end());
         m_progress.store(int(std::min<std::size_t>(99, file.size() * 100 / size)));
     }

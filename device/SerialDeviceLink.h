@@ -62,7 +62,8 @@ private:
              CLinkFrame& reply, int waitMs = 0);
     // A request within a session; fails with the session's or the remote's text.
     bool Exchange(CLinkSession& session, Group group, std::uint8_t type,
-                  const std::vector<std::uint8_t>& payload, CLinkFrame& reply);
+                  const std::vector<std::uint8_t>& payload, CLinkFrame& reply,
+                  const CLinkSession::Remake& remake = {});
     bool SendChunks(CLinkSession& session, const std::vector<std::uint8_t>& file);
     bool ReceiveChunks(CLinkSession& session, std::uint32_t size, std::vector<std::uint8_t>& file);
     bool Fail(Group group, const std::string& text);

@@ -133,10 +133,15 @@ CVirtualRemote::Answer CVirtualRemote::DownloadChunk(const Bytes& payload) {
         return Refuse(P::NoTransfer, "No download started");
     if (payload.size() < 4)
         return Refuse(P::BadRequest, "Chunk malformed");
-    if (P::GetU32(payload.data()) != m_received.size())
+    // A chunk may start before the end of what arrived: the editor sends a chunk again,
+    // perhaps shorter, when its reply was lost. What came after its offset is dropped, so the
+    // file is always the bytes up to the end of the latest chunk.
+    const std::size_t offset = P::GetU32(payload.data());
+    if (offset > m_received.size())
         return Refuse(P::OutOfOrder, "Chunk out of order");
-    if (m_received.size() + payload.size() - 4 > m_announcedSize)
+    if (offset + payload.size() - 4 > m_announcedSize)
         return Refuse(P::TooBig, "More bytes than announced");
+    m_received.resize(offset);
     m_received.insert(m_received.end(), payload.begin() + 4, payload.end());
     return Answer{};
 }

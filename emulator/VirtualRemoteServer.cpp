@@ -1,7 +1,6 @@
 #include "VirtualRemoteServer.h"
 
 #include "LinkFrameCodec.h"
-#include "LinkFrameDecoder.h"
 
 #include <cerrno>
 #include <chrono>
@@ -27,7 +26,7 @@ bool CVirtualRemoteServer::Run() {
         if (bytes.empty()) {
             if (decoder.HasPending() &&
                 Clock::now() - lastByte > std::chrono::milliseconds(m_options.gapMs))
-                decoder.Clear();
+                BrokenOff(decoder);
             continue;
         }
         lastByte = Clock::now();
@@ -47,6 +46,15 @@ bool CVirtualRemoteServer::Run() {
     if (m_shaper.IsCut())
         m_terminal.Close();
     return !m_failed;
+}
+
+void CVirtualRemoteServer::BrokenOff(CLinkFrameDecoder& decoder) {
+    CLinkFrame frame;
+    const bool request = decoder.PartialFrame(frame) && frame.type < CLinkProtocol::Ok;
+    decoder.Clear();
+    // The editor would wait out its reply timeout before it sends the request again.
+    if (request)
+        Write(CLinkFrameCodec::Encode(CVirtualRemote::Nak(frame.sequence)));
 }
 
 bool CVirtualRemoteServer::ReadLine(std::vector<std::uint8_t>& bytes) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "LineShaper.h"
+#include "LinkFrameDecoder.h"
+#include "LinkProtocol.h"
 #include "PseudoTerminal.h"
 #include "VirtualRemote.h"
 
@@ -17,8 +19,9 @@ class CVirtualRemoteServer {
 public:
     struct Options {
         CLineShaper::Options line;
-        // A frame begun and then silent for this long is forgotten.
-        int gapMs = 200;
+        // A frame begun and then silent for this long lost a byte: it is forgotten, and a
+        // request whose header came is answered with a Nak at once.
+        int gapMs = CLinkProtocol::GapMs;
     };
 
     CVirtualRemoteServer(CVirtualRemote& remote, const Options& options)
@@ -39,6 +42,8 @@ private:
     // Reads what the master holds; false when the line is gone.
     bool ReadLine(std::vector<std::uint8_t>& bytes);
     bool Write(std::vector<std::uint8_t> bytes);
+    // After a pause in the middle of a frame: forgets it, and asks for a request again.
+    void BrokenOff(CLinkFrameDecoder& decoder);
 
     CVirtualRemote& m_remote;
     Options m_options;

@@ -4,6 +4,7 @@
 #include "SifCodec.h"
 #include "VirtualRemoteFixture.h"
 
+#include <QCoreApplication>
 #include <QThread>
 #include <atomic>
 #include <chrono>
@@ -127,6 +128,44 @@ INSTANTIATE_TEST_SUITE_P(LineFaults, SerialLinkFaults,
                              return std::string(info.param.name);
                          });
 
+// Lossy lines on which the transfers must still complete, with the link's real reply timeout
+// (a lost byte must cost a short wait, not a timeout each): a line losing one byte in 5,000
+// carries a large configuration both ways; one losing one in 500 still takes the factory
+// configuration, which is larger than the distance between two losses.
+struct LossyLine {
+    const char* name;
+    const char* dropEvery;
+    std::size_t size; // 0: the factory configuration
+    bool upload;
+};
+
+class SerialLinkLossy : public RemoteOnPty, public testing::WithParamInterface<LossyLine> {};
+
+TEST_P(SerialLinkLossy, TransferCompletes) {
+    const LossyLine& lossy = GetParam();
+    StartRemote({"--drop-every", lossy.dropEvery});
+    auto link = MakeLink(1000, 4);
+    const std::vector<std::uint8_t> binary =
+        lossy.size ? MakeDeviceBinary(lossy.size, 9)
+                   : ReadFile(QCoreApplication::applicationDirPath().toStdString() +
+                              "/ZT4700/default.bin");
+    ASSERT_GT(binary.size(), std::size_t(std::atoi(lossy.dropEvery)));
+    ASSERT_TRUE(WriteFile(Path("out.bin"), binary));
+    ASSERT_TRUE(link->Dvlink_DownloadCF(Path("out.bin"), Port)) << link->Dvlink_GetLastError();
+    EXPECT_EQ(ReadFile(Path("state/configuration.bin")), binary);
+    if (!lossy.upload)
+        return;
+    ASSERT_TRUE(link->Dvlink_UploadCF(Path("back.bin"), Port)) << link->Dvlink_GetLastError();
+    EXPECT_EQ(ReadFile(Path("back.bin")), binary);
+}
+
+INSTANTIATE_TEST_SUITE_P(LossyLines, SerialLinkLossy,
+                         testing::Values(LossyLine{"one_in_5000", "5000", 150000, true},
+                                         LossyLine{"one_in_500_factory", "500", 0, false}),
+                         [](const testing::TestParamInfo<LossyLine>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // Another program reading the same line takes some replies before the link reads them. The
 // link's read then finds nothing, which is no broken line: the transfer goes on by
 // retransmission and both ways carry the whole configuration.
@@ -151,19 +190,21 @@ TEST_F(SerialLink, ASecondReaderOnTheLineIsNoBrokenLine) {
     EXPECT_EQ(ReadFile(Path("back.bin")), binary);
 }
 
-TEST_F(SerialLink, DisconnectFailsWithinTheTimeoutAndKeepsTheOldConfiguration) {
+// A remote that hangs up mid-transfer (a pulled cable, a killed virtual remote) is a broken
+// line, reported as such at once: not a silence waited out through the reply timeouts, which
+// here would take seconds.
+TEST_F(SerialLink, AHangUpMidTransferIsReportedAtOnceAndKeepsTheOldConfiguration) {
     const auto old = MakeDeviceBinary(5000, 1);
     QDir().mkpath(QString::fromStdString(Path("state")));
     ASSERT_TRUE(WriteFile(Path("state/configuration.bin"), old));
     StartRemote({"--disconnect-after", "20000"});
-    auto link = MakeLink(150, 4);
+    auto link = MakeLink(1000, 4);
     ASSERT_TRUE(WriteFile(Path("out.bin"), MakeDeviceBinary(60000, 2)));
     const Clock::time_point start = Clock::now();
     EXPECT_FALSE(link->Dvlink_DownloadCF(Path("out.bin"), Port));
-    // Within the five reply timeouts a silent line would take.
-    EXPECT_LT(MillisecondsSince(start), 5 * 150 + 500);
+    EXPECT_LT(MillisecondsSince(start), 1000);
     const std::string error = link->Dvlink_GetLastError();
-    EXPECT_TRUE(Code(error) == "0031" || Code(error) == "0030") << error;
+    EXPECT_EQ(Code(error), "0031") << error;
     EXPECT_LT(link->Dvlink_GetProgress(), 100);
     StopRemote();
     EXPECT_EQ(ReadFile(Path("state/configuration.bin")), old);
