@@ -57,6 +57,20 @@ TEST_F(VirtualRemoteLogic, ARetransmittedChunkIsTakenOnce) {
     EXPECT_EQ(*remote.GetStore().Get(), file);
 }
 
+TEST_F(VirtualRemoteLogic, AChunkSentAgainShorterReplacesWhatFollowedItsOffset) {
+    const Bytes file = MakeDeviceBinary(9000);
+    EXPECT_EQ(Ask(P::Open, {P::Version, 0, 0, 0, 0}).type, P::Ok);
+    EXPECT_EQ(Ask(P::DownloadStart, Start(file)).type, P::Ok);
+    EXPECT_EQ(Ask(P::DownloadChunk, Chunk(file, 0, 1024)).type, P::Ok);
+    EXPECT_EQ(Ask(P::DownloadChunk, Chunk(file, 1024, 4096)).type, P::Ok);
+    // Its reply was lost: the editor sends it again, cut to half, as a request of its own.
+    EXPECT_EQ(Ask(P::DownloadChunk, Chunk(file, 1024, 2048)).type, P::Ok);
+    EXPECT_EQ(Ask(P::DownloadChunk, Chunk(file, 3072, file.size() - 3072)).type, P::Ok);
+    EXPECT_EQ(Ask(P::DownloadEnd).type, P::Ok);
+    ASSERT_TRUE(remote.GetStore().Get());
+    EXPECT_EQ(*remote.GetStore().Get(), file);
+}
+
 TEST_F(VirtualRemoteLogic, OpenStartsAFreshSession) {
     // The old session's last sequence is used again by the new one and must be carried out.
     EXPECT_EQ(ErrorCode(Ask(P::DownloadChunk, Bytes(8))), P::NoTransfer);
