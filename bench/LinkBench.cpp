@@ -2,7 +2,15 @@
 //  1. a large download on an unpaced line: payload bytes over bytes on the line (both ways),
 //     which the protocol's framing and acknowledgements must keep at 0.95 or more;
 //  2. a download with the remote pacing its line to 115200 baud (ten bits a byte): the time
-//     against the line's own limit, bytes x 10 / 115200 s, which it must stay within 10% of.
+//     against the line's own limit, bytes x 10 / 115200 s, which it must stay within 10% of;
+//  3. the same download and an upload on a paced line that loses one byte in 5,000: both must
+//     complete, and the download may take at most twice the clean line's time. A 4,096-byte
+//     chunk is hit there about every second time, so chunks of a fixed size would need more
+//     than two sends each; chunks cut shorter after a loss and a loss noticed within 50 ms
+//     keep the cost near a quarter, and 2x leaves room for an unlucky run;
+//  4. a smaller download on a paced line that loses one byte in 500, which must complete;
+//     its time against the clean line is shown, without a limit (only chunks of a few hundred
+//     bytes get through there, and each loss costs several times such a chunk's line time).
 // Usage: link_bench [large bytes (default 4 MiB)] [paced bytes (default 256 KiB)]
 // Exits non-zero when a figure is outside its limit.
 #include "DeviceBinaryEncoder.h"
@@ -25,6 +33,7 @@ namespace {
 constexpr int Baud = 115200;
 constexpr double MinEfficiency = 0.95;
 constexpr double MaxTimeRatio = 1.10;
+constexpr double MaxLossyRatio = 2.0;
 
 // A device binary of about size bytes: strings of random letters.
 std::vector<std::uint8_t> MakeBinary(std::size_t size) {
@@ -44,10 +53,13 @@ struct Run {
     double seconds = 0;
     std::uint64_t lineBytes = 0;
     std::size_t fileBytes = 0;
+    bool uploaded = false;
 };
 
-// Downloads a binary of the size into a virtual remote whose line runs at baud (0: unpaced).
-Run Download(const QTemporaryDir& dir, std::size_t size, int baud) {
+// Downloads a binary of the size into a virtual remote whose line runs at baud (0: unpaced)
+// and drops every dropEvery-th byte (0: none); with upload, takes it back afterwards.
+Run Transfer(const QTemporaryDir& dir, std::size_t size, int baud, std::size_t dropEvery = 0,
+             bool upload = false) {
     const std::vector<std::uint8_t> binary = MakeBinary(size);
     const QString path = dir.filePath("download.bin");
     QFile file(path);
@@ -62,6 +74,7 @@ Run Download(const QTemporaryDir& dir, std::size_t size, int baud) {
     CVirtualRemote remote(remoteOptions, nullptr);
     CVirtualRemoteServer::Options serverOptions;
     serverOptions.line.baud = baud;
+    serverOptions.line.dropEvery = dropEvery;
     CVirtualRemoteServer server(remote, serverOptions);
     std::string error;
     if (!server.Open(error)) {
@@ -81,6 +94,17 @@ Run Download(const QTemporaryDir& dir, std::size_t size, int baud) {
     if (!run.ok)
         std::fprintf(stderr, "link_bench: download failed: %s\n",
                      link.Dvlink_GetLastError().c_str());
+    if (upload && run.ok) {
+        const QString back = dir.filePath("upload.bin");
+        run.uploaded = link.Dvlink_UploadCF(back.toStdString(), 1);
+        QFile in(back);
+        run.uploaded = run.uploaded && in.open(QIODevice::ReadOnly) &&
+                       in.readAll() == QByteArray(reinterpret_cast<const char*>(binary.data()),
+                                                  qsizetype(binary.size()));
+        if (!run.uploaded)
+            std::fprintf(stderr, "link_bench: upload failed: %s\n",
+                         link.Dvlink_GetLastError().c_str());
+    }
     server.Stop();
     serving.join();
     return run;
@@ -95,14 +119,14 @@ int main(int argc, char** argv) {
     if (!dir.isValid())
         return 2;
 
-    const Run fast = Download(dir, large, 0);
+    const Run fast = Transfer(dir, large, 0);
     const double efficiency = double(fast.fileBytes) / double(fast.lineBytes);
     std::printf("large download: %zu file bytes, %llu bytes on the line, %.3f s unpaced\n",
                 fast.fileBytes, static_cast<unsigned long long>(fast.lineBytes), fast.seconds);
     std::printf("  efficiency (payload / line bytes): %.4f (limit %.2f)\n", efficiency,
                 MinEfficiency);
 
-    const Run slow = Download(dir, paced, Baud);
+    const Run slow = Transfer(dir, paced, Baud);
     const double limit = double(slow.fileBytes) * 10 / Baud;
     const double ratio = slow.seconds / limit;
     std::printf("paced download at %d baud: %zu file bytes, %llu bytes on the line\n", Baud,
@@ -110,7 +134,24 @@ int main(int argc, char** argv) {
     std::printf("  time %.3f s, line limit %.3f s, ratio %.4f (limit %.2f)\n", slow.seconds, limit,
                 ratio, MaxTimeRatio);
 
-    const bool kept = fast.ok && slow.ok && efficiency >= MinEfficiency && ratio <= MaxTimeRatio;
+    const Run lossy = Transfer(dir, paced, Baud, 5000, true);
+    const double lossyRatio = lossy.seconds / slow.seconds;
+    std::printf("paced download losing 1 byte in 5000: %llu bytes on the line, upload %s\n",
+                static_cast<unsigned long long>(lossy.lineBytes),
+                lossy.uploaded ? "complete" : "FAILED");
+    std::printf("  time %.3f s, against the clean line %.4f (limit %.2f)\n", lossy.seconds,
+                lossyRatio, MaxLossyRatio);
+
+    const Run clean = Transfer(dir, paced / 4, Baud);
+    const Run poor = Transfer(dir, paced / 4, Baud, 500);
+    std::printf("paced download of %zu bytes losing 1 byte in 500: %s, %.3f s, against the "
+                "clean line (%.3f s) %.4f\n",
+                poor.fileBytes, poor.ok ? "complete" : "FAILED", poor.seconds, clean.seconds,
+                poor.seconds / clean.seconds);
+
+    const bool kept = fast.ok && slow.ok && efficiency >= MinEfficiency && ratio <= MaxTimeRatio &&
+                      lossy.ok && lossy.uploaded && lossyRatio <= MaxLossyRatio && clean.ok &&
+                      poor.ok;
     std::printf("%s\n", kept ? "within limits" : "OUTSIDE LIMITS");
     return kept ? 0 : 1;
 }
