@@ -25,19 +25,8 @@
 #include "MainFrameActions.h"
 #include "MainStatusBar.h"
 #include "MessageBoxPrompt.h"
-#include "PropPgeButtonActions.h"
-#include "PropPgeButtonBitmap.h"
-#include "PropPgeButtonColor.h"
-#include "PropPgeButtonDimension.h"
-#include "PropPgeDeviceSettings.h"
-#include "PropPgeLabel.h"
-#include "PropPgePanelBitmap.h"
-#include "PropPgePanelColor.h"
-#include "PropPgePanelDimension.h"
-#include "PropPgeQM140General.h"
-#include "PropPgeRF.h"
-#include "PropPgeVornHardkeys.h"
 #include "PropertiesWindow.h"
+#include "PropertyPageFactory.h"
 #include "RecentFileList.h"
 #include "RemoteConnection.h"
 #include "ScrollViewVorn.h"
@@ -365,39 +354,7 @@ void CMainFrame::ConnectPropertiesSheet() {
             return connection.Port();
         },
         m_app.GetPrompt()));
-    auto pages = [this](CPropertySheetPlan::Page page, QWidget* parent) -> CPropertyPage* {
-        using Page = CPropertySheetPlan::Page;
-        switch (page) {
-        case Page::Actions:
-            return new CPropPgeButtonActions(*m_actionDialogs, m_app.GetPrompt(), &Registry(),
-                                             parent);
-        case Page::Label:
-            return new CPropPgeLabel(m_app.GetPrompt(), &Registry(), parent);
-        case Page::ButtonBitmap:
-            return new CPropPgeButtonBitmap(m_app.GetPrompt(), &Registry(), parent);
-        case Page::PanelBitmap:
-            return new CPropPgePanelBitmap(m_app.GetPrompt(), &Registry(), parent);
-        case Page::ButtonDimension:
-            return new CPropPgeButtonDimension(m_app.GetPrompt(), parent);
-        case Page::PanelDimension:
-            return new CPropPgePanelDimension(m_app.GetPrompt(), parent);
-        case Page::ButtonColour:
-            return new CPropPgeButtonColor(parent);
-        case Page::PanelColour:
-            return new CPropPgePanelColor(parent);
-        case Page::DeviceSettings:
-            return new CPropPgeDeviceSettings(parent);
-        case Page::RF:
-            return new CPropPgeRF(parent);
-        case Page::QM140General:
-            return new CPropPgeQM140General(parent);
-        case Page::Hardkeys:
-            return new CPropPgeVornHardkeys(*m_actionDialogs, m_app.GetPrompt(), &Registry(),
-                                            parent);
-        default:
-            return nullptr;
-        }
-    };
+    auto pages = CPropertyPageFactory::Make(*m_actionDialogs, m_app.GetPrompt(), &Registry());
     m_properties = new CPropertiesWindow(
         m_app.GetContext(), [this] { return Active(); }, pages, this);
     connect(m_actions->Get("properties"), &QAction::triggered, m_properties,
