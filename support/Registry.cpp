@@ -152,6 +152,12 @@ bool CRegistry::Install(const std::vector<Default>& defaults, std::string* error
     return problem.empty();
 }
 
+void CRegistry::Reload() const {
+    const std::lock_guard lock(m_shared->mutex);
+    // Reads the file when it changed on the disk since it was last read or written.
+    m_shared->settings.sync();
+}
+
 bool CRegistry::HasRegistryValue(const std::string& name) const {
     const std::lock_guard lock(m_shared->mutex);
     return Installed() && m_shared->settings.contains(QString::fromStdString(Key(name)));

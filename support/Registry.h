@@ -32,6 +32,9 @@ public:
     // values already stored are kept, so running it again changes nothing the user set.
     // False when the settings file cannot be written; error then says why.
     bool Install(const std::vector<Default>& defaults = {}, std::string* error = nullptr) const;
+    // Reads the settings file again. The store keeps what it read; a window showing the
+    // settings calls this first, so values the user edited in the file meanwhile show.
+    void Reload() const;
     // Whether a value of that name is stored (a stored 0 or empty text counts).
     bool HasRegistryValue(const std::string& name) const;
 

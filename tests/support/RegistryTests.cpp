@@ -86,3 +86,26 @@ TEST_F(RegistryTest, AnInstallThatCannotWriteSaysWhyAndInstallsNothing) {
         EXPECT_EQ(settings.GetRegistryValue("Welcome"), 1);
     }
 }
+
+// A window that shows the settings reads them again first: a value the user typed into the
+// file while the program ran shows, not the one the store read before.
+TEST_F(RegistryTest, ReloadShowsWhatTheUserEditedMeanwhile) {
+    const CRegistry program(version);
+    ASSERT_TRUE(program.Install({{"Grid Rows", 15}, {"Port", std::string("/dev/ttyS0")}}));
+    EXPECT_EQ(program.GetRegistryValue("Grid Rows"), 15);
+    EXPECT_EQ(program.GetRegistryText("Port"), "/dev/ttyS0");
+
+    const CSettingsFileEditor user(program.GetFileName());
+    user.Set(version, "Grid Rows", "31");
+    user.Set(version, "Port", "/dev/serial/by-id/usb-remote");
+    user.Set(version, "Typed", "by hand");
+    program.Reload();
+    EXPECT_EQ(program.GetRegistryValue("Grid Rows"), 31);
+    EXPECT_EQ(program.GetRegistryText("Port"), "/dev/serial/by-id/usb-remote");
+    EXPECT_TRUE(program.HasRegistryValue("Typed"));
+    // What was read again counts as seen: writing it back changes nothing.
+    user.Set(version, "Grid Rows", "32");
+    EXPECT_TRUE(program.SaveRegistryValue("Grid Rows", 31));
+    program.Reload();
+    EXPECT_EQ(program.GetRegistryValue("Grid Rows"), 32);
+}
