@@ -22,66 +22,71 @@ struct ElementKind {
     Tab tab;
     const char* name;
     Change change;
+    const char* edit;
 };
 
 // Every element type: the type that reverses it, the properties tab shown afterwards, the
-// name trace lines give the edit and the kind of change applying it makes.
+// name trace lines give the edit, the kind of change applying it makes and what the user
+// calls the edit that records it (the Undo and Redo commands name their step with it).
 constexpr ElementKind ElementKinds[] = {
-    {101, 103, CDocBase::TabNone, "Button Add", Change::Removed},
-    {102, 104, CDocBase::TabNone, "Status Field Add", Change::Removed},
-    {103, 101, CDocBase::TabNone, "Button Remove", Change::Added},
-    {104, 102, CDocBase::TabNone, "Status Field Remove", Change::Added},
-    {105, 105, CDocBase::TabLabel, "Button Label", Change::Changed},
-    {106, 106, CDocBase::TabLabel, "Button Font Size", Change::Changed},
-    {107, 107, CDocBase::TabDimension, "Button Position", Change::Changed},
-    {108, 108, CDocBase::TabNone, "Status Field Position", Change::Changed},
-    {109, 109, CDocBase::TabDimension, "Button Dimension", Change::Changed},
-    {110, 110, CDocBase::TabColour, "Button Colors", Change::Changed},
-    {111, 111, CDocBase::TabBitmap, "Button Pressed Bitmap", Change::Changed},
-    {112, 112, CDocBase::TabBitmap, "Button Released Bitmap", Change::Changed},
-    {113, 113, CDocBase::TabBitmap, "Button Transparency", Change::Changed},
-    {151, 152, CDocBase::TabNone, "Panel Add", Change::Removed},
-    {152, 151, CDocBase::TabNone, "Panel Remove", Change::Added},
-    {153, 153, CDocBase::TabLabel, "Panel Label", Change::Changed},
-    {154, 154, CDocBase::TabLabel, "Panel Font Size", Change::Changed},
-    {155, 155, CDocBase::TabDimension, "Panel Position", Change::Changed},
-    {156, 156, CDocBase::TabDimension, "Panel Dimension", Change::Changed},
-    {157, 157, CDocBase::TabColour, "Panel Colors", Change::Changed},
-    {158, 158, CDocBase::TabBitmap, "Panel Bitmap", Change::Changed},
-    {160, 160, CDocBase::TabBitmap, "Panel Transparency", Change::Changed},
-    {201, 202, CDocBase::TabNone, "Page Add", Change::Removed},
-    {202, 201, CDocBase::TabNone, "Page Remove", Change::Added},
-    {203, 203, CDocBase::TabLabel, "Page Name", Change::Changed},
-    {204, 204, CDocBase::TabNone, "Page Show Hide", Change::Changed},
-    {301, 302, CDocBase::TabNone, "Device Add", Change::Removed},
-    {302, 301, CDocBase::TabNone, "Device Remove", Change::Added},
-    {303, 303, CDocBase::TabLabel, "Device Name", Change::Changed},
-    {304, 304, CDocBase::TabGeneral, "Version String", Change::Settings},
-    {305, 305, CDocBase::TabDeviceSettings, "Timeouts", Change::Settings},
-    {306, 306, CDocBase::TabDeviceSettings, "Device Show Hide", Change::Changed},
-    {307, 307, CDocBase::TabDeviceSettings, "Device Template", Change::Changed},
-    {308, 308, CDocBase::TabGeneral, "Protection", Change::Settings},
-    {309, 309, CDocBase::TabRF, "RF", Change::Changed},
-    {401, 402, CDocBase::TabNone, "Ungroup", Change::Restacked},
-    {402, 401, CDocBase::TabNone, "Group", Change::Restacked},
-    {403, 404, CDocBase::TabNone, "Group Add", Change::Removed},
-    {404, 403, CDocBase::TabNone, "Group Remove", Change::Added},
-    {405, 405, CDocBase::TabNone, "Group Move", Change::Changed},
-    {406, 408, CDocBase::TabNone, "Objects Add", Change::Restacked},
-    {407, 407, CDocBase::TabNone, "Objects Move", Change::Restacked},
-    {408, 406, CDocBase::TabNone, "Objects Remove", Change::Restacked},
-    {450, 450, CDocBase::TabNone, "Zoom", Change::Zoomed},
-    {500, 500, CDocBase::TabNone, "Z-Order", Change::Restacked},
-    {551, 551, CDocBase::TabNone, "Move Up", Change::Moved},
-    {552, 552, CDocBase::TabNone, "Move Down", Change::Moved},
-    {553, 553, CDocBase::TabNone, "Page Drag", Change::Moved},
-    {554, 554, CDocBase::TabNone, "Device Drag", Change::Moved},
-    {601, 602, CDocBase::TabActions, "Action Append", Change::Actions},
-    {602, 601, CDocBase::TabActions, "Action Remove", Change::Actions},
-    {603, 603, CDocBase::TabActions, "Action Exchange", Change::Actions},
-    {604, 604, CDocBase::TabActions, "Action Replace", Change::Actions},
-    {605, 605, CDocBase::TabActions, "GID", Change::Actions},
-    {606, 606, CDocBase::TabHardkeys, "Hardkey Label", Change::Actions},
+    {101, 103, CDocBase::TabNone, "Button Add", Change::Removed, "Add Button"},
+    {102, 104, CDocBase::TabNone, "Status Field Add", Change::Removed, "Add Status Field"},
+    {103, 101, CDocBase::TabNone, "Button Remove", Change::Added, "Delete Button"},
+    {104, 102, CDocBase::TabNone, "Status Field Remove", Change::Added, "Delete Status Field"},
+    {105, 105, CDocBase::TabLabel, "Button Label", Change::Changed, "Change Label"},
+    {106, 106, CDocBase::TabLabel, "Button Font Size", Change::Changed, "Change Font Size"},
+    {107, 107, CDocBase::TabDimension, "Button Position", Change::Changed, "Move"},
+    {108, 108, CDocBase::TabNone, "Status Field Position", Change::Changed, "Move"},
+    {109, 109, CDocBase::TabDimension, "Button Dimension", Change::Changed, "Resize"},
+    {110, 110, CDocBase::TabColour, "Button Colors", Change::Changed, "Change Colours"},
+    {111, 111, CDocBase::TabBitmap, "Button Pressed Bitmap", Change::Changed,
+     "Change Pressed Bitmap"},
+    {112, 112, CDocBase::TabBitmap, "Button Released Bitmap", Change::Changed,
+     "Change Released Bitmap"},
+    {113, 113, CDocBase::TabBitmap, "Button Transparency", Change::Changed, "Change Transparency"},
+    {151, 152, CDocBase::TabNone, "Panel Add", Change::Removed, "Add Panel"},
+    {152, 151, CDocBase::TabNone, "Panel Remove", Change::Added, "Delete Panel"},
+    {153, 153, CDocBase::TabLabel, "Panel Label", Change::Changed, "Change Label"},
+    {154, 154, CDocBase::TabLabel, "Panel Font Size", Change::Changed, "Change Font Size"},
+    {155, 155, CDocBase::TabDimension, "Panel Position", Change::Changed, "Move"},
+    {156, 156, CDocBase::TabDimension, "Panel Dimension", Change::Changed, "Resize"},
+    {157, 157, CDocBase::TabColour, "Panel Colors", Change::Changed, "Change Colours"},
+    {158, 158, CDocBase::TabBitmap, "Panel Bitmap", Change::Changed, "Change Bitmap"},
+    {160, 160, CDocBase::TabBitmap, "Panel Transparency", Change::Changed, "Change Transparency"},
+    {201, 202, CDocBase::TabNone, "Page Add", Change::Removed, "Add Page"},
+    {202, 201, CDocBase::TabNone, "Page Remove", Change::Added, "Delete Page"},
+    {203, 203, CDocBase::TabLabel, "Page Name", Change::Changed, "Rename Page"},
+    {204, 204, CDocBase::TabNone, "Page Show Hide", Change::Changed, "Hide or Show Page"},
+    {301, 302, CDocBase::TabNone, "Device Add", Change::Removed, "Add Device"},
+    {302, 301, CDocBase::TabNone, "Device Remove", Change::Added, "Delete Device"},
+    {303, 303, CDocBase::TabLabel, "Device Name", Change::Changed, "Rename Device"},
+    {304, 304, CDocBase::TabGeneral, "Version String", Change::Settings, "Change Comments"},
+    {305, 305, CDocBase::TabDeviceSettings, "Timeouts", Change::Settings, "Change Time-outs"},
+    {306, 306, CDocBase::TabDeviceSettings, "Device Show Hide", Change::Changed,
+     "Hide or Show Device"},
+    {307, 307, CDocBase::TabDeviceSettings, "Device Template", Change::Changed, "Change Template"},
+    {308, 308, CDocBase::TabGeneral, "Protection", Change::Settings, "Change Protection"},
+    {309, 309, CDocBase::TabRF, "RF", Change::Changed, "Change RF Settings"},
+    {401, 402, CDocBase::TabNone, "Ungroup", Change::Restacked, "Ungroup"},
+    {402, 401, CDocBase::TabNone, "Group", Change::Restacked, "Group"},
+    {403, 404, CDocBase::TabNone, "Group Add", Change::Removed, "Add Group"},
+    {404, 403, CDocBase::TabNone, "Group Remove", Change::Added, "Delete Group"},
+    {405, 405, CDocBase::TabNone, "Group Move", Change::Changed, "Move"},
+    {406, 408, CDocBase::TabNone, "Objects Add", Change::Restacked, "Add Objects"},
+    {407, 407, CDocBase::TabNone, "Objects Move", Change::Restacked, "Move"},
+    {408, 406, CDocBase::TabNone, "Objects Remove", Change::Restacked, "Delete Objects"},
+    {450, 450, CDocBase::TabNone, "Zoom", Change::Zoomed, "Zoom"},
+    {500, 500, CDocBase::TabNone, "Z-Order", Change::Restacked, "Change Stacking Order"},
+    {551, 551, CDocBase::TabNone, "Move Up", Change::Moved, "Move Up in List"},
+    {552, 552, CDocBase::TabNone, "Move Down", Change::Moved, "Move Down in List"},
+    {553, 553, CDocBase::TabNone, "Page Drag", Change::Moved, "Move Page"},
+    {554, 554, CDocBase::TabNone, "Device Drag", Change::Moved, "Move Device"},
+    {601, 602, CDocBase::TabActions, "Action Append", Change::Actions, "Add Action"},
+    {602, 601, CDocBase::TabActions, "Action Remove", Change::Actions, "Delete Action"},
+    {603, 603, CDocBase::TabActions, "Action Exchange", Change::Actions, "Move Action"},
+    {604, 604, CDocBase::TabActions, "Action Replace", Change::Actions, "Change Action"},
+    {605, 605, CDocBase::TabActions, "GID", Change::Actions, "Change Feature"},
+    {606, 606, CDocBase::TabHardkeys, "Hardkey Label", Change::Actions, "Change Key Label"},
 };
 
 const ElementKind* FindKind(int type) {
@@ -122,6 +127,21 @@ CDocBase::PropertiesTab CUndoApplier::TabOf(const Element& element) {
     if (tab == CDocBase::TabActions && dynamic_cast<CHardkey*>(element.GetActionList().owner))
         return CDocBase::TabHardkeys;
     return tab;
+}
+
+const char* CUndoApplier::EditName(int type) {
+    const ElementKind* kind = FindKind(type);
+    return kind ? kind->edit : "";
+}
+
+// The undo list holds what the edits recorded; the redo list holds their opposites, so its
+// step is named by the edit whose opposite it is.
+std::string CUndoApplier::NextStepName(const CUndoRedo& history, Direction direction) {
+    const bool undo = direction == Direction::Undo;
+    const int type = history.GetNewestType(undo ? CUndoRedo::UndoList : CUndoRedo::RedoList);
+    if (type == -1)
+        return {};
+    return EditName(undo ? type : OppositeType(type));
 }
 
 const char* CUndoApplier::StepName(int type) {

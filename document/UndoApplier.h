@@ -8,6 +8,9 @@
 #include "UndoPropertyApplier.h"
 #include "UndoZoomOrderApplier.h"
 
+#include <string>
+
+class CUndoRedo;
 class CUndoRedoElement;
 
 // Carries out the Edit menu's Undo and Redo for one document: takes the newest element of
@@ -44,6 +47,12 @@ public:
     static CDocBase::PropertiesTab TabOf(int type);
     // The same for the element: a hard key's action list shows on the hard keys tab.
     static CDocBase::PropertiesTab TabOf(const CUndoRedoElement& element);
+    // What the user calls the edit that records an element of the type ("Move", "Delete
+    // Button"); empty for an unknown type.
+    static const char* EditName(int type);
+    // The step Undo (Redo) would take now, named by the edit it takes back (makes again);
+    // empty when there is none.
+    static std::string NextStepName(const CUndoRedo& history, Direction direction);
     // How a trace line names the edit ("Button Add"); "Unknown" for an unknown type.
     static const char* StepName(int type);
     // What the views are told when an element of the type is applied to the objects the

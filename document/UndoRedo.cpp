@@ -52,6 +52,12 @@ int CUndoRedo::GetNrOfElements(int list) const {
     return IsList(list) ? static_cast<int>(m_lists[list].size()) : 0;
 }
 
+int CUndoRedo::GetNewestType(int list) const {
+    if (!IsList(list) || m_lists[list].empty())
+        return -1;
+    return m_lists[list].back()->GetElementType();
+}
+
 void CUndoRedo::RemoveAllElements(int list) {
     if (!IsList(list))
         return;

@@ -37,6 +37,8 @@ public:
     // Removes and returns the newest element of the list (the caller owns it); null when empty.
     CUndoRedoElement* GetElement(int list);
     int GetNrOfElements(int list) const;
+    // The type of the newest element of the list, without taking it; -1 when it is empty.
+    int GetNewestType(int list) const;
     bool CanUndo() const { return !m_lists[UndoList].empty(); }
     bool CanRedo() const { return !m_lists[RedoList].empty(); }
     // Destroys every element of the list; while the document's window closes they take the

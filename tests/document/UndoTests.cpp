@@ -1020,6 +1020,39 @@ TEST_F(Undo, EveryElementTypeIsUndoneAndRedone) {
     }
 }
 
+// Undo names the edit its step takes back and Redo the edit its step makes again, both from
+// the one table of element types; every type has a name.
+TEST_F(Undo, StepsAreNamedByTheEditTheyTakeBackOrMakeAgain) {
+    using Direction = CUndoApplier::Direction;
+    for (const UndoCase& c : AllCases()) {
+        EXPECT_STRNE(CUndoApplier::EditName(c.type), "") << c.type;
+        EXPECT_STRNE(CUndoApplier::EditName(CUndoApplier::OppositeType(c.type)), "") << c.type;
+    }
+    EXPECT_STREQ(CUndoApplier::EditName(-1), "");
+
+    CDocVorn doc(app);
+    Scene scene(doc, images);
+    CDocumentEdit recorder(doc);
+    const CUndoRedo& history = doc.GetUndoRedo();
+    const auto names = [&] {
+        return CUndoApplier::NextStepName(history, Direction::Undo) + " | " +
+               CUndoApplier::NextStepName(history, Direction::Redo);
+    };
+    EXPECT_EQ(names(), " | ");
+    RecordLabel(recorder, scene.play, "Stop");
+    EXPECT_EQ(names(), "Change Label | ");
+    RecordDelete(recorder, scene.main, scene.menu);
+    EXPECT_EQ(names(), "Delete Button | ");
+    doc.OnEditUndo();
+    EXPECT_EQ(names(), "Change Label | Delete Button");
+    doc.OnEditUndo();
+    EXPECT_EQ(names(), " | Change Label");
+    doc.OnEditRedo();
+    EXPECT_EQ(names(), "Change Label | Delete Button");
+    RecordInsert(recorder, scene.extra, new CWidgetButton);
+    EXPECT_EQ(names(), "Add Button | ");
+}
+
 TEST_F(Undo, FiftyOneLabelChangesRestoreOnlyTheLastFifty) {
     CDocVorn doc(app);
     Scene scene(doc, images);
