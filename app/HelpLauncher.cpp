@@ -13,7 +13,7 @@ std::function<bool(const QUrl&)> CHelpLauncher::DesktopOpener() {
 }
 
 bool CHelpLauncher::Open(const std::string& page) const {
-    const std::string path = CAppPaths::FindShippedFile(page);
+    const std::string path = CAppPaths::FindDocumentation(page);
     if (path.empty()) {
         m_prompt.Tell(MissingText, "", CPrompt::Icon::Warning);
         return false;

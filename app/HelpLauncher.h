@@ -7,7 +7,7 @@
 class CPrompt;
 
 // Opens the user manual shipped with the program ("manual/index.html" beside the executable
-// or in the installed share folder) in the desktop's browser. When it cannot, the user is
+// or in the installed documentation folder) in the desktop's browser. When it cannot, the user is
 // told why and the answer is false.
 class CHelpLauncher {
 public:

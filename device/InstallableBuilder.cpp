@@ -10,7 +10,6 @@
 #include "ProductRecord.h"
 #include "Translator.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -39,7 +38,8 @@ bool MarkExecutable(const std::string& path) {
 } // namespace
 
 std::string CInstallableBuilder::DefaultInstallerProgram() {
-    return QCoreApplication::applicationDirPath().toStdString() + "/" + InstallerProgram;
+    const std::string stripped = CAppPaths::FindShippedFile(StrippedInstaller);
+    return stripped.empty() ? CAppPaths::ProgramFolder() + "/" + InstallerProgram : stripped;
 }
 
 std::string CInstallableBuilder::Check(const std::string& source) {

@@ -15,10 +15,12 @@ public:
         "configuration file.";
     static constexpr const char* UnreadableText = "Unable to open ZCF file";
     static constexpr const char* InstallerProgram = "tessaro-installer";
+    // The stripped copy of the installer a build tree makes, as a shipped file.
+    static constexpr const char* StrippedInstaller = "installer/tessaro-installer";
 
     std::string distributor;
     std::string comments;
-    // The program the configuration goes behind; empty: the one beside the running program.
+    // The program the configuration goes behind; empty: DefaultInstallerProgram().
     std::string installerProgram;
 
     // Empty when source is a readable configuration file of this model, else the message.
@@ -38,5 +40,8 @@ public:
     bool Build(CDocVorn& document, const std::string& source, const std::string& target,
                std::string& error) const;
 
+    // The build tree's stripped copy when there is one, else the installed program beside the
+    // running one (stripped when packaged): never a program with its debug information, which
+    // would make every installer many times larger.
     static std::string DefaultInstallerProgram();
 };

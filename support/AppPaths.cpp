@@ -21,18 +21,37 @@ std::string CAppPaths::Folder(const std::string& relative) {
     return GetApplicationFolder() + "/" + relative;
 }
 
-std::string CAppPaths::FindShippedFile(const std::string& name) {
-    // Without an application object (tests, tools) the executable is found through /proc.
-    const QString folder = QCoreApplication::instance()
-                               ? QCoreApplication::applicationDirPath()
-                               : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-    for (const QString& candidate :
-         {folder + "/" + QString::fromStdString(name),
-          folder + "/../share/halvex-tessaro/" + QString::fromStdString(name)}) {
+namespace {
+
+// The first of folder/name and folder/below/name that exists, as an absolute path.
+std::string FindBelowProgram(const std::string& folder, const char* below,
+                             const std::string& name) {
+    const QString base = QString::fromStdString(folder);
+    for (const QString& candidate : {base + "/" + QString::fromStdString(name),
+                                     base + "/" + below + "/" + QString::fromStdString(name)}) {
         if (QFileInfo::exists(candidate))
             return QFileInfo(candidate).absoluteFilePath().toStdString();
     }
     return {};
+}
+
+} // namespace
+
+std::string CAppPaths::ProgramFolder() {
+    // Without an application object (tests, tools) the executable is found through /proc.
+    return (QCoreApplication::instance()
+                ? QCoreApplication::applicationDirPath()
+                : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath())
+        .toStdString();
+}
+
+std::string CAppPaths::FindShippedFile(const std::string& name, const std::string& programFolder) {
+    return FindBelowProgram(programFolder, "../share/halvex-tessaro", name);
+}
+
+std::string CAppPaths::FindDocumentation(const std::string& name,
+                                         const std::string& programFolder) {
+    return FindBelowProgram(programFolder, "../share/doc/halvex-tessaro", name);
 }
 
 void CAppPaths::CleanUpDir(const std::string& folder) {

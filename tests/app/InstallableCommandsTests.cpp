@@ -45,6 +45,15 @@ std::string ListInstaller(const std::string& installer) {
     return process.readAllStandardOutput().toStdString();
 }
 
+// The section table of an ELF file as readelf lists it.
+std::string Sections(const std::string& file) {
+    QProcess readelf;
+    readelf.start("readelf", {"--section-headers", "--wide", QString::fromStdString(file)});
+    EXPECT_TRUE(readelf.waitForFinished(60000));
+    EXPECT_EQ(readelf.exitCode(), 0) << readelf.readAllStandardError().toStdString();
+    return readelf.readAllStandardOutput().toStdString();
+}
+
 bool Exists(const std::string& path) {
     return QFileInfo::exists(QString::fromStdString(path));
 }
@@ -53,10 +62,11 @@ class InstallableCommands : public CSampleEditorFixture {
 protected:
     void SetUp() override {
         CSampleEditorFixture::SetUp();
-        // The installer program the editor ships with, beside the test program as beside the
-        // editor.
+        // The build's stripped copy of the installer program, a shipped file beside the test
+        // program as beside the editor.
         ASSERT_EQ(CInstallableBuilder::DefaultInstallerProgram(),
-                  QFileInfo(TESSARO_INSTALLER_PROGRAM).absoluteFilePath().toStdString());
+                  QFileInfo(TESSARO_INSTALLER_PROGRAM).absolutePath().toStdString() + "/" +
+                      CInstallableBuilder::StrippedInstaller);
     }
 
     // The sample configuration saved as another model's file.
@@ -71,7 +81,9 @@ protected:
 };
 
 // Make EXE: a configuration file chosen, the texts typed, an output name without extension;
-// the installer is that name, executable, and carries the file and the texts.
+// the installer is that name, executable, and carries the file and the texts behind the
+// installer program stripped of its symbols and debug information, which the build's own
+// program carries and which would make every installer many times larger.
 TEST_F(InstallableCommands, MakeExeWritesAWorkingInstaller) {
     ASSERT_TRUE(Action("makeExe")->isEnabled());
     const std::string installer = Path("living-room");
@@ -96,6 +108,11 @@ TEST_F(InstallableCommands, MakeExeWritesAWorkingInstaller) {
     EXPECT_NE(list.find("Configuration: sample.zcf\n"), std::string::npos) << list;
     EXPECT_NE(list.find("Distributor: Corner Shop\n"), std::string::npos) << list;
     EXPECT_NE(list.find("Comments: For the living room\n"), std::string::npos) << list;
+    const std::string sections = Sections(installer);
+    EXPECT_EQ(sections.find(".symtab"), std::string::npos) << sections;
+    EXPECT_EQ(sections.find(".debug_info"), std::string::npos) << sections;
+    EXPECT_LT(QFileInfo(QString::fromStdString(installer)).size(),
+              QFileInfo(TESSARO_INSTALLER_PROGRAM).size());
     EXPECT_EQ(registry->GetRegistryText("Make Exe Path"),
               QFileInfo(QString::fromStdString(installer)).absolutePath().toStdString());
     EXPECT_EQ(registry->GetRegistryText("File Open Path"),
