@@ -41,7 +41,9 @@ void CFrameVorn::ConnectTreeAndCanvas() {
                 }
                 m_canvas->ResizeToClient();
             });
-    connect(m_tree, &CTreeViewVorn::SelectionChanged, m_canvas, &CScrollViewVorn::ShowSelection);
+    // Choosing a page in the tree only selects it; the tree asks for it to be opened.
+    connect(m_tree, &CTreeViewVorn::SelectionChanged, m_canvas,
+            [this] { m_canvas->ShowSelection(false); });
     connect(m_canvas, &CScrollViewVorn::SelectionChanged, m_tree, &CTreeViewVorn::SyncToSelection);
 }
 

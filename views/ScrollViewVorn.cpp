@@ -138,23 +138,37 @@ bool CScrollViewVorn::IsZoomChecked(float zoom) const {
     return CCanvasZoom::IsChecked(GetZoom(), zoom);
 }
 
-bool CScrollViewVorn::CanSelectNext() const {
+// Tab walks the page of the selection when it is open here, else the current page; with
+// no widget selected there it starts from nothing. Several objects have no next one.
+CViewPage* CScrollViewVorn::SteppingPage() const {
     const CCeSelection& selection = m_docVorn.GetApp().GetSelection();
-    return selection.RefersTo(&m_docVorn) && CSelectionStepper::IsEnabled(selection.GetKind()) &&
-           FindViewPage(selection.GetPage());
+    if (selection.RefersTo(&m_docVorn)) {
+        if (selection.GetKind() == CCeSelection::Several)
+            return nullptr;
+        if (CViewPage* page = FindViewPage(selection.GetPage()))
+            return page;
+    }
+    return FindViewPage(GetCurrentPage());
+}
+
+bool CScrollViewVorn::CanSelectNext() const {
+    return SteppingPage() != nullptr;
 }
 
 void CScrollViewVorn::StepSelection(bool forward) {
-    if (!CanSelectNext())
+    CViewPage* view = SteppingPage();
+    if (!view)
         return;
     const CCeSelection& selection = m_docVorn.GetApp().GetSelection();
-    CViewPage* view = FindViewPage(selection.GetPage());
+    const bool fromWidget = selection.RefersTo(&m_docVorn) &&
+                            CSelectionStepper::IsEnabled(selection.GetKind()) &&
+                            selection.GetPage() == view->GetFolderPage();
     const auto hidden = [view](const CWidget* widget) {
         const CViewWidget* record = view->FindViewWidget(widget);
         return record && record->IsHidden();
     };
-    const CSelectionStepper::Result next =
-        CSelectionStepper::Step(*view->GetFolderPage(), selection.GetWidget(), forward, hidden);
+    const CSelectionStepper::Result next = CSelectionStepper::Step(
+        *view->GetFolderPage(), fromWidget ? selection.GetWidget() : nullptr, forward, hidden);
     if (next.kind != 0)
         Select(*view, next.kind, next.widget);
 }
@@ -427,12 +441,19 @@ void CScrollViewVorn::Remark(CViewPage& page) {
     RedrawPage(&page);
 }
 
-void CScrollViewVorn::ShowSelection() {
+void CScrollViewVorn::ShowSelection(bool open) {
     const CCeSelection& selection = m_docVorn.GetApp().GetSelection();
     if (!selection.RefersTo(&m_docVorn) || !selection.GetPage())
         return;
-    if (CViewPage* page = OpenPage(selection.GetPage()))
+    if (CViewPage* page =
+            open ? OpenPage(selection.GetPage()) : FindViewPage(selection.GetPage())) {
         MarkSelected(*page, selection.GetWidget());
+    } else if (CViewPage* before = FindViewPage(m_marked)) {
+        // The selection left the canvas: its marks go.
+        before->GetFolderPage()->ResetAllWidgetsToUnSelectedState();
+        RedrawPage(before);
+        m_marked = nullptr;
+    }
     m_resize.Follow();
 }
 

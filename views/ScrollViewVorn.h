@@ -52,11 +52,13 @@ public:
     // The check mark of the direct zoom command for that zoom (0.5, 1, 2, 3 or 4).
     bool IsZoomChecked(float zoom) const;
 
-    // Shows the application's selection when it lies in this document (the tree selected a
-    // page or widget): its page opens and becomes current, the widget or group is marked.
-    void ShowSelection();
+    // Shows the application's selection when it lies in this document: its page opens (when
+    // asked; else only an open page shows it) and becomes current, the widget or group is
+    // marked.
+    void ShowSelection(bool open = true);
 
-    // Tab and Shift+Tab: select the next (previous) visible widget or group of the page.
+    // Tab and Shift+Tab: select the next (previous) visible widget or group of the page; with
+    // no widget selected, the first (last) one of the active page.
     void OnEditSelectNext() { StepSelection(true); }
     void OnEditSelectPrev() { StepSelection(false); }
     bool CanSelectNext() const;
@@ -125,6 +127,7 @@ private:
     void MarkSelected(CViewPage& page, CWidget* widget);
     void ClosePageAt(int index);
     void StepSelection(bool forward);
+    CViewPage* SteppingPage() const;
 
     CDocVorn& m_docVorn;
     // The page whose widgets carry the selection marks.

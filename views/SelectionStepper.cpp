@@ -18,10 +18,13 @@ CSelectionStepper::Result CSelectionStepper::Step(const CFolderPage& page, const
     else if (selected && selected->IsGrouped() == CWidget::GroupMember)
         startGroup = page.FindIndex(selected);
     const int count = page.GetNrOfWidgets();
-    const int start = page.GetWidget(selected);
-    if (start < 0 || count == 0)
+    // From nothing the walk starts just outside the list: forward at its first widget,
+    // backward at its last.
+    const int start = selected ? page.GetWidget(selected) : (forward ? -1 : count);
+    if ((selected && start < 0) || count == 0)
         return {};
-    for (int step = 1; step < count; ++step) {
+    const int steps = selected ? count : count + 1;
+    for (int step = 1; step < steps; ++step) {
         const int index = ((forward ? start + step : start - step) % count + count) % count;
         CWidget* widget = page.GetWidget(index);
         if (!widget || hidden(widget))

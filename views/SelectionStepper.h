@@ -20,6 +20,7 @@ public:
     static bool IsEnabled(int selectionKind);
     // From the selected widget or group (a group starts at its first member). The members
     // of the group the walk starts in are passed over, so that stepping leaves the group.
+    // Without a selected widget the walk finds the first (last) visible one.
     static Result Step(const CFolderPage& page, const CWidget* selected, bool forward,
                        const IsHidden& hidden);
 };

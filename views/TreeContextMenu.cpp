@@ -1,6 +1,7 @@
 #include "TreeContextMenu.h"
 
 #include "CtrlTreeItem.h"
+#include "Folder.h"
 #include "TreeEditCommands.h"
 #include "TreeItem.h"
 #include "TreeViewVorn.h"
@@ -100,8 +101,10 @@ void CTreeContextMenu::AddDeviceEntries(QMenu& menu) {
     // Entries whose windows are not there yet (nothing answers their request) are greyed.
     const bool settings =
         isSignalConnected(QMetaMethod::fromSignal(&CTreeContextMenu::DeviceSettingsRequested));
-    connect(AddEntry(menu, "treeDeviceSettings", "Device Settings ...",
-                     settings && m_commands.GetSelectedFolder() != nullptr),
+    // The Home device keeps no device settings.
+    const CFolder* folder = m_commands.GetSelectedFolder();
+    const bool device = folder && folder->GetFolderType() == CFolder::TypeDevice;
+    connect(AddEntry(menu, "treeDeviceSettings", "Device Settings ...", settings && device),
             &QAction::triggered, this, &CTreeContextMenu::DeviceSettingsRequested);
     AddLabel(menu);
 }

@@ -15,6 +15,7 @@
 
 #include <QDrag>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
 
@@ -172,6 +173,16 @@ void CTreeViewVorn::OnItemDoubleClicked(QTreeWidgetItem* item) {
     case CCtrlTreeItem::Opens::Nothing:
         break;
     }
+}
+
+void CTreeViewVorn::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && currentItem()) {
+        OnItemDoubleClicked(currentItem());
+        event->accept();
+        return;
+    }
+    CTreeViewBase::keyPressEvent(event);
 }
 
 void CTreeViewVorn::OnViewsUpdate(const CViewHint& hint) {

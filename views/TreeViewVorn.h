@@ -65,6 +65,8 @@ signals:
 
 protected:
     CCtrlTreeItem::Display GetDisplay() const override;
+    // Enter does what a double click on the current item does.
+    void keyPressEvent(QKeyEvent* event) override;
 
     // Dragging devices and pages: the data names the folder and this tree; the drop is
     // carried out through the model, which tells every tree what changed.

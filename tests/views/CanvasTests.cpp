@@ -283,8 +283,13 @@ TEST_F(Canvas, BorderAndGridSettingsPlaceTheGrid) {
 namespace {
 
 TEST_F(Canvas, SelectNextAndPreviousStepThroughThePage) {
+    EXPECT_FALSE(canvas->CanSelectNext()); // no page to step through
     canvas->OpenPage(pages[0]);
-    EXPECT_FALSE(canvas->CanSelectNext()); // nothing selected
+    // Nothing selected: the page's first widget.
+    ASSERT_TRUE(canvas->CanSelectNext());
+    canvas->OnEditSelectNext();
+    EXPECT_EQ(app.GetSelection().GetPage(), pages[0]);
+    EXPECT_EQ(app.GetSelection().GetWidget(), pages[0]->GetWidget(0));
     Click(WindowCentre(canvas->FindViewButton(play)->GetScreenRect()));
     ASSERT_TRUE(canvas->CanSelectNext());
     canvas->OnEditSelectNext();

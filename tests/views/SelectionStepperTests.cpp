@@ -63,6 +63,8 @@ TEST_F(SelectionStepper, WalksThePageOrderPastHiddenWidgetsAndAcrossGroups) {
         {"backward from the first wraps to the last", a, false, 3, e},
         {"backward into the group by its last member", e, false, 10, group},
         {"backward out of the group past the hidden widget", group, false, 2, a},
+        {"forward from nothing to the first", nullptr, true, 2, a},
+        {"backward from nothing to the last", nullptr, false, 3, e},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -75,6 +77,7 @@ TEST_F(SelectionStepper, WalksThePageOrderPastHiddenWidgetsAndAcrossGroups) {
 TEST_F(SelectionStepper, GivesUpWhenNothingElseIsVisible) {
     hidden = {b, c, d, e};
     EXPECT_EQ(Step(a, true).kind, 0);
+    hidden.insert(a);
     EXPECT_EQ(Step(nullptr, true).kind, 0);
     EXPECT_TRUE(CSelectionStepper::IsEnabled(10));
     EXPECT_FALSE(CSelectionStepper::IsEnabled(5));
