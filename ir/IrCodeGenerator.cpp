@@ -95,16 +95,13 @@ CIrCodeGenerator::Field CIrCodeGenerator::CheckRcmm(const RcmmValues& values, CP
                            prompt);
 }
 
-std::vector<std::uint16_t> CIrCodeGenerator::Rc6Mode6AWords(const Rc56Values& values) {
+std::vector<std::uint16_t> CIrCodeGenerator::Rc6Mode6AWords(std::uint32_t payload, int bits) {
     CHalfBitSequence frame(CHalfBitSequence::Phase::MarkFirst);
     frame.AddLevels({true, true, true, true, true, true, false, false}); // leader
     frame.AddBit(true);                                                  // start
     frame.AddBits(0b110, 3);                                             // mode 6
     frame.AddLevels({false, false, true, true});                         // trailer
-    frame.AddBits(static_cast<unsigned>(values.customerCode),
-                  values.customerCode > Rc6Mode6AShortCustomerMax ? 16 : 8);
-    frame.AddBits(static_cast<unsigned>(values.system), 8);
-    frame.AddBits(static_cast<unsigned>(values.command), 8);
+    frame.AddBits(payload, bits);
     const std::vector<std::uint32_t> durations =
         frame.ToDurations(Rc6UnitPeriods, Rc6Mode6AFramePeriods);
 
@@ -112,6 +109,19 @@ std::vector<std::uint16_t> CIrCodeGenerator::Rc6Mode6AWords(const Rc56Values& va
                                         Word(static_cast<int>(durations.size() / 2))};
     for (std::uint32_t duration : durations)
         words.push_back(static_cast<std::uint16_t>(duration));
+    return words;
+}
+
+std::vector<std::uint16_t> CIrCodeGenerator::RcmmWords(std::uint32_t payload, int bits) {
+    std::vector<std::uint16_t> words = {CIrCode::RawModulated, RawCarrier,   Word(bits / 2 + 2), 0,
+                                        RcmmHeaderOn,          RcmmHeaderOff};
+    for (int shift = bits - 2; shift >= 0; shift -= 2) {
+        words.push_back(RcmmSymbolOn);
+        words.push_back(static_cast<std::uint16_t>(((payload >> shift) & 3u) * RcmmSymbolOffStep +
+                                                   RcmmSymbolOffBase));
+    }
+    words.push_back(RcmmSymbolOn);
+    words.push_back(RcmmTrailerOff);
     return words;
 }
 
@@ -132,32 +142,21 @@ CIrCodeGenerator::Generated CIrCodeGenerator::GenerateRc56(Mode mode, const Rc56
     case Mode::None:
         break;
     }
+    const bool longCustomer = values.customerCode > Rc6Mode6AShortCustomerMax;
+    const auto payload = static_cast<std::uint32_t>(values.customerCode) << 16 |
+                         static_cast<std::uint32_t>(values.system) << 8 |
+                         static_cast<std::uint32_t>(values.command);
     return {
         CTextFormat::Printf("RC6A %d %d %d", values.customerCode, values.system, values.command),
-        Rc6Mode6AWords(values)};
+        Rc6Mode6AWords(payload, longCustomer ? 32 : 24)};
 }
 
 CIrCodeGenerator::Generated CIrCodeGenerator::GenerateRcmm(const RcmmValues& values) {
-    const auto symbolOff = [](int group) {
-        return static_cast<std::uint16_t>(group * RcmmSymbolOffStep + RcmmSymbolOffBase);
-    };
-    std::vector<std::uint16_t> words = {CIrCode::RawModulated,
-                                        RawCarrier,
-                                        8,
-                                        0,
-                                        RcmmHeaderOn,
-                                        RcmmHeaderOff,
-                                        RcmmSymbolOn,
-                                        symbolOff(values.mode),
-                                        RcmmSymbolOn,
-                                        symbolOff(values.address)};
-    for (int shift = 6; shift >= 0; shift -= 2) {
-        words.push_back(RcmmSymbolOn);
-        words.push_back(symbolOff((values.data >> shift) & 3));
-    }
-    words.push_back(RcmmSymbolOn);
-    words.push_back(RcmmTrailerOff);
-    return {CTextFormat::Printf("RC-MM %d %d %d", values.mode, values.address, values.data), words};
+    const auto payload = static_cast<std::uint32_t>(values.mode) << 10 |
+                         static_cast<std::uint32_t>(values.address) << 8 |
+                         static_cast<std::uint32_t>(values.data);
+    return {CTextFormat::Printf("RC-MM %d %d %d", values.mode, values.address, values.data),
+            RcmmWords(payload, 12)};
 }
 
 std::string CIrCodeGenerator::ToText(const std::vector<std::uint16_t>& words) {

@@ -51,6 +51,13 @@ public:
     static Generated GenerateRc56(Mode mode, const Rc56Values& values);
     static Generated GenerateRcmm(const RcmmValues& values);
 
+    // The raw words of an RC6 mode 6A frame carrying the lowest bits of payload (most
+    // significant first) after the header, and of an RC-MM frame carrying them as 2-bit
+    // symbols. The generator's codes are the 24 or 32 bits customer, system, command, and the
+    // 12 bits mode, address, data; the protocol encoders send 20 to 32 bits the same way.
+    static std::vector<std::uint16_t> Rc6Mode6AWords(std::uint32_t payload, int bits);
+    static std::vector<std::uint16_t> RcmmWords(std::uint32_t payload, int bits);
+
     // The words as the IR code text: the preamble as "%04x %04x %04x %04x", then each of the
     // 2 x (word 2 + word 3) data words, at most 512, as " %04x".
     static std::string ToText(const std::vector<std::uint16_t>& words);
@@ -65,5 +72,4 @@ private:
     };
     static Field FirstOutOfRange(const std::vector<Range>& ranges, CPrompt& prompt);
     static std::vector<Range> Rc56Ranges(Mode mode, const Rc56Values& values);
-    static std::vector<std::uint16_t> Rc6Mode6AWords(const Rc56Values& values);
 };

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// Frames of the protocols that send each bit as a burst followed by an off time, a 1 and a 0
+// differing in the length of either (NEC, Sony, JVC, Samsung, Sharp, Kaseikyo...). One table
+// row of timings describes a protocol; the scancode layouts give the fields.
+//
+// A frame is one or more segments (Sharp sends its message twice, the second inverted); each
+// segment is the lead-in (when the protocol has one), its fields least significant bit first,
+// the trailing burst and the gap. The frame then lasts at least the frame period.
+class CPulseDistanceEncoder {
+public:
+    // What is sent while the key is held.
+    enum class Repeat {
+        Frame,            // the whole frame again (the once part stays empty)
+        FrameWithoutLead, // the frame again without its lead-in
+        Ditto,            // a short repeat mark: lead-in burst, ditto off time, trailing burst
+    };
+    // Durations in microseconds; 0 where the protocol has no such part.
+    struct Timing {
+        std::uint32_t carrierHz;
+        std::uint32_t leadMark, leadSpace;
+        std::uint32_t zeroMark, zeroSpace;
+        std::uint32_t oneMark, oneSpace;
+        std::uint32_t trailerMark;
+        std::uint32_t gap;         // off time after each segment's trailing burst
+        std::uint32_t framePeriod; // from the start of a frame to the start of the next
+        Repeat repeat;
+        std::uint32_t dittoSpace;
+    };
+    struct Field {
+        std::uint64_t value;
+        int bits;
+    };
+    using Segment = std::vector<Field>;
+    // Durations in microseconds, on and off in turn, each opening with a burst.
+    struct Bursts {
+        std::vector<std::uint32_t> once;
+        std::vector<std::uint32_t> repeat;
+    };
+
+    static Bursts Encode(const Timing& timing, const std::vector<Segment>& segments);
+
+private:
+    static std::vector<std::uint32_t> Frame(const Timing& timing,
+                                            const std::vector<Segment>& segments, bool withLead);
+    static std::vector<std::uint32_t> DittoFrame(const Timing& timing);
+    // Appends an on (even index) or off duration, merging it into the last one of its kind.
+    static void Append(std::vector<std::uint32_t>& durations, bool on, std::uint32_t us);
+    static void PadToPeriod(std::vector<std::uint32_t>& durations, std::uint32_t period);
+};
