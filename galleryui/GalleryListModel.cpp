@@ -35,9 +35,7 @@ QVariant CGalleryListModel::data(const QModelIndex& index, int role) const {
         return Cell(m_sheet.GetThumbnail(m_tab, row),
                     m_tab == CGallerySheetModel::ButtonTab && m_sheet.IsDefaultButton(row));
     case Qt::ToolTipRole:
-        if (m_tab == CGallerySheetModel::ButtonTab && m_sheet.IsDefaultButton(row))
-            return QStringLiteral("Default button");
-        return {};
+        return CLatin1Text::ToString(m_sheet.GetRowToolTip(m_tab, row));
     default:
         return {};
     }
@@ -66,7 +64,7 @@ QImage CGalleryListModel::Cell(const QImage& thumbnail, bool marked) {
 
 Qt::ItemFlags CGalleryListModel::flags(const QModelIndex& index) const {
     if (!index.isValid())
-        return Qt::NoItemFlags;
+        return m_tab == CGallerySheetModel::ButtonTab ? Qt::ItemIsDropEnabled : Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
 }
 
@@ -82,4 +80,28 @@ QMimeData* CGalleryListModel::mimeData(const QModelIndexList& indexes) const {
     if (m_tab == CGallerySheetModel::BitmapTab)
         return m_sheet.MakeBitmapDrag(row).release();
     return m_sheet.MakeButtonDrag(row).release();
+}
+
+Qt::DropActions CGalleryListModel::supportedDropActions() const {
+    return m_tab == CGallerySheetModel::ButtonTab ? Qt::CopyAction : Qt::IgnoreAction;
+}
+
+// Only the Buttons tab takes drops: a button dragged from a canvas.
+bool CGalleryListModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int, int,
+                                        const QModelIndex&) const {
+    return m_tab == CGallerySheetModel::ButtonTab &&
+           CGallerySheetModel::ButtonOfDrop(data) != nullptr;
+}
+
+bool CGalleryListModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row,
+                                     int column, const QModelIndex& parent) {
+    if (!canDropMimeData(data, action, row, column, parent))
+        return false;
+    beginResetModel();
+    const int taken = m_sheet.TakeDroppedButton(data);
+    endResetModel();
+    if (taken < 0)
+        return false;
+    emit ButtonTaken(taken);
+    return true;
 }

@@ -9,6 +9,7 @@
 #include "PageRenderer.h"
 #include "Prompt.h"
 #include "Registry.h"
+#include "Selection.h"
 #include "WidgetButton.h"
 
 #include <QImageReader>
@@ -119,15 +120,48 @@ std::int32_t CGallerySheetModel::GetRowId(Tab tab, int row) const {
     return HasRow(tab, row) ? m_tabs[tab].ids[std::size_t(row)] : -1;
 }
 
+std::string CGallerySheetModel::GetRowName(Tab tab, int row) const {
+    if (!HasRow(tab, row))
+        return {};
+    const std::string number = std::to_string(GetRowId(tab, row));
+    if (tab == BitmapTab)
+        return "Bitmap " + number;
+    const std::string& label = m_tabs[tab].buttons[std::size_t(row)].label;
+    return label.empty() ? "Button " + number : label;
+}
+
 std::string CGallerySheetModel::GetRowText(Tab tab, int row) {
     if (!HasRow(tab, row))
         return {};
     if (tab == ButtonTab) {
         const GalleryButtonRow& button = m_tabs[tab].buttons[std::size_t(row)];
-        return button.label + " " + SizeText(button.width, button.height);
+        return GetRowName(tab, row) + " " + SizeText(button.width, button.height);
     }
     const Entry& entry = EntryOf(tab, row);
-    return entry.size.isValid() ? SizeText(entry.size.width(), entry.size.height()) : "";
+    const std::string name = GetRowName(tab, row);
+    return entry.size.isValid() ? name + " " + SizeText(entry.size.width(), entry.size.height())
+                                : name;
+}
+
+std::string CGallerySheetModel::GetRowToolTip(Tab tab, int row) {
+    if (!HasRow(tab, row))
+        return {};
+    const std::string name = GetRowName(tab, row);
+    if (tab == BitmapTab) {
+        const Entry& entry = EntryOf(tab, row);
+        const std::string size = entry.size.isValid()
+                                     ? "\n" + std::to_string(entry.size.width()) + " x " +
+                                           std::to_string(entry.size.height()) + " pixels"
+                                     : std::string();
+        return name + size + "\nDrag it onto a button or a panel to give it this picture.";
+    }
+    const GalleryButtonRow& button = m_tabs[tab].buttons[std::size_t(row)];
+    std::string tip = name + "\n" + std::to_string(button.width) + " x " +
+                      std::to_string(button.height) + " pixels, font size " +
+                      std::to_string(button.fontSize) + "\nDrag it onto a page to insert a copy.";
+    if (IsDefaultButton(row))
+        tip += "\nDefault button: new buttons are made from it.";
+    return tip;
 }
 
 const QImage& CGallerySheetModel::GetThumbnail(Tab tab, int row) {
@@ -302,6 +336,47 @@ void CGallerySheetModel::SaveSettings(Tab tab, int row) const {
         registry->SaveRegistryValue(LastTabSetting, tab);
         registry->SaveRegistryValue(LastIndexSetting, std::max(0, row));
     }
+}
+
+const CWidgetButton* CGallerySheetModel::ButtonOfDrop(const QMimeData* data) {
+    const CCanvasDragData* drag = CCanvasDragData::From(data);
+    CDocVorn* document = drag && !drag->IsGallery() ? drag->GetDocument() : nullptr;
+    if (!document)
+        return nullptr;
+    const CCeSelection& selection = document->GetApp().GetSelection();
+    if (!selection.RefersTo(document) || selection.GetKind() != CCeSelection::Button ||
+        selection.GetPage() != drag->GetPage())
+        return nullptr;
+    return dynamic_cast<const CWidgetButton*>(selection.GetWidget());
+}
+
+int CGallerySheetModel::AddButton(const CWidgetButton& button) {
+    std::int32_t category = ChosenCategoryId(ButtonTab);
+    bool made = false;
+    if (category < 0) {
+        // The first entry is "All".
+        const auto& categories = m_tabs[ButtonTab].categories;
+        made = categories.size() < 2;
+        category =
+            made ? m_gallery.AddNewCategoryToGalleryDB(GalleryGroup::Buttons, NewButtonCategory)
+                 : categories[1].id;
+    }
+    const std::int32_t id = category < 0 ? -1 : m_gallery.AddNewButtonToGalleryDB(button, category);
+    if (made && category >= 0) {
+        m_tabs[ButtonTab].categories.push_back({category, NewButtonCategory});
+        m_tabs[ButtonTab].category = int(m_tabs[ButtonTab].categories.size()) - 1;
+    }
+    Reload();
+    if (id < 0)
+        return -1;
+    const auto& ids = m_tabs[ButtonTab].ids;
+    const auto found = std::find(ids.begin(), ids.end(), id);
+    return found == ids.end() ? -1 : int(found - ids.begin());
+}
+
+int CGallerySheetModel::TakeDroppedButton(const QMimeData* data) {
+    const CWidgetButton* button = ButtonOfDrop(data);
+    return button ? AddButton(*button) : -1;
 }
 
 std::unique_ptr<QMimeData> CGallerySheetModel::MakeBitmapDrag(int row) {

@@ -15,6 +15,7 @@ class CAppContext;
 class CCanvasDragData;
 class CFactoryGallery;
 class CGalleryScratch;
+class CWidgetButton;
 class QMimeData;
 
 // The gallery window without its widgets: the categories of each tab (each begins with "All",
@@ -35,6 +36,8 @@ public:
     static constexpr const char* LastTabSetting = "Gallery_LastSelectedTab";
     static constexpr const char* LastIndexSetting = "Gallery_LastSelectedIndex";
     static constexpr const char* IncludeActionsSetting = "Gallery_LastIncludeActions";
+    // The button category a button goes into when the gallery has none yet.
+    static constexpr const char* NewButtonCategory = "My Buttons";
     // The longest side of a thumbnail, in pixels.
     static constexpr int ThumbnailSide = 64;
 
@@ -53,8 +56,13 @@ public:
 
     int GetRowCount(Tab tab) const;
     std::int32_t GetRowId(Tab tab, int row) const;
-    // The row's text: a picture's size as "(w x h)", a button's label and size.
+    // The row's name: a button's label, else "Button <n>"; "Bitmap <n>" for a picture (n is
+    // its number in the gallery). Empty for no row.
+    std::string GetRowName(Tab tab, int row) const;
+    // The row's text: its name and its size as "(w x h)".
     std::string GetRowText(Tab tab, int row);
+    // What the row is, its size and what dragging it does; the default button says so.
+    std::string GetRowToolTip(Tab tab, int row);
     // The row's thumbnail, read on first use; null for a row that cannot be shown.
     const QImage& GetThumbnail(Tab tab, int row);
     // How many thumbnails were read since the categories were last read.
@@ -86,6 +94,17 @@ public:
     void SaveSettings(Tab tab, int row) const;
     Tab GetLastTab() const { return m_lastTab; }
     int GetLastRow() const { return m_lastRow; }
+
+    // The button a drop of the data brings into the gallery: the one selected button of a
+    // configuration that a canvas drags (its document's selection). Null for anything else:
+    // several objects, a panel, a gallery button, data of a configuration that closed.
+    static const CWidgetButton* ButtonOfDrop(const QMimeData* data);
+    // Adds a copy of the button with its actions (links and jumps stay behind) to the chosen
+    // button category; under "All" to the first category, or to a new one when there is none,
+    // which becomes the chosen one. Answers the new button's row on the Buttons tab, or -1.
+    int AddButton(const CWidgetButton& button);
+    // A drop onto the Buttons tab: AddButton for the button of the data, else -1.
+    int TakeDroppedButton(const QMimeData* data);
 
     // Drag data of a row: a picture file for a bitmap row, a copy of the button (with its
     // actions when the box is checked) for a button row. Null for a row that cannot be read.

@@ -89,7 +89,12 @@ QWidget* CPropShtGallery::MakeTab(CGallerySheetModel::Tab tab) {
     list->setIconSize(QSize(CGallerySheetModel::ThumbnailSide, CGallerySheetModel::ThumbnailSide));
     list->setSpacing(2);
     list->setDragEnabled(true);
-    list->setDragDropMode(QAbstractItemView::DragOnly);
+    // The Buttons tab takes a button dragged from a canvas.
+    const bool buttons = tab == CGallerySheetModel::ButtonTab;
+    list->setDragDropMode(buttons ? QAbstractItemView::DragDrop : QAbstractItemView::DragOnly);
+    list->setAcceptDrops(buttons);
+    list->setDropIndicatorShown(false);
+    list->setDefaultDropAction(Qt::CopyAction);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_categories[tab] = combo;
     m_lists[tab] = list;
@@ -98,9 +103,12 @@ QWidget* CPropShtGallery::MakeTab(CGallerySheetModel::Tab tab) {
             [this, tab](int index) { OnCategoryChosen(tab, index); });
     connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &CPropShtGallery::UpdateCommands);
+    connect(rows, &CGalleryListModel::ButtonTaken, this, &CPropShtGallery::ShowButton);
+    // A long category name widens the window rather than being cut off.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     auto* categoryRow = new QHBoxLayout;
-    categoryRow->addWidget(combo, 1);
+    categoryRow->addStretch(1);
     categoryRow->addWidget(AddButton(page, qPrintable(prefix + "AddCategory"), "Add...",
                                      &CPropShtGallery::OnAddCategory));
     m_renameCategory[tab] = AddButton(page, qPrintable(prefix + "RenameCategory"), "Rename...",
@@ -136,6 +144,7 @@ QWidget* CPropShtGallery::MakeTab(CGallerySheetModel::Tab tab) {
     auto* layout = new QVBoxLayout(page);
     auto* label = new QLabel("Category:", page);
     layout->addWidget(label);
+    layout->addWidget(combo);
     layout->addLayout(categoryRow);
     layout->addWidget(list, 1);
     layout->addLayout(commandRow);
@@ -155,14 +164,30 @@ void CPropShtGallery::FillCategories(CGallerySheetModel::Tab tab) {
     QComboBox* combo = m_categories[tab];
     const QSignalBlocker block(combo);
     combo->clear();
-    for (const GalleryCategoryRow& row : m_model.GetCategories(tab))
-        combo->addItem(QString::fromStdString(row.name));
+    for (const GalleryCategoryRow& row : m_model.GetCategories(tab)) {
+        const QString name = QString::fromStdString(row.name);
+        combo->addItem(name);
+        combo->setItemData(combo->count() - 1, name, Qt::ToolTipRole);
+    }
     combo->setCurrentIndex(m_model.GetCategoryIndex(tab));
 }
 
 void CPropShtGallery::OnCategoryChosen(CGallerySheetModel::Tab tab, int index) {
     m_model.SelectCategory(tab, index);
     m_rows[tab]->Refresh();
+    UpdateCommands();
+}
+
+void CPropShtGallery::ShowButton(int row) {
+    const auto tab = CGallerySheetModel::ButtonTab;
+    FillCategories(tab);
+    m_rows[tab]->Refresh();
+    m_tabs->setCurrentIndex(tab);
+    if (row >= 0 && row < m_model.GetRowCount(tab)) {
+        const QModelIndex index = m_rows[tab]->index(row);
+        m_lists[tab]->setCurrentIndex(index);
+        m_lists[tab]->scrollTo(index);
+    }
     UpdateCommands();
 }
 

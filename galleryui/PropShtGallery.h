@@ -46,6 +46,8 @@ public:
     CGallerySheetModel& GetModel() const { return m_model; }
     // Reads the gallery again (after an import).
     void Reload();
+    // Shows the Buttons tab with the row current (a button just added to the gallery).
+    void ShowButton(int row);
 
     // The commands of the window's buttons, for the tab shown.
     void OnAddCategory();

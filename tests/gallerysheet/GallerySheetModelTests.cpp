@@ -2,9 +2,11 @@
 #include "CanvasDragData.h"
 #include "FolderPage.h"
 #include "GallerySheetFixture.h"
+#include "Selection.h"
 #include "WidgetButton.h"
 #include "WidgetInserter.h"
 #include "WidgetMover.h"
+#include "WidgetPanel.h"
 
 #include <QMimeData>
 
@@ -46,7 +48,7 @@ TEST_F(GallerySheetModelTest, BrowsesCategoriesWithAllAndReadsPicturesOnlyWhenSh
 
     ASSERT_TRUE(m_model->SelectCategory(Tab::BitmapTab, IndexOf(Tab::BitmapTab, "Icons")));
     ASSERT_EQ(m_model->GetRowCount(Tab::BitmapTab), 2);
-    EXPECT_EQ(m_model->GetRowText(Tab::BitmapTab, 1), "(5 x 4)");
+    EXPECT_EQ(m_model->GetRowText(Tab::BitmapTab, 1), "Bitmap 1 (5 x 4)");
     EXPECT_EQ(m_model->GetLoadedThumbnails(), 1);
     EXPECT_EQ(m_model->GetThumbnail(Tab::BitmapTab, 1).size(), QSize(5, 4));
     EXPECT_EQ(m_model->GetThumbnail(Tab::BitmapTab, 0).pixelColor(0, 0), QColor(255, 0, 0));
@@ -59,7 +61,7 @@ TEST_F(GallerySheetModelTest, LargePicturesShrinkToThumbnailsAndKeepTheirSizeTex
     ASSERT_GE(m_gallery->AddNewBitmapToGalleryDB(Picture("wide.bmp", 9, 9, 9, 200, 50), m_icons),
               0);
     m_model->Reload();
-    EXPECT_EQ(m_model->GetRowText(Tab::BitmapTab, 0), "(200 x 50)");
+    EXPECT_EQ(m_model->GetRowText(Tab::BitmapTab, 0), "Bitmap 0 (200 x 50)");
     EXPECT_EQ(m_model->GetThumbnail(Tab::BitmapTab, 0).size(), QSize(64, 16));
 }
 
@@ -209,6 +211,99 @@ TEST_F(GallerySheetModelTest, ADroppedPictureBecomesTheButtonsReleasedPicture) {
     QMimeData other;
     other.setText("not a picture");
     EXPECT_FALSE(CCanvasBitmapDrop::PathOf(&other));
+}
+
+// Every row has a name (a button's label, else its number) and a tooltip that says what it
+// is and what dragging it does.
+TEST_F(GallerySheetModelTest, EveryRowHasANameAndATooltip) {
+    AddPictures();
+    AddGalleryButton(m_house, "Power", 60, 30);
+    const std::int32_t unnamed = AddGalleryButton(m_house, "", 20, 10);
+    m_model->Reload();
+    ASSERT_EQ(m_model->GetRowCount(Tab::ButtonTab), 2);
+    EXPECT_EQ(m_model->GetRowName(Tab::BitmapTab, 2), "Bitmap 2");
+    EXPECT_EQ(m_model->GetRowName(Tab::ButtonTab, 0), "Power");
+    EXPECT_EQ(m_model->GetRowName(Tab::ButtonTab, 1), "Button " + std::to_string(unnamed));
+    EXPECT_EQ(m_model->GetRowText(Tab::ButtonTab, 1),
+              "Button " + std::to_string(unnamed) + " (20 x 10)");
+    for (const Tab tab : {Tab::BitmapTab, Tab::ButtonTab}) {
+        const std::string tip = m_model->GetRowToolTip(tab, 0);
+        EXPECT_NE(tip.find(m_model->GetRowName(tab, 0)), std::string::npos) << tip;
+        EXPECT_NE(tip.find("Drag"), std::string::npos) << tip;
+    }
+    EXPECT_EQ(m_model->GetRowToolTip(Tab::ButtonTab, 7), "");
+    ASSERT_TRUE(m_model->SetDefaultButton(0));
+    EXPECT_NE(m_model->GetRowToolTip(Tab::ButtonTab, 0).find("Default button"), std::string::npos);
+}
+
+// A button dragged from the canvas onto the Buttons tab is taken into the chosen category;
+// under "All" into the first category, or into a new one when there is none. Anything but
+// one button of a configuration is refused.
+TEST_F(GallerySheetModelTest, AButtonDraggedFromTheCanvasIsTakenIntoTheGallery) {
+    auto* button = new CWidgetButton;
+    button->SetWidgetType(CWidget::TypeButton);
+    button->SetButtonType(CWidgetButton::UserButton);
+    button->SetLabel("Mute");
+    button->SetDimension(50, 20);
+    m_page->AddWidget(button);
+    auto* panel = new CWidgetPanel;
+    panel->SetWidgetType(CWidget::TypePanel);
+    m_page->AddWidget(panel);
+    CCeSelection& selection = m_app->GetSelection();
+    const auto drag = [this](bool gallery) {
+        auto data = std::make_unique<CCanvasDragData>(
+            m_document.get(), m_page, std::vector<CRect>{{0, 0, 50, 20}}, CPoint{25, 10}, 1.0f);
+        data->SetGallery(gallery);
+        return data;
+    };
+    m_model->Reload();
+
+    const struct {
+        const char* name;
+        std::function<void()> select;
+        bool gallery;
+    } refused[] = {
+        {"a panel", [&] { selection.Set(CCeSelection::Panel, m_document.get(), m_page, panel); },
+         false},
+        {"several objects",
+         [&] { selection.Set(CCeSelection::Several, m_document.get(), m_page, button); }, false},
+        {"the gallery's own button",
+         [&] { selection.Set(CCeSelection::Button, m_document.get(), m_page, button); }, true},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        c.select();
+        const auto data = drag(c.gallery);
+        EXPECT_EQ(m_model->ButtonOfDrop(data.get()), nullptr);
+        EXPECT_EQ(m_model->TakeDroppedButton(data.get()), -1);
+    }
+    QMimeData text;
+    text.setText("Mute");
+    EXPECT_EQ(m_model->ButtonOfDrop(&text), nullptr);
+    EXPECT_EQ(m_gallery->GetButtons(-1).size(), 0u);
+
+    selection.Set(CCeSelection::Button, m_document.get(), m_page, button);
+    const auto data = drag(false);
+    EXPECT_EQ(m_model->ButtonOfDrop(data.get()), button);
+    ASSERT_TRUE(m_model->SelectCategory(Tab::ButtonTab, IndexOf(Tab::ButtonTab, "All")));
+    const int row = m_model->TakeDroppedButton(data.get());
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(m_model->GetRowName(Tab::ButtonTab, row), "Mute");
+    EXPECT_EQ(m_gallery->GetButtons(m_house).size(), 1u) << "under All: the first category";
+
+    m_prompt.Reply(CPrompt::Answer::Yes);
+    ASSERT_TRUE(m_model->SelectCategory(Tab::ButtonTab, IndexOf(Tab::ButtonTab, "House style")));
+    ASSERT_TRUE(m_model->DeleteCategory(Tab::ButtonTab));
+    ASSERT_GE(m_model->TakeDroppedButton(data.get()), 0);
+    const std::int32_t made =
+        m_gallery->FindCategory(GalleryGroup::Buttons, CGallerySheetModel::NewButtonCategory);
+    ASSERT_GE(made, 0);
+    EXPECT_EQ(m_gallery->GetButtons(made).size(), 1u);
+    EXPECT_EQ(
+        m_model
+            ->GetCategories(Tab::ButtonTab)[std::size_t(m_model->GetCategoryIndex(Tab::ButtonTab))]
+            .name,
+        CGallerySheetModel::NewButtonCategory);
 }
 
 TEST_F(GallerySheetModelTest, TheWindowStateIsRemembered) {

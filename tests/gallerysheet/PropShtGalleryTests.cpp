@@ -1,8 +1,12 @@
+#include "CanvasDragData.h"
+#include "FolderPage.h"
 #include "GallerySheetFixture.h"
 #include "PropShtGallery.h"
+#include "Selection.h"
 #include "WidgetButton.h"
 #include "WidgetInserter.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -62,7 +66,7 @@ TEST_F(PropShtGalleryTest, BrowsesAndAddsACategoryWithAQuote) {
     combo->setCurrentIndex(2);
     emit combo->activated(2);
     ASSERT_EQ(list->model()->rowCount(), 1);
-    EXPECT_EQ(list->model()->index(0, 0).data().toString(), "(16 x 16)");
+    EXPECT_TRUE(list->model()->index(0, 0).data().toString().endsWith("(16 x 16)"));
 
     m_names = {"O'Brien"};
     QTest::mouseClick(Find<QPushButton>(*sheet, "bitmapAddCategory"), Qt::LeftButton);
@@ -116,7 +120,8 @@ TEST_F(PropShtGalleryTest, SetsTheDefaultButtonThatNewButtonsTake) {
     ASSERT_TRUE(setDefault->isEnabled());
     QTest::mouseClick(setDefault, Qt::LeftButton);
     EXPECT_TRUE(m_model->IsDefaultButton(1));
-    EXPECT_EQ(list->model()->index(1, 0).data(Qt::ToolTipRole).toString(), "Default button");
+    EXPECT_TRUE(
+        list->model()->index(1, 0).data(Qt::ToolTipRole).toString().contains("Default button"));
 
     CWidgetButton* inserted = CWidgetInserter(*m_document).InsertButton(*m_page);
     ASSERT_NE(inserted, nullptr);
@@ -148,6 +153,36 @@ TEST_F(PropShtGalleryTest, ListsDragTheirRowsInFormatsTheCanvasTakes) {
         ASSERT_NE(data, nullptr) << name;
         EXPECT_TRUE(data->hasFormat(list->model()->mimeTypes().value(0))) << name;
     }
+}
+
+// The Buttons list takes a button dropped from the canvas and shows it; a long category
+// name is shown whole.
+TEST_F(PropShtGalleryTest, TheButtonListTakesADroppedCanvasButtonAndShowsLongNames) {
+    const std::string name = "Living room buttons for the evening";
+    m_gallery->AddNewCategoryToGalleryDB(GalleryGroup::Buttons, name);
+    auto* button = new CWidgetButton;
+    button->SetWidgetType(CWidget::TypeButton);
+    button->SetLabel("Mute");
+    button->SetDimension(50, 20);
+    m_page->AddWidget(button);
+    m_app->GetSelection().Set(CCeSelection::Button, m_document.get(), m_page, button);
+    auto sheet = Open();
+    auto* combo = Find<QComboBox>(*sheet, "buttonCategories");
+    ASSERT_NE(combo, nullptr);
+    QApplication::processEvents();
+    Find<QTabWidget>(*sheet, "galleryTabs")->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_GE(combo->width(), combo->fontMetrics().horizontalAdvance(QString::fromStdString(name)));
+
+    auto* list = Find<QListView>(*sheet, "buttonList");
+    EXPECT_TRUE(list->acceptDrops());
+    CCanvasDragData data(m_document.get(), m_page, {CRect{0, 0, 50, 20}}, CPoint{25, 10}, 1.0f);
+    QAbstractItemModel* rows = list->model();
+    ASSERT_TRUE(rows->canDropMimeData(&data, Qt::CopyAction, -1, 0, {}));
+    ASSERT_TRUE(rows->dropMimeData(&data, Qt::CopyAction, -1, 0, {}));
+    ASSERT_EQ(rows->rowCount(), 1);
+    EXPECT_TRUE(rows->index(0, 0).data().toString().startsWith("Mute"));
+    EXPECT_EQ(list->currentIndex().row(), 0);
 }
 
 // Both tabs with a few categories of pictures, saved for a look under /tmp.
