@@ -84,6 +84,14 @@ std::optional<CIrCode> EncodeNec32(std::uint64_t s, std::string* fault) {
     return NecFrame(Bits(s, 16, 8), Bits(s, 24, 8), Bits(s, 0, 8), Bits(s, 8, 8), fault);
 }
 
+// The kernel's NEC decoder reports a frame whose check bytes fail in the extended or the
+// 32-bit layout, and keymaps of "nec" remotes list such scancodes; the size tells them apart.
+std::optional<CIrCode> EncodeNecAny(std::uint64_t s, std::string* fault) {
+    if (s <= 0xffff)
+        return EncodeNec(s, fault);
+    return s <= 0xffffff ? EncodeNecx(s, fault) : EncodeNec32(s, fault);
+}
+
 std::optional<CIrCode> EncodeSanyo(std::uint64_t s, std::string* fault) {
     const std::uint64_t address = Bits(s, 8, 13);
     const std::uint64_t command = Bits(s, 0, 8);
@@ -181,7 +189,10 @@ struct Protocol {
 
 // The scancode layouts are the Linux remote-controller core's.
 constexpr Protocol Protocols[] = {
-    {"nec", 0xffff, "address 0-255 in bits 8-15, command 0-255 in bits 0-7", EncodeNec},
+    {"nec", 0xffffffff,
+     "address 0-255 in bits 8-15, command 0-255 in bits 0-7; above 0xffff as necx, above "
+     "0xffffff as nec32",
+     EncodeNecAny},
     {"necx", 0xffffff,
      "address 0-65535 in bits 8-23 (bits 16-23 sent first), command 0-255 in bits 0-7", EncodeNecx},
     {"nec32", 0xffffffff,
@@ -193,7 +204,8 @@ constexpr Protocol Protocols[] = {
     {"rc-6-6a-20", 0xfffff, "the 20 bits sent after the header", EncodeRc6Mode6A<20>},
     {"rc-6-6a-24", 0xffffff, "the 24 bits sent after the header", EncodeRc6Mode6A<24>},
     {"rc-6-6a-32", 0xffffffff, "the 32 bits sent after the header", EncodeRc6Mode6A<32>},
-    {"rc-6-mce", 0xffff7fff, "the 32 bits sent after the header, bit 15 (the toggle) clear",
+    // Bit 15 is the toggle; keymaps of receivers that report it raw list codes with it set.
+    {"rc-6-mce", 0xffffffff, "the 32 bits sent after the header, bit 15 the toggle",
      EncodeRc6Mode6A<32>},
     {"sony-12", 0x1f007f, "device 0-31 in bits 16-20, function 0-127 in bits 0-6", EncodeSony12},
     {"sony-15", 0xff007f, "device 0-255 in bits 16-23, function 0-127 in bits 0-6", EncodeSony15},

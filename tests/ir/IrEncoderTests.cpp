@@ -289,11 +289,20 @@ TEST(IrEncoder, Rc6Mode6ACarriesThePayloadBitsOfItsVariant) {
         int bits;
     };
     for (const Case& c : {Case{"rc-6-6a-20", 0xfedcb, 20}, Case{"rc-6-6a-24", 0x8abcde, 24},
-                          Case{"rc-6-6a-32", 0x12345678, 32}, Case{"rc-6-mce", 0x800f7fff, 32}}) {
+                          Case{"rc-6-6a-32", 0x12345678, 32}, Case{"rc-6-mce", 0x800ff415, 32}}) {
         const std::optional<CIrCode> code = CIrEncoder::Encode(c.protocol, c.scancode);
         ASSERT_TRUE(code) << c.protocol;
         EXPECT_EQ(Rc6Payload(*code, c.bits), c.scancode) << c.protocol;
     }
+}
+
+// Keymaps of "nec" remotes list the scancodes the kernel's NEC decoder reports, in the
+// extended or the 32-bit layout when a check byte fails.
+TEST(IrEncoder, NecTakesTheExtendedLayoutsBySize) {
+    EXPECT_EQ(Text("nec", 0x866b13), Text("necx", 0x866b13));
+    EXPECT_EQ(Text("nec", 0xef12ba45), Text("nec32", 0xef12ba45));
+    EXPECT_EQ(Text("nec", 0x1245), Text("nec32", 0xed12ba45)); // 0xed = ~0x12, 0xba = ~0x45
+    EXPECT_NE(Text("nec", 0x1245), Text("necx", 0x1245));
 }
 
 TEST(IrEncoder, PanasonicAddsTheMakerCodeAndTheCheckByte) {
@@ -342,7 +351,7 @@ TEST(IrEncoder, RefusesScancodesOutsideTheLayoutWithTheRange) {
         const char* range;
     };
     const Case cases[] = {
-        {"nec", 0x10000, "0x0000-0xffff"},
+        {"nec", 0x100000000, "0x00000000-0xffffffff"},
         {"necx", 0x1000000, "0x000000-0xffffff"},
         {"nec32", 0x100000000, "0x00000000-0xffffffff"},
         // Bit 7 lies between RC5's command and system bits.
@@ -355,8 +364,7 @@ TEST(IrEncoder, RefusesScancodesOutsideTheLayoutWithTheRange) {
         {"sony-20", 0x200000, "0x000000-0x1fff7f"},
         {"sharp", 0x2000, "0x0000-0x1fff"},
         {"sanyo", 0x200000, "0x000000-0x1fffff"},
-        // Bit 15 of an MCE code is its toggle.
-        {"rc-6-mce", 0x800f8415, "0x00000000-0xffff7fff"},
+        {"rc-6-mce", 0x100000000, "0x00000000-0xffffffff"},
         {"rc-6-6a-20", 0x100000, "0x00000-0xfffff"},
         {"rc-mm-12", 0x1000, "0x000-0xfff"},
         {"samsung32", 0x10000, "0x0000-0xffff"},
