@@ -159,6 +159,15 @@ std::string CDataSourceSetup::DatabaseFile(const Source& source) {
     return QDir::cleanPath(folder + "/" + source.file).toStdString();
 }
 
+std::string CDataSourceSetup::UserFile() {
+    return ResolvedPath(COdbcIniFile::UserFilePath());
+}
+
+bool CDataSourceSetup::SaveUserFile(const COdbcIniFile& file, std::string& error) {
+    const std::string path = UserFile();
+    return CreatePrivately(path, error) && CAtomicFile::Write(path, file.ToText(), error);
+}
+
 void CDataSourceSetup::MendSection(COdbcIniFile& file, const Source& source,
                                    const std::string& driver) const {
     if (!file.GetValue(source.name, "Description"))
@@ -173,7 +182,7 @@ void CDataSourceSetup::MendSection(COdbcIniFile& file, const Source& source,
 
 bool CDataSourceSetup::WriteDataSources(const std::string& driver, std::vector<Source>& mended,
                                         Outcome& outcome) const {
-    const std::string path = ResolvedPath(COdbcIniFile::UserFilePath());
+    const std::string path = UserFile();
     COdbcIniFile file;
     std::string error;
     if (!file.Load(path, error)) {
@@ -202,7 +211,7 @@ bool CDataSourceSetup::WriteDataSources(const std::string& driver, std::vector<S
     }
     if (file.ToText() == before)
         return true;
-    if (!CreatePrivately(path, error) || !CAtomicFile::Write(path, file.ToText(), error)) {
+    if (!SaveUserFile(file, error)) {
         outcome.problems.push_back(error);
         return false;
     }

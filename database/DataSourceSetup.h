@@ -53,6 +53,10 @@ public:
     static std::string FindSqliteDriver();
     // The absolute path of a source's database file in the application folder.
     static std::string DatabaseFile(const Source& source);
+    // The user data-source file as the driver manager reads it (a symbolic link followed).
+    static std::string UserFile();
+    // Writes the user data-source file whole; a new one is readable by its owner only.
+    static bool SaveUserFile(const COdbcIniFile& file, std::string& error);
 
 private:
     // Writes the sections; the sources it pointed at the application folder go to mended.
