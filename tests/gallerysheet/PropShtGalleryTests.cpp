@@ -156,10 +156,8 @@ TEST_F(PropShtGalleryTest, ListsDragTheirRowsInFormatsTheCanvasTakes) {
 }
 
 // The Buttons list takes a button dropped from the canvas and shows it; a long category
-// name is shown whole.
+// name added while the window is open is shown whole.
 TEST_F(PropShtGalleryTest, TheButtonListTakesADroppedCanvasButtonAndShowsLongNames) {
-    const std::string name = "Living room buttons for the evening";
-    m_gallery->AddNewCategoryToGalleryDB(GalleryGroup::Buttons, name);
     auto* button = new CWidgetButton;
     button->SetWidgetType(CWidget::TypeButton);
     button->SetLabel("Mute");
@@ -167,10 +165,13 @@ TEST_F(PropShtGalleryTest, TheButtonListTakesADroppedCanvasButtonAndShowsLongNam
     m_page->AddWidget(button);
     m_app->GetSelection().Set(CCeSelection::Button, m_document.get(), m_page, button);
     auto sheet = Open();
+    Find<QTabWidget>(*sheet, "galleryTabs")->setCurrentIndex(1);
+    const std::string name = "Living room buttons for the evening";
+    m_names = {name};
+    QTest::mouseClick(Find<QPushButton>(*sheet, "buttonAddCategory"), Qt::LeftButton);
     auto* combo = Find<QComboBox>(*sheet, "buttonCategories");
     ASSERT_NE(combo, nullptr);
-    QApplication::processEvents();
-    Find<QTabWidget>(*sheet, "galleryTabs")->setCurrentIndex(1);
+    ASSERT_EQ(combo->currentText().toStdString(), name);
     QApplication::processEvents();
     EXPECT_GE(combo->width(), combo->fontMetrics().horizontalAdvance(QString::fromStdString(name)));
 
