@@ -4,6 +4,7 @@
 #include "IrCode.h"
 #include "IrCodeGenerator.h"
 #include "IrDeviceActions.h"
+#include "IrEncodeCommand.h"
 #include "IrTiming.h"
 #include "RisLibrary.h"
 #include "TextFormat.h"
@@ -106,6 +107,7 @@ int CIrCommand::Usage(std::ostream& err) const {
            "       tessaro-cli ir generate rc6 SYSTEM COMMAND\n"
            "       tessaro-cli ir generate rc6a CUSTOMER SYSTEM COMMAND\n"
            "       tessaro-cli ir generate rc-mm MODE ADDRESS DATA\n"
+           "       tessaro-cli ir encode PROTOCOL SCANCODE\n"
            "       tessaro-cli ir send TEXT... [--port PORT]\n"
            "       tessaro-cli ir learn [--port PORT]\n";
     return UsageError;
@@ -207,6 +209,8 @@ int CIrCommand::Run(const std::vector<std::string>& args, std::ostream& out, std
         return Usage(err);
     const std::string& action = args[0];
     const ArgList rest(args.begin() + 1, args.end());
+    if (action == "encode")
+        return CIrEncodeCommand::Run(rest, out, err);
     // The remote's part: sending and learning.
     if (action == "send")
         return CIrDeviceActions::Send(rest, out, err);

@@ -15,6 +15,7 @@
 //   ir generate KIND VALUES    name and text of a generated code:
 //                              rc5 SYSTEM COMMAND, rc5x SYSTEM COMMAND DATA, rc6 SYSTEM COMMAND,
 //                              rc6a CUSTOMER SYSTEM COMMAND, rc-mm MODE ADDRESS DATA
+//   ir encode PROTOCOL SCANCODE the code of a protocol's scancode (see CIrEncodeCommand)
 //   ir send TEXT [--port PORT] the remote sends the code once
 //   ir learn [--port PORT]     the remote learns a code from another remote
 // TEXT may be one argument or its words as separate arguments (joined by single blanks).
@@ -23,10 +24,11 @@ public:
     std::string Name() const override { return "ir"; }
     std::string Arguments() const override {
         return "check|to-sif|timing|send TEXT... | from-sif HEX... | generate KIND VALUES... | "
+               "encode PROTOCOL SCANCODE | "
                "learn";
     }
     std::string Summary() const override {
-        return "check, convert, time and generate IR codes; send and learn them";
+        return "check, convert, time, generate and encode IR codes; send and learn them";
     }
     int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) override;
 
