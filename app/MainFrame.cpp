@@ -25,6 +25,7 @@
 #include "MainFrameActions.h"
 #include "MainStatusBar.h"
 #include "MessageBoxPrompt.h"
+#include "PreferencesCommand.h"
 #include "PropertiesWindow.h"
 #include "PropertyPageFactory.h"
 #include "RecentFileList.h"
@@ -275,10 +276,15 @@ void CMainFrame::ConnectViewCommands() {
         Registry().SaveRegistryValue("Grid on top", Registry().GetRegistryValue("Grid on top"));
     });
     connect(m_actions->Get("gridSnap"), &QAction::triggered, this,
-            [this] { ToggleSetting("Grid Snap", 0); });
+            [this] { ToggleSetting("Grid Snap", CViewHint::GridCode); });
+    auto* preferences = new CPreferencesCommand(*this);
+    connect(m_actions->Get("preferences"), &QAction::triggered, preferences,
+            &CPreferencesCommand::Open);
+    connect(preferences, &CPreferencesCommand::Applied, this, &CMainFrame::UpdateCommands);
 }
 
-// Flips a setting of the canvas and tells every open configuration (hint 0: none).
+// Flips a setting of the canvas and tells every open configuration, so that each canvas draws
+// and snaps with it at once.
 void CMainFrame::ToggleSetting(const char* setting, int hint) {
     const bool on = Registry().GetRegistryValue(setting) == 1;
     Registry().SaveRegistryValue(setting, on ? 0 : 1);

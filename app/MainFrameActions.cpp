@@ -90,6 +90,7 @@ const Command Commands[] = {
     {"upload", "&Upload from Remote", "Open the configuration stored in the remote", ""},
     {"revert", "&Revert to Factory Default...", "Give the remote its factory configuration", ""},
     {"emulator", "&Emulator", "Try the active configuration in the emulator", ""},
+    {"preferences", "&Preferences...", "Set every setting of the editor", "Ctrl+,"},
     {"cascade", "&Cascade", "Arrange the windows overlapping", ""},
     {"tile", "&Tile", "Arrange the windows side by side", ""},
     {"nextWindow", "Ne&xt Window", "Activate the next window", "Ctrl+Tab"},
@@ -190,7 +191,7 @@ void CMainFrameActions::AddMenus() {
              "gridSnap"});
     AddMenu("menuTools", "&Tools",
             {"connection", "identify", Separator, "download", "upload", "revert", Separator,
-             "emulator"});
+             "emulator", Separator, "preferences"});
     m_windowMenu = AddMenu("menuWindow", "&Window", {"cascade", "tile", "nextWindow"});
     AddMenu("menuHelp", "&Help", {"help", Separator, "about"});
 }

@@ -44,7 +44,8 @@ TEST_F(ConnectionDialog, NoPortsFoundKeepsTheStoredPort) {
     auto* combo = dialog.findChild<QComboBox*>("connectionPort");
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(Entries(*combo), QStringList{"No ports found"});
-    EXPECT_FALSE(combo->isEnabled());
+    // A device path may be typed all the same.
+    EXPECT_TRUE(combo->isEnabled());
     dialog.grab().save("/tmp/connection-dialog-none.png");
     Press(dialog, "connectionOk");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);

@@ -164,7 +164,7 @@ TEST_F(MainFrameCommands, GridAndBorderTogglesFlipTheirSettingsAndTellTheViews) 
     };
     const Case cases[] = {{"showBorder", "Show Border", CViewHint::Change::Border},
                           {"showGrid", "Show Grid", CViewHint::Change::Grid},
-                          {"gridSnap", "Grid Snap", std::nullopt}};
+                          {"gridSnap", "Grid Snap", CViewHint::Change::Grid}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         hints.clear();
@@ -179,6 +179,27 @@ TEST_F(MainFrameCommands, GridAndBorderTogglesFlipTheirSettingsAndTellTheViews) 
         if (c.hint && !hints.empty()) {
             EXPECT_EQ(hints[0], *c.hint);
         }
+    }
+}
+
+// Snap-to-Grid reaches every open canvas at once, not only those opened after the toggle.
+TEST_F(MainFrameCommands, SnapToGridReachesEveryOpenCanvasAtOnce) {
+    ASSERT_EQ(StartEditor(), CZazadaZudiApp::Start::Running);
+    QAction* snap = Frame().GetActions().Get("gridSnap");
+    Frame().GetActions().Get("new")->trigger();
+    Frame().GetActions().Get("new")->trigger();
+    CDocumentWindows& documents = Frame().GetDocuments();
+    ASSERT_EQ(documents.GetCount(), 2);
+    const auto snapping = [&](int index) {
+        return documents.FindFrame(documents.GetDocument(index))
+            ->GetCanvas()
+            .GetSettings()
+            .gridSnap;
+    };
+    for (const bool on : {true, false}) {
+        snap->trigger();
+        EXPECT_EQ(snapping(0), on);
+        EXPECT_EQ(snapping(1), on);
     }
 }
 
