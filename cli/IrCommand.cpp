@@ -5,6 +5,7 @@
 #include "IrCodeGenerator.h"
 #include "IrDeviceActions.h"
 #include "IrEncodeCommand.h"
+#include "IrReadCommand.h"
 #include "IrTiming.h"
 #include "RisLibrary.h"
 #include "TextFormat.h"
@@ -109,7 +110,8 @@ int CIrCommand::Usage(std::ostream& err) const {
            "       tessaro-cli ir generate rc-mm MODE ADDRESS DATA\n"
            "       tessaro-cli ir encode PROTOCOL SCANCODE\n"
            "       tessaro-cli ir send TEXT... [--port PORT]\n"
-           "       tessaro-cli ir learn [--port PORT]\n";
+           "       tessaro-cli ir learn [--port PORT]\n"
+           "       tessaro-cli ir read FILE...\n";
     return UsageError;
 }
 
@@ -216,6 +218,8 @@ int CIrCommand::Run(const std::vector<std::string>& args, std::ostream& out, std
         return CIrDeviceActions::Send(rest, out, err);
     if (action == "learn")
         return CIrDeviceActions::Learn(rest, out, err);
+    if (action == "read")
+        return CIrReadCommand::Run(rest, out, err);
     if (rest.empty())
         return Usage(err);
     if (action == "check")

@@ -18,6 +18,7 @@
 //   ir encode PROTOCOL SCANCODE the code of a protocol's scancode (see CIrEncodeCommand)
 //   ir send TEXT [--port PORT] the remote sends the code once
 //   ir learn [--port PORT]     the remote learns a code from another remote
+//   ir read FILE...            the codes of IR code files (see CIrReadCommand)
 // TEXT may be one argument or its words as separate arguments (joined by single blanks).
 class CIrCommand : public CCliCommand {
 public:
@@ -25,7 +26,7 @@ public:
     std::string Arguments() const override {
         return "check|to-sif|timing|send TEXT... | from-sif HEX... | generate KIND VALUES... | "
                "encode PROTOCOL SCANCODE | "
-               "learn";
+               "learn | read FILE...";
     }
     std::string Summary() const override {
         return "check, convert, time, generate and encode IR codes; send and learn them";

@@ -1,5 +1,6 @@
 #include "IrFileCodes.h"
 
+#include "IrEncoder.h"
 #include "TextFormat.h"
 
 #include <utility>
@@ -25,6 +26,26 @@ bool CIrFileCodes::Refuse(Problem problem) {
         return false;
     m_problems.push_back(std::move(problem));
     return true;
+}
+
+bool CIrFileCodes::AddResult(std::string remote, std::string function, int line, bool ok,
+                             std::string text, Refusal kind, std::string reason) {
+    if (ok)
+        return AddCode({std::move(remote), std::move(function), std::move(text), line});
+    return Refuse({std::move(remote), std::move(function), kind, std::move(reason), line});
+}
+
+bool CIrFileCodes::AddEncoded(std::string remote, std::string function, int line,
+                              std::string_view protocol, std::uint64_t scancode) {
+    if (!CIrEncoder::Range(protocol))
+        return Refuse({std::move(remote), std::move(function), Refusal::Unsupported,
+                       "the protocol \"" + std::string(protocol) + "\" has no encoder here", line});
+    std::string fault;
+    const std::optional<CIrCode> code = CIrEncoder::Encode(protocol, scancode, &fault);
+    if (!code)
+        return Refuse(
+            {std::move(remote), std::move(function), Refusal::OutOfRange, std::move(fault), line});
+    return AddCode({std::move(remote), std::move(function), code->ToText(), line});
 }
 
 void CIrFileCodes::Fail(int line, std::string message) {

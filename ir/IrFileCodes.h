@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What a reader of an IR code file found: the codes it can send, one reason for each definition
@@ -40,6 +42,14 @@ public:
     // False (and the file's error set) once the file holds MaxEntries entries.
     bool AddCode(Code code);
     bool Refuse(Problem problem);
+    // A code when ok, else a refusal of the given kind and reason.
+    bool AddResult(std::string remote, std::string function, int line, bool ok, std::string text,
+                   Refusal kind, std::string reason);
+    // The code of a protocol and scancode through the encoder: a protocol it does not know is
+    // refused as unsupported, naming the protocol; a scancode outside the protocol's range is
+    // refused with the range.
+    bool AddEncoded(std::string remote, std::string function, int line, std::string_view protocol,
+                    std::uint64_t scancode);
     // Stops the file: the first error wins.
     void Fail(int line, std::string message);
 

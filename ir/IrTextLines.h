@@ -24,6 +24,9 @@ public:
 
     // The words of a line separated by blanks and tabs.
     static std::vector<std::string_view> Words(std::string_view line);
+    // The fields of a comma-separated line; a field in double quotes may hold commas, and a
+    // doubled quote inside it stands for one. Blanks around a field are dropped.
+    static std::vector<std::string> CsvFields(std::string_view line);
     // The line without blanks, tabs and carriage returns at either end.
     static std::string_view Trim(std::string_view text);
     // A whole number, decimal or with a 0x prefix hexadecimal; nothing when the text is not

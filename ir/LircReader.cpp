@@ -189,10 +189,8 @@ bool Parser::EndRemote() {
             result = entry.raw ? m_remote->EncodeRaw(std::move(entry.durations))
                                : m_remote->Encode(entry.values);
         }
-        const bool added =
-            result.ok ? m_codes.AddCode({remote, entry.name, result.text, entry.line})
-                      : m_codes.Refuse({remote, entry.name, result.kind, result.fault, entry.line});
-        if (!added)
+        if (!m_codes.AddResult(remote, entry.name, entry.line, result.ok, result.text, result.kind,
+                               result.fault))
             return false;
     }
     m_entries.clear();

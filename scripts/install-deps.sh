@@ -10,6 +10,8 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libqt6sql6-odbc libgl-dev
   # archives, XML
   libzip-dev zlib1g-dev libpugixml-dev
+  # kernel keymaps (TOML)
+  libtomlplusplus-dev
   # data sources
   unixodbc unixodbc-dev libsqliteodbc
   # a shared data source server, and the test cluster of scripts/start-postgres.sh
@@ -20,6 +22,8 @@ PACKAGES=(
   xvfb xauth
   # the face of labels and captions, built into the rendering library
   fonts-dejavu-core
+  # real IR code files: LIRC remote definitions and the kernel's keymaps, read by a test
+  lirc-compat-remotes ir-keytable
 )
 
 missing=()

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+class CIrFileCodes;
+
+// Reads a keymap of the Linux remote-controller core (TOML): one or more [[protocols]] tables,
+// each with a "name" (the remote), a "protocol", an optional "variant" and a table
+// "scancodes" of scancode = key name. Each scancode becomes a code through the protocol
+// encoders; a protocol given without its variant takes the variant the scancode's width
+// points to (RC5 or RC5x, RC6 mode 0, 6A or MCE, Sony 12 or 20 bits). The "pulse_distance"
+// protocol carries its own timings (header, bit pulse, the spaces of 0 and 1, trailer).
+//
+// Any other protocol (the kernel's receiver-only ones: "unknown", "other", "imon", "cec", ...)
+// is refused for each of its scancodes with the protocol's name. A TOML syntax error or a
+// table without a protocol stops the file with an error naming the line.
+class CKeymapReader {
+public:
+    static bool Recognises(std::string_view text);
+    static void Read(std::string_view text, CIrFileCodes& codes);
+};
