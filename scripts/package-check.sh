@@ -56,13 +56,13 @@ for needed in libsqliteodbc libqt6sql6-odbc unixodbc libqt6widgets6 libqt6serial
 done
 grep -qw odbc-postgresql <<<"$(dpkg-deb -f "$deb" Suggests)" || fail "Suggests lacks odbc-postgresql"
 
-# lintian: errors fail the check; the warnings kept are explained in debian/README.source.
-if lintian --fail-on error --no-tag-display-limit "$deb" > "$work/lintian" 2>&1; then
+# lintian: errors fail the check; warnings and notes are shown.
+if lintian --fail-on error --tag-display-limit 0 "$deb" > "$work/lintian" 2>&1; then
   ok "lintian: no errors"
 else
   fail "lintian reports errors"
 fi
-sed 's/^/  lintian: /' "$work/lintian"
+grep -v 'root privileges' "$work/lintian" | sed 's/^/  lintian: /' || true
 
 dpkg-deb -x "$deb" "$work/root"
 contents=$(cd "$work/root" && find . -mindepth 1 -not -type d | sed 's|^\.||' | sort)
@@ -117,6 +117,15 @@ $SUDO apt-get install -y -qq "$deb" >"$work/apt-install" 2>&1 || {
   exit 1
 }
 ok "installed $(dpkg-query -W -f='${Package} ${Version}' "$name")"
+
+# The desktop's databases took the file type: a kind of ZIP archive with its own icon.
+mime=/usr/share/mime/application/x-halvex-tessaro-zcf.xml
+if grep -q '<sub-class-of type="application/zip"' "$mime" 2>/dev/null &&
+  grep -q '<icon name="application-x-halvex-tessaro-zcf"' "$mime"; then
+  ok "file type application/x-halvex-tessaro-zcf, a kind of application/zip"
+else
+  fail "the MIME database has no application/x-halvex-tessaro-zcf under application/zip"
+fi
 
 # The user's files go to a fresh home: its settings, data sources and work folders.
 export HOME=$work/home
@@ -195,11 +204,17 @@ $SUDO apt-get purge -y -qq "$name" >"$work/apt-purge" 2>&1 || { cat "$work/apt-p
 if dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -qE "ok (installed|config-files)"; then
   fail "$name is still known to dpkg: $(dpkg-query -W -f='${Status}' "$name")"
 fi
-left=$(while read -r path; do [ -e "$path" ] && echo "$path"; done <<<"$contents")
+left=$(while read -r path; do if [ -e "$path" ]; then echo "$path"; fi; done <<<"$contents")
 for folder in /usr/share/halvex-tessaro /usr/share/doc/halvex-tessaro; do
-  [ -e "$folder" ] && left+=$'\n'"$folder"
+  if [ -e "$folder" ]; then left+=$'\n'"$folder"; fi
 done
-compgen -G "/var/lib/dpkg/info/$name.*" >/dev/null && left+=$'\n'"$(ls /var/lib/dpkg/info/$name.*)"
+if compgen -G "/var/lib/dpkg/info/$name.*" >/dev/null; then
+  left+=$'\n'"$(ls /var/lib/dpkg/info/$name.*)"
+fi
+# Nor anything named after it elsewhere (the logs of dpkg and apt aside), nor an entry in the
+# desktop's databases, which the package's triggers rebuild.
+left+=$'\n'"$(find /usr /etc /var/lib /opt \( -iname '*halvex*' -o -name tessaro -o -name 'tessaro-*' -o -name 'tessaro.*' \) 2>/dev/null)"
+left+=$'\n'"$(grep -rlsF halvex-tessaro /usr/share/applications /usr/share/mime 2>/dev/null)"
 if [ -n "$(tr -d '\n' <<<"$left")" ]; then
   fail "left behind after the purge:$left"
 else
