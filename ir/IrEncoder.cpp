@@ -15,24 +15,69 @@ using Segment = CPulseDistanceEncoder::Segment;
 using Words = std::vector<std::uint16_t>;
 using Mode = CIrCodeGenerator::Mode;
 
-// Published timings in microseconds: carrier; lead-in on, off; a 0 on, off; a 1 on, off;
-// trailing burst; gap after it; frame period; what repeats; the repeat mark's off time.
-// NEC (and Sanyo): 562.5 us units, 16 + 8 units lead-in, frames every 108 ms, held keys
-// send 16 units on, 4 off and a burst.
-constexpr Timing Nec = {38000, 9000, 4500, 563,    563,           563,
-                        1688,  563,  0,    108000, Repeat::Ditto, 2250};
-constexpr Timing Samsung = {38000, 4500, 4500, 560,    560,           560,
-                            1690,  560,  0,    108000, Repeat::Frame, 0};
-// Sony sends the bit in the burst's length and ends on the last bit; a frame every 45 ms.
-constexpr Timing Sony = {40000, 2400, 600, 600, 600, 1200, 600, 0, 0, 45000, Repeat::Frame, 0};
+// Published timings, in microseconds.
+// NEC (and Sanyo): 562.5 us units, a 16 + 8 unit lead-in, a frame every 108 ms; a held key
+// sends the repeat mark, 16 units on, 4 off and a burst.
+constexpr Timing Nec = {.carrierHz = 38000,
+                        .leadMark = 9000,
+                        .leadSpace = 4500,
+                        .zeroMark = 563,
+                        .zeroSpace = 563,
+                        .oneMark = 563,
+                        .oneSpace = 1688,
+                        .trailerMark = 563,
+                        .framePeriod = 108000,
+                        .repeat = Repeat::Ditto,
+                        .dittoSpace = 2250};
+constexpr Timing Samsung = {.carrierHz = 38000,
+                            .leadMark = 4500,
+                            .leadSpace = 4500,
+                            .zeroMark = 560,
+                            .zeroSpace = 560,
+                            .oneMark = 560,
+                            .oneSpace = 1690,
+                            .trailerMark = 560,
+                            .framePeriod = 108000};
+// Sony sends the bit in the burst's length and ends on the last bit, a frame every 45 ms;
+// its receivers want a key's frame at least three times.
+constexpr Timing Sony = {.carrierHz = 40000,
+                         .leadMark = 2400,
+                         .leadSpace = 600,
+                         .zeroMark = 600,
+                         .zeroSpace = 600,
+                         .oneMark = 1200,
+                         .oneSpace = 600,
+                         .framePeriod = 45000,
+                         .onceFrames = 2};
 // JVC: 525 us units, the lead-in only before the first frame, 45 units after each frame.
-constexpr Timing Jvc = {
-    38000, 8400, 4200, 525, 525, 525, 1575, 525, 23625, 0, Repeat::FrameWithoutLead, 0};
+constexpr Timing Jvc = {.carrierHz = 38000,
+                        .leadMark = 8400,
+                        .leadSpace = 4200,
+                        .zeroMark = 525,
+                        .zeroSpace = 525,
+                        .oneMark = 525,
+                        .oneSpace = 1575,
+                        .trailerMark = 525,
+                        .gap = 23625,
+                        .repeat = Repeat::FrameWithoutLead};
 // Sharp: bits of 1 ms and 2 ms, the message and its inverted copy 40 ms apart.
-constexpr Timing Sharp = {38000, 0, 0, 320, 680, 320, 1680, 320, 40000, 0, Repeat::Frame, 0};
-// Kaseikyo: 432 us units, 8 + 4 units lead-in, 173 units after each frame.
-constexpr Timing Kaseikyo = {37000, 3456, 1728,  432, 432,           432,
-                             1296,  432,  74736, 0,   Repeat::Frame, 0};
+constexpr Timing Sharp = {.carrierHz = 38000,
+                          .zeroMark = 320,
+                          .zeroSpace = 680,
+                          .oneMark = 320,
+                          .oneSpace = 1680,
+                          .trailerMark = 320,
+                          .gap = 40000};
+// Kaseikyo: 432 us units, an 8 + 4 unit lead-in, 173 units after each frame.
+constexpr Timing Kaseikyo = {.carrierHz = 37000,
+                             .leadMark = 3456,
+                             .leadSpace = 1728,
+                             .zeroMark = 432,
+                             .zeroSpace = 432,
+                             .oneMark = 432,
+                             .oneSpace = 1296,
+                             .trailerMark = 432,
+                             .gap = 74736};
 
 std::uint64_t Bits(std::uint64_t scancode, int shift, int count) {
     return (scancode >> shift) & ((std::uint64_t{1} << count) - 1);

@@ -55,13 +55,18 @@ std::vector<std::uint32_t> CPulseDistanceEncoder::DittoFrame(const Timing& timin
 
 CPulseDistanceEncoder::Bursts CPulseDistanceEncoder::Encode(const Timing& timing,
                                                             const std::vector<Segment>& segments) {
+    const std::vector<std::uint32_t> frame = Frame(timing, segments, true);
     switch (timing.repeat) {
-    case Repeat::Frame:
-        return {{}, Frame(timing, segments, true)};
+    case Repeat::Frame: {
+        std::vector<std::uint32_t> once;
+        for (int i = 0; i < timing.onceFrames; ++i)
+            once.insert(once.end(), frame.begin(), frame.end());
+        return {once, frame};
+    }
     case Repeat::FrameWithoutLead:
-        return {Frame(timing, segments, true), Frame(timing, segments, false)};
+        return {frame, Frame(timing, segments, false)};
     case Repeat::Ditto:
         break;
     }
-    return {Frame(timing, segments, true), DittoFrame(timing)};
+    return {frame, DittoFrame(timing)};
 }

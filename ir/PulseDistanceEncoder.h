@@ -14,21 +14,24 @@ class CPulseDistanceEncoder {
 public:
     // What is sent while the key is held.
     enum class Repeat {
-        Frame,            // the whole frame again (the once part stays empty)
+        Frame,            // the whole frame again
         FrameWithoutLead, // the frame again without its lead-in
         Ditto,            // a short repeat mark: lead-in burst, ditto off time, trailing burst
     };
     // Durations in microseconds; 0 where the protocol has no such part.
     struct Timing {
-        std::uint32_t carrierHz;
-        std::uint32_t leadMark, leadSpace;
-        std::uint32_t zeroMark, zeroSpace;
-        std::uint32_t oneMark, oneSpace;
-        std::uint32_t trailerMark;
-        std::uint32_t gap;         // off time after each segment's trailing burst
-        std::uint32_t framePeriod; // from the start of a frame to the start of the next
-        Repeat repeat;
-        std::uint32_t dittoSpace;
+        std::uint32_t carrierHz = 0;
+        std::uint32_t leadMark = 0, leadSpace = 0;
+        std::uint32_t zeroMark = 0, zeroSpace = 0;
+        std::uint32_t oneMark = 0, oneSpace = 0;
+        std::uint32_t trailerMark = 0;
+        std::uint32_t gap = 0;         // off time after each segment's trailing burst
+        std::uint32_t framePeriod = 0; // from the start of a frame to the start of the next
+        Repeat repeat = Repeat::Frame;
+        std::uint32_t dittoSpace = 0;
+        // Repeat::Frame: the frames sent at a key press before the held part, for receivers
+        // that act only on a few frames in a row.
+        int onceFrames = 0;
     };
     struct Field {
         std::uint64_t value;

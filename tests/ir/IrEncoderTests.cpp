@@ -6,6 +6,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numeric>
+#include <set>
 
 namespace {
 
@@ -81,24 +82,25 @@ const TimingCase TimingCases[] = {
      {{4500, 4500, 560, 1690, 560, 1690}, 108000},
      {Part::Repeat, Coding::Space, 2, {{0x07, 8}, {0x07, 8}, {0x02, 8}, {0xfd, 8}}}},
     // Sony TV power (device 1, function 0x15, received as 0xa90): 40 kHz, 2.4 ms lead-in, a 1
-    // is a 1.2 ms burst, a 0 a 600 us burst, 600 us off; frames start every 45 ms.
+    // is a 1.2 ms burst, a 0 a 600 us burst, 600 us off; frames start every 45 ms, and a key
+    // sends at least three.
     {"sony-12",
      0x010015,
      40000,
-     {{}, 0},
+     {{2400, 600, 1200, 600, 600, 600, 1200, 600}, 90000},
      {{2400, 600, 1200, 600, 600, 600, 1200, 600}, 45000},
      {Part::Repeat, Coding::Mark, 2, {{0x15, 7}, {0x01, 5}}}},
     {"sony-15",
      0x1a0015,
      40000,
-     {{}, 0},
+     {{2400, 600, 1200, 600}, 90000},
      {{2400, 600, 1200, 600}, 45000},
      {Part::Repeat, Coding::Mark, 2, {{0x15, 7}, {0x1a, 8}}}},
     // Sony 20 bits: function, device, then the extended (subdevice) byte.
     {"sony-20",
      0x1a2b3c,
      40000,
-     {{}, 0},
+     {{2400, 600, 600, 600}, 90000},
      {{2400, 600, 600, 600}, 45000},
      {Part::Repeat, Coding::Mark, 2, {{0x3c, 7}, {0x1a, 5}, {0x2b, 8}}}},
     // JVC: 8.4 ms + 4.2 ms lead-in only before the first frame, 525 us bursts, a 1 is 1575 us
@@ -340,6 +342,22 @@ TEST(IrEncoder, EveryProtocolEncodesTheEndsOfItsRange) {
             const std::optional<CIrCode> code = CIrEncoder::Encode(protocol, scancode, &fault);
             ASSERT_TRUE(code) << protocol << " " << scancode << ": " << fault;
             EXPECT_TRUE(CIrCode::FromText(code->ToText())) << protocol;
+        }
+    }
+}
+
+// Each bit a layout accepts reaches the frame: a field left out or sent twice in place of
+// another would make two scancodes one code.
+TEST(IrEncoder, EachBitOfTheRangeGivesItsOwnCode) {
+    for (const std::string& protocol : CIrEncoder::Protocols()) {
+        const std::uint64_t mask = CIrEncoder::Range(protocol)->mask;
+        std::set<std::string> texts = {Text(protocol, 0)};
+        for (int bit = 0; bit < 64; ++bit) {
+            const std::uint64_t scancode = std::uint64_t{1} << bit;
+            if ((mask & scancode) == 0)
+                continue;
+            EXPECT_TRUE(texts.insert(Text(protocol, scancode)).second)
+                << protocol << " bit " << bit;
         }
     }
 }
