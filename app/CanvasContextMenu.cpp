@@ -20,6 +20,8 @@ const QHash<QString, QString>& Commands() {
                                                      {"Center Vertically", "centerVertically"},
                                                      {"Center Horizontally", "centerHorizontally"},
                                                      {"Group", "group"},
+                                                     {"Label ...", "label"},
+                                                     {"Add to Gallery", "addToGallery"},
                                                      {"Properties", "properties"},
                                                      {"Insert New Page", "insertPage"},
                                                      {"Insert New Button", "insertButton"},
@@ -54,7 +56,8 @@ QStringList CCanvasContextMenu::Entries(const QString& name) {
         "Center Vertically", "Center Horizontally"};
     static const QStringList clipboard = {"Cut", "Copy", "Paste", "Delete"};
     if (name == "Contextmenu Object")
-        return clipboard + QStringList{"-"} + arrange + QStringList{"-", "Label ...", "Properties"};
+        return clipboard + QStringList{"-"} + arrange +
+               QStringList{"-", "Add to Gallery", "-", "Label ...", "Properties"};
     if (name == "Contextmenu Multiple Objects")
         return clipboard + QStringList{"-"} + arrange + QStringList{"-", "Group"};
     if (name == "Contextmenu View Page")

@@ -4,6 +4,8 @@
 #include "DocVorn.h"
 #include "FrameVorn.h"
 #include "ScrollViewVorn.h"
+#include "TreeContextMenu.h"
+#include "TreeEditCommands.h"
 #include "TreeViewVorn.h"
 
 #include <QFileInfo>
@@ -65,6 +67,12 @@ CFrameVorn* CDocumentWindows::Show(std::unique_ptr<CDocVorn> document) {
             &CDocumentWindows::PropertiesRequested);
     connect(&frame->GetTree(), &CTreeViewVorn::PropertiesRequested, this,
             &CDocumentWindows::PropertiesRequested);
+    connect(&frame->GetTree().GetContextMenu(), &CTreeContextMenu::LabelRequested, this,
+            &CDocumentWindows::LabelRequested);
+    connect(&frame->GetTree().GetContextMenu(), &CTreeContextMenu::DeviceSettingsRequested, this,
+            &CDocumentWindows::DeviceSettingsRequested);
+    connect(&frame->GetTree().GetEditCommands(), &CTreeEditCommands::PropertiesCloseRequested, this,
+            &CDocumentWindows::PropertiesCloseRequested);
     m_open.push_back(Open{std::move(document), frame, window});
     window->showMaximized();
     m_area.setActiveSubWindow(window);

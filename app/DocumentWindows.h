@@ -50,6 +50,11 @@ signals:
     void ContextMenuRequested(const QString& name, const QPoint& global);
     // A double click on an object or its " Properties" item asks for the properties sheet.
     void PropertiesRequested();
+    // A tree's pop-up asks for the properties sheet on the label or the device settings.
+    void LabelRequested();
+    void DeviceSettingsRequested();
+    // A tree is about to delete or cut a device or page: the properties sheet closes first.
+    void PropertiesCloseRequested();
     // An undo step of a document asks for a tab of the properties sheet.
     void PropertiesTabRequested(int tab);
     // A document was saved.

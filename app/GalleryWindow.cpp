@@ -52,6 +52,19 @@ void CGalleryWindow::Close() {
         m_sheet->close();
 }
 
+bool CGalleryWindow::AddButton(const CWidgetButton& button) {
+    // A gallery that cannot be reached was told about once.
+    if (!m_app.GetGallery().GetSql())
+        return false;
+    const int row = GetModel().AddButton(button);
+    if (row < 0)
+        return false;
+    Open();
+    if (IsOpen())
+        m_sheet->ShowButton(row);
+    return true;
+}
+
 void CGalleryWindow::LoadDefaultButton() {
     GetModel().LoadDefaultButton();
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 class CGallerySheetModel;
+class CWidgetButton;
 class CZazadaZudiApp;
 class QWidget;
 
@@ -28,6 +29,9 @@ public:
     void Toggle();
     void Open();
     void Close();
+    // "Add to Gallery": a copy of the button goes into the gallery, whose window then shows it
+    // on the Buttons tab. False when the gallery cannot be reached or refused it.
+    bool AddButton(const CWidgetButton& button);
     // Reads the gallery's default button and offers it to the editor.
     void LoadDefaultButton();
     // The File menu's gallery import; the window and the default button follow what came in.

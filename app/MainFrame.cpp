@@ -31,9 +31,11 @@
 #include "RecentFileList.h"
 #include "RemoteConnection.h"
 #include "ScrollViewVorn.h"
+#include "SheetCommands.h"
 #include "SystemItemActions.h"
 #include "TreeCommandActions.h"
 #include "TreeViewVorn.h"
+#include "UndoCommandNames.h"
 #include "ViewHint.h"
 #include "WelcomeChoice.h"
 #include "ZazadaZudiApp.h"
@@ -135,6 +137,7 @@ void CMainFrame::ConnectCommands() {
     ConnectEditCommands();
     ConnectPropertiesSheet();
     ConnectGallery();
+    ConnectSheetCommands();
     connect(m_actions->Get("cascade"), &QAction::triggered, m_area, &QMdiArea::cascadeSubWindows);
     connect(m_actions->Get("tile"), &QAction::triggered, m_area, &QMdiArea::tileSubWindows);
     connect(m_actions->Get("nextWindow"), &QAction::triggered, m_area,
@@ -363,8 +366,6 @@ void CMainFrame::ConnectPropertiesSheet() {
     auto pages = CPropertyPageFactory::Make(*m_actionDialogs, m_app.GetPrompt(), &Registry());
     m_properties = new CPropertiesWindow(
         m_app.GetContext(), [this] { return Active(); }, pages, this);
-    connect(m_actions->Get("properties"), &QAction::triggered, m_properties,
-            &CPropertiesWindow::Toggle);
     connect(m_properties, &CPropertiesWindow::OpenChanged, this, &CMainFrame::UpdateCommands);
     // Every selection, edit, undo and change of window shows in the sheet.
     connect(m_documents.get(), &CDocumentWindows::DocumentsChanged, m_properties,
@@ -385,17 +386,29 @@ void CMainFrame::ConnectGallery() {
             &CGalleryWindow::OnImport);
 }
 
+void CMainFrame::ConnectSheetCommands() {
+    m_sheetCommands = new CSheetCommands(
+        *m_actions, *m_properties, *m_gallery, [this] { return Active(); }, this);
+    connect(m_sheetCommands, &CSheetCommands::Done, this, &CMainFrame::UpdateCommands);
+    connect(m_documents.get(), &CDocumentWindows::LabelRequested, m_sheetCommands,
+            &CSheetCommands::OnLabel);
+    connect(m_documents.get(), &CDocumentWindows::DeviceSettingsRequested, m_sheetCommands,
+            &CSheetCommands::OnDeviceSettings);
+    connect(m_documents.get(), &CDocumentWindows::PropertiesCloseRequested, m_sheetCommands,
+            &CSheetCommands::OnRemoving);
+}
+
 void CMainFrame::UpdateCommands() {
     CDocVorn* document = Active();
     const bool open = document != nullptr;
     for (const char* name : {"close", "save", "saveAs", "merge"})
         m_actions->Get(name)->setEnabled(open);
-    m_actions->Get("undo")->setEnabled(open && document->CanUndo());
-    m_actions->Get("redo")->setEnabled(open && document->CanRedo());
+    CUndoCommandNames::Update(*m_actions->Get("undo"), *m_actions->Get("redo"), document);
     m_actions->Get("makeExe")->setEnabled(true);
     m_actions->Get("packAndGo")->setEnabled(open);
     m_actions->Get("emulator")->setEnabled(open);
-    m_actions->Get("properties")->setChecked(m_properties && m_properties->IsOpen());
+    if (m_sheetCommands)
+        m_sheetCommands->Update();
     m_actions->Get("gallery")->setChecked(m_gallery && m_gallery->IsOpen());
     if (m_canvasCommands)
         m_canvasCommands->Update();

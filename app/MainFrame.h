@@ -22,6 +22,7 @@ class CRegistry;
 class CScrollViewVorn;
 class CActionDialogsVorn;
 class CPropertiesWindow;
+class CSheetCommands;
 class CGalleryWindow;
 class CZazadaZudiApp;
 class QMdiArea;
@@ -90,6 +91,7 @@ private:
     void ConnectEditCommands();
     void ConnectPropertiesSheet();
     void ConnectGallery();
+    void ConnectSheetCommands();
     void UpdateTreeCommands();
     void UpdateZoomCommands();
     CScrollViewVorn* ActiveCanvas() const;
@@ -121,6 +123,7 @@ private:
     CSystemItemActions* m_systemItems = nullptr;
     CPropertiesWindow* m_properties = nullptr;
     CGalleryWindow* m_gallery = nullptr;
+    CSheetCommands* m_sheetCommands = nullptr;
     std::unique_ptr<CActionDialogsVorn> m_actionDialogs;
     bool m_showWelcome = true;
     // Files later starts asked for, opened once no dialog is open.

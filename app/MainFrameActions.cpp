@@ -62,7 +62,10 @@ const Command Commands[] = {
     {"centerVertically", "Center &Vertically", "Center the selection between top and bottom", ""},
     {"centerHorizontally", "Center &Horizontally", "Center the selection between left and right",
      ""},
-    {"properties", "&Properties", "Show or hide the properties window", "Alt+Return"},
+    {"properties", "&Properties", "Open the properties window on the selection", "Alt+Return"},
+    // The pop-up menus' "Label ..." and "Add to Gallery".
+    {"label", "&Label...", "Edit the label of the selection in the properties window", ""},
+    {"addToGallery", "Add to &Gallery", "Put a copy of the selected button into the gallery", ""},
     {"gallery", "&Gallery", "Show or hide the gallery", ""},
     {"gridBorder", "Grid and &Border Settings...", "Set the grid and the border of the pages", ""},
     {"showBorder", "Show &Border", "Show the border on every page", ""},

@@ -2,20 +2,16 @@
 
 #include "AppContext.h"
 #include "DocVorn.h"
+#include "FolderPage.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 CPropertiesWindow::CPropertiesWindow(CAppContext& app, ActiveDocument active,
                                      CPropShtProperties::PageFactory factory, QWidget* owner)
     : QObject(owner), m_app(app), m_active(std::move(active)), m_factory(std::move(factory)),
       m_owner(owner) {}
-
-void CPropertiesWindow::Toggle() {
-    if (IsOpen())
-        Close();
-    else
-        Open();
-}
 
 void CPropertiesWindow::Open() {
     if (IsOpen()) {
@@ -31,6 +27,27 @@ void CPropertiesWindow::Open() {
     Follow();
     m_sheet->show();
     emit OpenChanged();
+}
+
+void CPropertiesWindow::OpenOn(Page page) {
+    if (!CanOpenOn(page))
+        return;
+    Open();
+    Follow();
+    m_sheet->ShowPage(page);
+    m_sheet->activateWindow();
+}
+
+bool CPropertiesWindow::CanOpenOn(Page page) const {
+    const CPropertyTarget target = CPropertyTarget::FromSelection(m_app.GetSelection(), m_active());
+    const std::vector<Page> pages = target.Plan().pages;
+    if (std::find(pages.begin(), pages.end(), page) == pages.end())
+        return false;
+    // The objects of the first two system pages keep the labels the remote gives them.
+    const CFolder* holder = target.page ? target.page : target.folder;
+    return page != Page::Label || !holder ||
+           (holder->GetFolderType() != CFolder::TypeSystemPage2 &&
+            holder->GetFolderType() != CFolder::TypeSystemPage3);
 }
 
 void CPropertiesWindow::Close() {

@@ -23,10 +23,16 @@ public:
     bool IsOpen() const { return m_sheet != nullptr; }
     CPropShtProperties* GetSheet() const { return m_sheet; }
 
-    // The Properties command: opens the sheet on the selection, or closes it.
-    void Toggle();
-    // Opens the sheet when it is not open (a double click on an object).
+    using Page = CPropertySheetPlan::Page;
+
+    // The Properties command, Alt+Enter, a double click: opens the sheet on the selection, or
+    // brings it to the front; it never closes it.
     void Open();
+    // "Label ..." and "Device Settings ...": opens the sheet with that page in front.
+    void OpenOn(Page page);
+    // Whether the active document's selection has the page: the objects of the first two
+    // system pages have no label to give.
+    bool CanOpenOn(Page page) const;
     void Close();
     // Shows the active document's selection, when the sheet is open.
     void Follow();

@@ -121,6 +121,22 @@ void CPropShtProperties::SetActiveTab(int tab) {
         m_tabs->setCurrentWidget(object);
 }
 
+bool CPropShtProperties::ShowPage(Page page) {
+    CPropertyPage* object = FindPage(page);
+    if (!object || m_tabs->indexOf(object) < 0)
+        return false;
+    m_tabs->setCurrentWidget(object);
+    for (QWidget* next = object->nextInFocusChain(); next && next != object;
+         next = next->nextInFocusChain()) {
+        if (object->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) &&
+            next->isEnabled() && next->isVisibleTo(object)) {
+            next->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
+    return true;
+}
+
 int CPropShtProperties::OwnMessageHandler(int code) {
     if (code == 1) {
         close();

@@ -37,6 +37,9 @@ public:
     const CPropertyTarget& GetTarget() const { return m_target; }
     // Brings the page of a tab number to the front (see CPropertySheetPlan::PageOfTab).
     void SetActiveTab(int tab);
+    // Brings the page to the front, when the sheet shows it, with the keyboard focus on its
+    // first field; false when it does not show it.
+    bool ShowPage(Page page);
     // A refresh request from elsewhere: 1 closes the sheet, 2 to 13 refresh their pages.
     // Answers 1.
     int OwnMessageHandler(int code);

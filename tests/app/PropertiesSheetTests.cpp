@@ -132,16 +132,17 @@ TEST_F(PropertiesSheet, AButtonGetsOneActionOfEachKindThatUndoTakesBackOneByOne)
     EXPECT_EQ(Lines(), before);
 }
 
-TEST_F(PropertiesSheet, TheCommandOpensAndClosesTheSheetAndItFollowsTheSelection) {
+// The command only opens the sheet (given again it stays open); the sheet's own close
+// button closes it.
+TEST_F(PropertiesSheet, TheCommandOpensTheSheetAndItFollowsTheSelection) {
     Action("properties")->trigger();
     ASSERT_NE(Sheet(), nullptr);
     ClickPageBackground();
     EXPECT_EQ(Sheet()->windowTitle(), "Page Properties");
     ClickTreeItem("TV");
     EXPECT_EQ(Sheet()->windowTitle(), "Device Properties");
-    Action("properties")->trigger();
+    Sheet()->close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return Sheet() == nullptr; }, 2000));
-    EXPECT_FALSE(Action("properties")->isChecked());
 }
 
 TEST_F(PropertiesSheet, AShownButtonThatIsDeletedLeavesTheSheet) {
