@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
-deb=${1:-$(ls -1 build-deb/halvex-tessaro_*.deb 2>/dev/null | head -n 1)}
+deb=${1:-$(ls -1 build-deb/halvex-tessaro_*.deb 2>/dev/null | head -n 1 || true)}
 [ -n "$deb" ] && [ -f "$deb" ] || { echo "package-check: no package; run scripts/package.sh" >&2; exit 1; }
 deb=$(realpath "$deb")
 display=${PACKAGE_CHECK_DISPLAY:-:82}
@@ -80,7 +80,7 @@ done
 for size in 16 22 24 32 48 64 128 256; do
   png=/usr/share/icons/hicolor/${size}x${size}/apps/halvex-tessaro.png
   if grep -qxF "$png" <<<"$contents"; then
-    geometry=$(identify -format '%wx%h' "$work/root$png")
+    geometry=$(identify -format "%wx%h" "$work/root$png" || true)
     [ "$geometry" = "${size}x${size}" ] || fail "$png is $geometry"
   else
     fail "the package lacks $png"
@@ -213,8 +213,8 @@ if compgen -G "/var/lib/dpkg/info/$name.*" >/dev/null; then
 fi
 # Nor anything named after it elsewhere (the logs of dpkg and apt aside), nor an entry in the
 # desktop's databases, which the package's triggers rebuild.
-left+=$'\n'"$(find /usr /etc /var/lib /opt \( -iname '*halvex*' -o -name tessaro -o -name 'tessaro-*' -o -name 'tessaro.*' \) 2>/dev/null)"
-left+=$'\n'"$(grep -rlsF halvex-tessaro /usr/share/applications /usr/share/mime 2>/dev/null)"
+left+=$'\n'"$(find /usr /etc /var/lib /opt \( -iname '*halvex*' -o -name tessaro -o -name 'tessaro-*' -o -name 'tessaro.*' \) 2>/dev/null || true)"
+left+=$'\n'"$(grep -rlsF halvex-tessaro /usr/share/applications /usr/share/mime 2>/dev/null || true)"
 if [ -n "$(tr -d '\n' <<<"$left")" ]; then
   fail "left behind after the purge:$left"
 else
