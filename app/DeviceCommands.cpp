@@ -24,7 +24,8 @@ bool CDeviceCommands::ChooseConnection(QWidget* parent) {
     return chosen;
 }
 
-// Runs on a worker: each answer waits on the serial line.
+// Runs on a worker: each answer waits on the serial line. The reason kept is the one of the
+// last answer that did not come.
 CDeviceCommands::Found CDeviceCommands::Ask() {
     CCommunicatorVorn& communicator = m_connection.Communicator();
     Found found;
@@ -34,12 +35,30 @@ CDeviceCommands::Found CDeviceCommands::Ask() {
     if (found.oem.empty())
         return found;
     found.model = communicator.IdentifyPID(identity);
-    found.battery = m_connection.Link().Dvlink_GetBatteryLevel(m_connection.Port());
+    found.reason = communicator.GetLastReason();
+    CDeviceLink& link = m_connection.Link();
+    found.battery = link.Dvlink_GetBatteryLevel(m_connection.Port());
+    // A level the remote did not give is unknown, not flat.
+    const std::string batteryError = found.battery < 1 ? link.Dvlink_GetLastError() : "";
+    if (!batteryError.empty()) {
+        found.battery = -1;
+        found.reason = batteryError;
+    }
     return found;
 }
 
 bool CDeviceCommands::IsFit(const Found& found, const CProductRecord& record) {
     return found.oem == record.oemId && found.model == record.modelName;
+}
+
+// Why a remote that answered cannot take this editor's configurations: its firmware, the line
+// that broke off while it was asked, or its maker or model.
+std::string CDeviceCommands::Unfit(const Found& found) {
+    if (CCommunicator::IsOldFirmware(found.reason))
+        return CCommunicator::OldFirmwareText;
+    if (found.model.empty() && !found.reason.empty())
+        return CCommunicator::WithReason(StoppedText, found.reason);
+    return CCommunicatorVorn::WrongModelText;
 }
 
 std::string CDeviceCommands::Describe(const Found& found, const std::string& portLabel,
@@ -49,7 +68,9 @@ std::string CDeviceCommands::Describe(const Found& found, const std::string& por
         "\nModel: " + (found.model.empty() ? "unknown" : found.model) +
         "\nBattery level: " + (found.battery < 0 ? "unknown" : std::to_string(found.battery));
     if (!IsFit(found, record))
-        text += std::string("\n\n") + CCommunicatorVorn::WrongModelText;
+        text += "\n\n" + Unfit(found);
+    else if (found.battery < 0)
+        text += "\n\n" + CCommunicator::WithReason(StoppedText, found.reason);
     else if (found.battery < 1)
         text += std::string("\n\n") + CCommunicatorVorn::BatteryText;
     return text;
@@ -58,37 +79,52 @@ std::string CDeviceCommands::Describe(const Found& found, const std::string& por
 bool CDeviceCommands::Identify() {
     m_connection.Refresh();
     CCommunicatorVorn& communicator = m_connection.Communicator();
+    communicator.Begin();
     if (!communicator.CheckPort())
-        return false;
+        return Failed();
     Found found;
     if (!CBackgroundCall::Run([&] { found = Ask(); }))
-        return false;
+        return Failed();
     CPrompt& prompt = m_app.GetPrompt();
     if (found.oem.empty()) {
         prompt.Tell(CCommunicator::WithReason(CRevertSequence::NotConnectedText, found.reason),
                     Caption, CPrompt::Icon::Warning);
-        return false;
+        return Failed();
     }
     const bool fit = IsFit(found, m_record) && found.battery >= 1;
     prompt.Tell(Describe(found, CComPort::Label(m_connection.Port()), m_record), Caption,
                 fit ? CPrompt::Icon::Information : CPrompt::Icon::Warning);
+    // A remote that broke off while it was asked is not named as answering.
+    if (found.battery < 0)
+        m_connection.Remote().Forget();
     return true;
+}
+
+bool CDeviceCommands::Failed() {
+    m_connection.Remote().Forget();
+    return false;
+}
+
+// A command that failed (not one the user cancelled or declined) leaves no remote named.
+bool CDeviceCommands::Ended(const CDlgProgress::Result& result) {
+    if (!result.ok && !result.cancelled &&
+        m_connection.Communicator().GetLastFailure() != CCommunicatorVorn::Failure::Declined)
+        m_connection.Remote().Forget();
+    return result.ok;
 }
 
 bool CDeviceCommands::Download(QWidget* parent, CDocVorn& document) {
     m_connection.Refresh();
     auto worker =
         std::make_unique<CThreadDownload>(document, m_connection.Communicator(), m_timing);
-    return CDlgProgress::Run(parent, CProgressType::PROG_DOWNLOAD, std::move(worker),
-                             &m_connection.Link())
-        .ok;
+    return Ended(CDlgProgress::Run(parent, CProgressType::PROG_DOWNLOAD, std::move(worker),
+                                   &m_connection.Link()));
 }
 
 std::optional<std::string> CDeviceCommands::Upload(QWidget* parent) {
     m_connection.Refresh();
     // The identity the upload finds tells afterwards why it stopped.
-    m_connection.Remote().SetConnectedOEM({});
-    m_connection.Remote().SetConnectedPID({});
+    m_connection.Remote().Forget();
     auto worker =
         std::make_unique<CThreadUpload>(m_connection.Communicator(), m_app.GetTraceLog(), m_record);
     const CDlgProgress::Result result = CDlgProgress::Run(parent, CProgressType::PROG_UPLOAD,
@@ -97,6 +133,7 @@ std::optional<std::string> CDeviceCommands::Upload(QWidget* parent) {
         return CUploadSequence::GetPackedFile();
     if (!result.cancelled)
         TellUnansweredUpload();
+    Ended(result);
     return std::nullopt;
 }
 
@@ -105,17 +142,17 @@ std::optional<std::string> CDeviceCommands::Upload(QWidget* parent) {
 void CDeviceCommands::TellUnansweredUpload() {
     const CConnectedRemote& remote = m_connection.Remote();
     const std::string oem = remote.GetConnectedOEM();
+    const std::string reason = m_connection.Communicator().GetLastReason();
     CPrompt& prompt = m_app.GetPrompt();
     if (m_connection.Port() < 1)
         return;
     if (oem.empty())
-        prompt.Tell(CCommunicator::WithReason(CRevertSequence::NotConnectedText,
-                                              m_connection.Communicator().GetLastReason()),
-                    "", CPrompt::Icon::Warning);
+        prompt.Tell(CCommunicator::WithReason(CRevertSequence::NotConnectedText, reason), "",
+                    CPrompt::Icon::Warning);
     else if (oem != m_record.oemId)
         prompt.Tell(CCommunicatorVorn::WrongOemUploadText, "", CPrompt::Icon::Stop);
     else if (remote.GetConnectedPID() != m_record.modelName)
-        prompt.Tell(CCommunicatorVorn::WrongModelText, "", CPrompt::Icon::Stop);
+        prompt.Tell(Unfit({oem, remote.GetConnectedPID(), -1, reason}), "", CPrompt::Icon::Stop);
 }
 
 bool CDeviceCommands::Revert(QWidget* parent) {
@@ -128,11 +165,14 @@ bool CDeviceCommands::Revert(QWidget* parent) {
         CBackgroundCall::Run([&] { oem = communicator.GetConnectedOEM(); });
         return oem;
     };
-    if (!CRevertSequence::Confirm(communicator, m_connection.Remote(), readOem))
+    if (!CRevertSequence::Confirm(communicator, m_connection.Remote(), readOem)) {
+        // A remote of the maker that answered was declined by the user, not failed.
+        if (m_connection.Remote().GetConnectedOEM() != CCommunicator::OemVorn)
+            m_connection.Remote().Forget();
         return false;
+    }
     auto worker = std::make_unique<CThreadRevert>(communicator, m_app.GetTraceLog(),
                                                   m_record.modelName, m_timing);
-    return CDlgProgress::Run(parent, CProgressType::PROG_REVERT, std::move(worker),
-                             &m_connection.Link())
-        .ok;
+    return Ended(CDlgProgress::Run(parent, CProgressType::PROG_REVERT, std::move(worker),
+                                   &m_connection.Link()));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DlgProgress.h"
 #include "ProductRecord.h"
 #include "RemoteConnection.h"
 #include "TransferTiming.h"
@@ -17,7 +18,8 @@ class QWidget;
 // configuration, revert the remote to its factory configuration. Every message goes
 // through the application's prompt; the transfers run under the progress dialog, the short
 // exchanges of identification and the revert's checks on a worker as well, so the window
-// never waits on the serial line.
+// never waits on the serial line. Each failure is told once, with its own reason; the remote
+// stays named (the status bar shows it) only while it answers.
 class CDeviceCommands {
 public:
     // What identification found.
@@ -28,6 +30,7 @@ public:
         std::string reason; // why nothing answered, in the link's words
     };
     static constexpr const char* Caption = "Remote Control";
+    static constexpr const char* StoppedText = "The remote control stopped answering";
 
     // source: the ports; the machine's serial ports when null.
     explicit CDeviceCommands(CAppContext& app, std::unique_ptr<CPortSource> source = nullptr,
@@ -58,6 +61,11 @@ public:
 
 private:
     Found Ask();
+    static std::string Unfit(const Found& found);
+    // Forgets the remote (its name leaves the status bar); answers false.
+    bool Failed();
+    // The job's result; a failure forgets the remote.
+    bool Ended(const CDlgProgress::Result& result);
     // An upload that ended without saying why (no remote, another maker's or model's).
     void TellUnansweredUpload();
 

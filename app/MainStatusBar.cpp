@@ -5,7 +5,7 @@
 
 CMainStatusBar::CMainStatusBar(QWidget* parent)
     : QStatusBar(parent), m_mode(AddPane("statusMode", "The editing mode")),
-      m_remote(AddPane("statusRemote", "The remote found last on the serial port")),
+      m_remote(AddPane("statusRemote", "The remote on the serial port, while it answers")),
       m_progress(AddPane("statusProgress", "What the editor is doing")),
       m_date(AddPane("statusDate", "Date")), m_time(AddPane("statusTime", "Time")) {
     setObjectName("statusBar");

@@ -22,6 +22,7 @@ CRemoteConnection::CRemoteConnection(CAppContext& app, std::unique_ptr<CPortSour
       m_link([this](int port) { return DevicePath(port); }, std::move(options)),
       m_communicator(
           m_link, app.GetPrompt(), app.GetTraceLog(), [this] { return Port(); }, m_remote) {
+    m_communicator.SetMissingPort([this] { return MissingPort(); });
     Refresh();
 }
 
@@ -35,9 +36,19 @@ CRemoteConnection::~CRemoteConnection() {
 
 void CRemoteConnection::Refresh() {
     auto ports = std::make_unique<CComPort>(*m_source, m_app.GetRegistry());
-    m_port = CConnectionSetting(m_app.GetRegistry()).GetPort(*ports);
+    const CConnectionSetting setting(m_app.GetRegistry());
+    m_port = setting.GetPort(*ports);
+    std::string missing = m_port < 1 ? setting.GetMissingDevice(*ports) : std::string();
+    if (m_port < 1)
+        m_remote.Forget();
     const std::lock_guard lock(m_portsMutex);
     m_ports = std::move(ports);
+    m_missing = std::move(missing);
+}
+
+std::string CRemoteConnection::MissingPort() const {
+    const std::lock_guard lock(m_portsMutex);
+    return m_missing;
 }
 
 std::string CRemoteConnection::DevicePath(int port) const {

@@ -31,8 +31,12 @@ public:
     CRemoteConnection(const CRemoteConnection&) = delete;
     CRemoteConnection& operator=(const CRemoteConnection&) = delete;
 
-    // Reads the ports and the chosen port ("Connection", "Connection Device") again.
+    // Reads the ports and the chosen port ("Connection", "Connection Device") again. A chosen
+    // port whose device is gone is told as missing by the communicator, and the remote last
+    // seen there is forgotten.
     void Refresh();
+    // The device path of the chosen port when it is gone; empty otherwise.
+    std::string MissingPort() const;
     // The chosen port's number; below 1 when none is chosen (or it is gone).
     int Port() const { return m_port.load(); }
     std::string DevicePath(int port) const;
@@ -47,6 +51,7 @@ private:
     std::unique_ptr<CPortSource> m_source;
     mutable std::mutex m_portsMutex;
     std::unique_ptr<CComPort> m_ports; // guarded by m_portsMutex
+    std::string m_missing;             // guarded by m_portsMutex
     std::atomic<int> m_port{0};
     CConnectedRemote m_remote;
     CSerialDeviceLink m_link;

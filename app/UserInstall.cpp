@@ -2,6 +2,7 @@
 
 #include "DataSourceSetup.h"
 #include "DatabaseLogin.h"
+#include "LowBatterySetting.h"
 #include "TraceLog.h"
 #include "TraceLogStart.h"
 
@@ -19,6 +20,7 @@ std::vector<CRegistry::Default> CUserInstall::Defaults() {
         {"Grid Columns", 11},
         {"Grid Rows", 15},
         {"Grid Snap", 0},
+        {CLowBatterySetting::Name, CLowBatterySetting::DefaultPercent},
     };
     for (CRegistry::Default& login : CDatabaseLogin::Defaults())
         defaults.push_back(std::move(login));

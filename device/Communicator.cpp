@@ -1,7 +1,6 @@
 #include "Communicator.h"
 
 #include "DeviceLink.h"
-#include "Prompt.h"
 #include "TraceLog.h"
 
 #include <array>
@@ -29,6 +28,16 @@ void CCommunicator::Trace(const char* operation) const {
 
 std::string CCommunicator::WithReason(const std::string& text, const std::string& reason) {
     return reason.empty() ? text : text + " (" + reason + ")";
+}
+
+bool CCommunicator::IsOldFirmware(const std::string& reason) {
+    return reason.find("Error 0080") != std::string::npos;
+}
+
+std::string CCommunicator::MissingPortText(const std::string& devicePath) {
+    return "The serial port " + devicePath +
+           " is missing.\nConnect the remote control there, or choose another port under "
+           "Tools > Connection.";
 }
 
 bool CCommunicator::IsValidOEMID(const std::string& bootText, const std::string& id) {
@@ -79,7 +88,5 @@ std::string CCommunicator::GetConnectedPID() {
     if (m_link.Vorn_GetProductInformation(port, product))
         return ModelFromProductText(product);
     m_reason = m_link.Dvlink_GetLastError();
-    if (m_reason.find("Error 0080") != std::string::npos)
-        m_prompt.Tell(OldFirmwareText, "", CPrompt::Icon::Warning);
     return {};
 }

@@ -19,3 +19,9 @@ std::string CConnectedRemote::GetConnectedPID() const {
     const std::lock_guard lock(m_mutex);
     return m_pid;
 }
+
+void CConnectedRemote::Forget() {
+    const std::lock_guard lock(m_mutex);
+    m_oem.clear();
+    m_pid.clear();
+}

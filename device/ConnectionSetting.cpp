@@ -11,6 +11,13 @@ int CConnectionSetting::GetPort(const CComPort& ports) const {
     return m_registry->GetRegistryValue(NumberSetting);
 }
 
+std::string CConnectionSetting::GetMissingDevice(const CComPort& ports) const {
+    if (!m_registry)
+        return {};
+    const std::string device = m_registry->GetRegistryText(DeviceSetting);
+    return device.empty() || ports.GetPortNumber(device) != 0 ? std::string() : device;
+}
+
 void CConnectionSetting::Store(const CComPort::Port& port) const {
     if (!m_registry)
         return;

@@ -2,6 +2,8 @@
 
 #include "ComPort.h"
 
+#include <string>
+
 class CRegistry;
 
 // The chosen serial port as settings: "Connection" holds its number (below 1: none chosen)
@@ -18,6 +20,9 @@ public:
     // The number of the chosen port in this list: the stored device's number, 0 when that
     // device is gone; the stored number when no device path is stored.
     int GetPort(const CComPort& ports) const;
+    // The stored device path when this list does not hold it (the device is gone); empty when
+    // the list holds it or none is stored.
+    std::string GetMissingDevice(const CComPort& ports) const;
     void Store(const CComPort::Port& port) const;
 
 private:

@@ -1,7 +1,9 @@
 #include "DateTimeCommands.h"
 
+#include "Communicator.h"
 #include "DeviceLink.h"
-#include "Prompt.h"
+#include "DeviceLinkErrors.h"
+#include "LinkProtocol.h"
 
 #include <cstdio>
 
@@ -22,15 +24,25 @@ std::string CDateTimeCommands::DateCommand(const QDateTime& moment) {
     return text;
 }
 
-bool CDateTimeCommands::Send(CDeviceLink& link, int port, CPrompt& prompt, const Clock& clock) {
+std::string CDateTimeCommands::Send(CDeviceLink& link, int port, const Clock& clock) {
     const QDateTime now = clock ? clock() : QDateTime::currentDateTime();
     std::string answer;
-    const bool timeSet = link.Vorn_SendCommand(TimeCommand(now), answer, port);
-    if (!timeSet)
-        prompt.Tell(TimeErrorText, "", CPrompt::Icon::Warning);
-    answer.clear();
-    const bool dateSet = link.Vorn_SendCommand(DateCommand(now), answer, port);
-    if (!dateSet)
-        prompt.Tell(DateErrorText, "", CPrompt::Icon::Warning);
-    return timeSet && dateSet;
+    if (!link.Vorn_SendCommand(TimeCommand(now), answer, port)) {
+        const std::string reason = link.Vorn_GetLastError();
+        const std::string failed = CCommunicator::WithReason(TimeErrorText, reason);
+        // Codes below the remote's own (old firmware and up) are the line's: the date would
+        // only wait for the same silence.
+        if (CDeviceLinkErrors::Code(reason) < CLinkProtocol::OldFirmware)
+            return failed;
+        return failed + SendDate(link, port, now, "\n");
+    }
+    return SendDate(link, port, now, "");
+}
+
+std::string CDateTimeCommands::SendDate(CDeviceLink& link, int port, const QDateTime& now,
+                                        const std::string& separator) {
+    std::string answer;
+    if (link.Vorn_SendCommand(DateCommand(now), answer, port))
+        return {};
+    return separator + CCommunicator::WithReason(DateErrorText, link.Vorn_GetLastError());
 }

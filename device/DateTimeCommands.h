@@ -5,11 +5,10 @@
 #include <string>
 
 class CDeviceLink;
-class CPrompt;
 
 // Sets the remote's clock after a configuration was written into it: the time first
-// ("STIM 14:05:09"), then the date ("SDAT 07 03 2025"). A command the remote refuses gets its
-// message; the transfer itself still counts as done.
+// ("STIM 14:05:09"), then the date ("SDAT 07 03 2025"). A command that fails is described
+// for the transfer's success message; the transfer itself still counts as done.
 class CDateTimeCommands {
 public:
     static constexpr const char* TimeErrorText =
@@ -23,6 +22,12 @@ public:
     static std::string TimeCommand(const QDateTime& moment);
     static std::string DateCommand(const QDateTime& moment);
 
-    // Sends both commands; true when the remote took both.
-    static bool Send(CDeviceLink& link, int port, CPrompt& prompt, const Clock& clock);
+    // Sends both commands; empty when the remote took both, otherwise what failed with the
+    // link's reason. A remote that did not answer the time is not asked for the date.
+    static std::string Send(CDeviceLink& link, int port, const Clock& clock);
+
+private:
+    // Empty when the remote took the date; otherwise the separator and what failed.
+    static std::string SendDate(CDeviceLink& link, int port, const QDateTime& now,
+                                const std::string& separator);
 };

@@ -8,7 +8,8 @@
 // the "Connection" setting (1 to 15, plus the extra ports after them); the link maps a number
 // to its device path. Calls block until the remote answered, the retries are spent, or the
 // transfer was cancelled, so they run on worker threads; the progress, job name and last
-// errors may be read from any thread while a call runs.
+// errors may be read from any thread while a call runs. A last error belongs to the last call
+// of its group: empty when that call succeeded.
 class CDeviceLink {
 public:
     virtual ~CDeviceLink() = default;

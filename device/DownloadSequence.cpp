@@ -8,6 +8,7 @@
 #include "DocVorn.h"
 #include "FactoryVorn.h"
 #include "JobState.h"
+#include "LowBatterySetting.h"
 #include "ProductRecord.h"
 #include "Prompt.h"
 #include "TraceLog.h"
@@ -18,14 +19,16 @@ CDownloadSequence::CDownloadSequence(CDocVorn& document, CCommunicatorVorn& comm
                                      CJobState& state, CTransferTiming timing)
     : m_document(&document), m_communicator(communicator), m_state(state),
       m_timing(std::move(timing)), m_prompt(document.GetApp().GetPrompt()),
-      m_log(document.GetApp().GetTraceLog()), m_modelName(document.GetProductRecord().modelName) {}
+      m_log(document.GetApp().GetTraceLog()), m_modelName(document.GetProductRecord().modelName),
+      m_lowBatteryLevel(CLowBatterySetting::Read(document.GetApp().GetRegistry())) {}
 
 CDownloadSequence::CDownloadSequence(CAppContext& app, std::string deviceBinary,
                                      std::string modelName, CCommunicatorVorn& communicator,
                                      CJobState& state, CTransferTiming timing)
     : m_prepared(std::move(deviceBinary)), m_communicator(communicator), m_state(state),
       m_timing(std::move(timing)), m_prompt(app.GetPrompt()), m_log(app.GetTraceLog()),
-      m_modelName(std::move(modelName)) {}
+      m_modelName(std::move(modelName)),
+      m_lowBatteryLevel(CLowBatterySetting::Read(app.GetRegistry())) {}
 
 void CDownloadSequence::Fail(const std::string& text) {
     if (!m_state.IsCancelled())
@@ -35,6 +38,7 @@ void CDownloadSequence::Fail(const std::string& text) {
 bool CDownloadSequence::Run() {
     if (m_log)
         m_log->Write(CTraceLog::Routine, "CDocVorn::StartDownload");
+    m_communicator.Begin();
     m_communicator.SetCancelCheck([this] { return m_state.IsCancelled(); });
     const bool downloaded = WriteDocument() && IdentifyRemote() && Translate() && Transfer();
     m_communicator.SetCancelCheck({});
@@ -118,25 +122,27 @@ bool CDownloadSequence::Translate() {
     return false;
 }
 
+// The transfer says itself why it failed (or that the user declined).
 bool CDownloadSequence::Transfer() {
     m_state.SetProgressText("Downloading configuration...");
-    if (m_state.IsCancelled())
+    if (m_state.IsCancelled() ||
+        !m_communicator.DownloadCF(m_modelName, m_identity, m_lowBatteryLevel))
         return false;
-    if (!m_communicator.DownloadCF(m_modelName, m_identity)) {
-        // A refusal has said why; a failed transfer gets the link's reason.
-        if (m_communicator.GetLastFailure() == CCommunicatorVorn::Failure::Transfer)
-            Fail(CCommunicator::WithReason(CCommunicatorVorn::DownloadFailedText,
-                                           m_communicator.GetLastReason()));
-        else
-            Fail(CCommunicatorVorn::DownloadFailedText);
-        return false;
-    }
     // The remote restarts on its new configuration before it takes commands again.
     if (!m_state.Wait(m_timing.settle))
         return false;
-    CDateTimeCommands::Send(m_communicator.Link(), m_communicator.GetPort(), m_prompt,
-                            m_timing.clock);
-    if (!m_state.IsCancelled())
-        m_prompt.Tell(SucceededText, "", CPrompt::Icon::Information);
+    TellSucceeded(m_communicator, m_prompt, m_timing, m_state);
     return true;
+}
+
+void CDownloadSequence::TellSucceeded(CCommunicatorVorn& communicator, CPrompt& prompt,
+                                      const CTransferTiming& timing, const CJobState& state) {
+    const std::string clock =
+        CDateTimeCommands::Send(communicator.Link(), communicator.GetPort(), timing.clock);
+    if (state.IsCancelled())
+        return;
+    if (clock.empty())
+        prompt.Tell(SucceededText, "", CPrompt::Icon::Information);
+    else
+        prompt.Tell(std::string(SucceededText) + "\n\n" + clock, "", CPrompt::Icon::Warning);
 }

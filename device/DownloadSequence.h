@@ -14,7 +14,8 @@ class CTraceLog;
 // Downloads the open configuration into the remote, as the download worker runs it: write
 // the configuration document into "DATA" and a recovery copy, identify the remote, translate
 // the document into the device binary, send it, let the remote restart, set its clock, and
-// empty "DATA" again. Every failure shows its message through the prompt.
+// empty "DATA" again. Every failure shows one message through the prompt; a battery below the
+// "Low Battery Level" setting is asked about before anything is sent.
 //
 // Built on the window's thread (it copies what it needs from the document there); Run then
 // runs on the worker and touches the document only while writing it, inside the job's
@@ -41,6 +42,10 @@ public:
                       CTransferTiming timing = {});
 
     bool Run();
+    // Sets the remote's clock after a configuration went in and says that it arrived, with
+    // the clock's trouble in the same message.
+    static void TellSucceeded(CCommunicatorVorn& communicator, CPrompt& prompt,
+                              const CTransferTiming& timing, const CJobState& state);
 
 private:
     bool WriteDocument();
@@ -58,5 +63,7 @@ private:
     CPrompt& m_prompt;
     CTraceLog* m_log;
     std::string m_modelName;
+    // A battery below this level (percent) is asked about before the transfer.
+    int m_lowBatteryLevel;
     CCommunicatorVorn::Identity m_identity;
 };

@@ -14,6 +14,7 @@ CRevertSequence::CRevertSequence(CCommunicatorVorn& communicator, CTraceLog* log
 
 bool CRevertSequence::Confirm(CCommunicatorVorn& communicator, CConnectedRemote& remote,
                               const OemReader& readOem) {
+    communicator.Begin();
     if (!communicator.CheckPort())
         return false;
     const std::string oem = readOem ? readOem() : communicator.GetConnectedOEM();
@@ -34,23 +35,12 @@ bool CRevertSequence::Run() {
     m_state.SetProgressText(ProgressText);
     if (m_state.IsCancelled())
         return false;
-    CPrompt& prompt = m_communicator.Prompt();
+    // The revert says itself why it failed.
     m_communicator.SetCancelCheck([this] { return m_state.IsCancelled(); });
     const bool reverted = m_communicator.Revert(m_modelName);
     m_communicator.SetCancelCheck({});
-    if (!reverted) {
-        // A failed transfer was reported by the revert itself; a refusal still needs saying
-        // that nothing was written.
-        if (!m_state.IsCancelled() &&
-            m_communicator.GetLastFailure() != CCommunicatorVorn::Failure::Transfer)
-            prompt.Tell(CCommunicatorVorn::DownloadFailedText, "", CPrompt::Icon::Warning);
+    if (!reverted || !m_state.Wait(m_timing.settle))
         return false;
-    }
-    if (!m_state.Wait(m_timing.settle))
-        return false;
-    CDateTimeCommands::Send(m_communicator.Link(), m_communicator.GetPort(), prompt,
-                            m_timing.clock);
-    if (!m_state.IsCancelled())
-        prompt.Tell(CDownloadSequence::SucceededText, "", CPrompt::Icon::Information);
+    CDownloadSequence::TellSucceeded(m_communicator, m_communicator.Prompt(), m_timing, m_state);
     return true;
 }

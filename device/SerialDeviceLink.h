@@ -16,7 +16,8 @@ struct CLinkFrame;
 // protocol of docs/device-link-protocol.md. The port is opened for each operation and closed
 // after it, so the editor holds no port between operations. Each error text operation
 // answers the last failure of its group: Dvlink_ for transfers, battery and product
-// information, Vorn_ for identification, commands and learning, ZT4700_ for IR sending.
+// information, Vorn_ for identification, commands and learning, ZT4700_ for IR sending; it is
+// empty after an operation of the group that succeeded.
 class CSerialDeviceLink : public CDeviceLink {
 public:
     struct Options {
@@ -54,8 +55,8 @@ public:
 private:
     enum class Group { Dvlink, Vorn, Ir };
 
-    // Starts an operation: clears the cancel flag, names the job.
-    void Begin(const char* job);
+    // Starts an operation: clears the cancel flag and the group's last error, names the job.
+    void Begin(const char* job, Group group);
     bool Open(CLinkSession& session, int port, Group group);
     // One request in a session of its own; an Error reply fails with the remote's text.
     bool Ask(int port, Group group, std::uint8_t type, const std::vector<std::uint8_t>& payload,

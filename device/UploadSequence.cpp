@@ -35,6 +35,7 @@ bool CUploadSequence::Run() {
         m_log->Write(CTraceLog::Routine, "CMainFrame::OnStartUpload");
     CWorkFolderCleaner::Empty("DATA_UPLOAD");
     CWorkFolderCleaner::Empty("DATA");
+    m_communicator.Begin();
     m_communicator.SetCancelCheck([this] { return m_state.IsCancelled(); });
     const bool uploaded = Receive() && !m_state.IsCancelled() && TranslateAndPack();
     m_communicator.SetCancelCheck({});

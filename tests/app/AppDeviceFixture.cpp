@@ -1,5 +1,8 @@
 #include "AppDeviceFixture.h"
 
+#include "ComPort.h"
+#include "ConfigurationGenerator.h"
+#include "ConnectionSetting.h"
 #include "TemporaryConfigHome.h"
 #include "WorkerThread.h"
 
@@ -63,4 +66,18 @@ bool CAppDeviceFixture::WaitFor(const std::function<bool()>& condition, int time
         QTest::qWait(5);
     }
     return true;
+}
+
+void CAppDeviceFixture::ChoosePort(CRegistry& settings, const std::string& path) {
+    settings.SaveRegistryText(CComPort::ExtraPortsSetting, path);
+    settings.SaveRegistryValue(CConnectionSetting::NumberSetting, 1);
+    settings.SaveRegistryText(CConnectionSetting::DeviceSetting, path);
+}
+
+void CAppDeviceFixture::Fill(CDocVorn& document, int devices) const {
+    CConfigurationGenerator::Options options;
+    options.bitmapFolder = Path("pictures");
+    QDir().mkpath(QString::fromStdString(options.bitmapFolder));
+    options.devices = devices;
+    CConfigurationGenerator::Fill(document, options);
 }

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+class CDocVorn;
+
 // Serial ports a test makes up; a path exists when it is listed or is a file.
 class CListedPortSource : public CPortSource {
 public:
@@ -29,6 +31,10 @@ public:
 // A fresh application folder ($TESSARO_HOME) and settings group per test, an application
 // context with a scripted prompt, a trace log and configuration files as ZCF files.
 class CAppDeviceFixture : public testing::Test {
+public:
+    // Chooses the device path as the remote's port, listed as an extra port.
+    static void ChoosePort(CRegistry& settings, const std::string& path);
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -40,6 +46,8 @@ protected:
 
     // Polls (running the events) until the condition holds or the time is over.
     static bool WaitFor(const std::function<bool()>& condition, int timeoutMs);
+    // Fills the document with generated devices, their pictures below the test's folder.
+    void Fill(CDocVorn& document, int devices) const;
 
     QTemporaryDir dir;
     std::unique_ptr<CRegistry> registry;

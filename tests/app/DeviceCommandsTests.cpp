@@ -1,8 +1,6 @@
 #include "../device/VirtualRemoteFixture.h"
 #include "AppDeviceFixture.h"
 #include "CommunicatorVorn.h"
-#include "ConfigurationGenerator.h"
-#include "ConnectionSetting.h"
 #include "DeviceCommands.h"
 #include "DlgProgress.h"
 #include "DocVorn.h"
@@ -51,18 +49,7 @@ protected:
         ChoosePort(Path("remote-tty"));
     }
     void StopRemote() { m_remote.Stop(); }
-    void ChoosePort(const std::string& path) {
-        registry->SaveRegistryText(CComPort::ExtraPortsSetting, path);
-        registry->SaveRegistryValue(CConnectionSetting::NumberSetting, 1);
-        registry->SaveRegistryText(CConnectionSetting::DeviceSetting, path);
-    }
-    void Fill(CDocVorn& document, int devices) const {
-        CConfigurationGenerator::Options options;
-        options.bitmapFolder = Path("pictures");
-        QDir().mkpath(QString::fromStdString(options.bitmapFolder));
-        options.devices = devices;
-        CConfigurationGenerator::Fill(document, options);
-    }
+    void ChoosePort(const std::string& path) { CAppDeviceFixture::ChoosePort(*registry, path); }
     QStringList HomeEntries(const QString& folder) const {
         return QDir(dir.filePath("home/" + folder))
             .entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
@@ -121,19 +108,18 @@ TEST_F(DeviceCommands, IdentifyTellsWhatDoesNotFit) {
          found + "Model: ZT4700\nBattery level: 0\n\n" + CCommunicatorVorn::BatteryText},
         {"old firmware",
          {"--old-firmware", "--battery", "4"},
-         found + "Model: unknown\nBattery level: 4\n\n" + CCommunicatorVorn::WrongModelText},
+         found + "Model: unknown\nBattery level: 4\n\n" + CCommunicator::OldFirmwareText},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         prompt.Clear();
         StartRemote(c.remote);
         EXPECT_TRUE(commands->Identify());
-        EXPECT_EQ(prompt.LastText(), c.text);
+        // The summary is the one message.
+        EXPECT_EQ(Texts(), std::vector<std::string>{c.text});
         EXPECT_EQ(prompt.GetShown().back().icon, CPrompt::Icon::Warning);
         StopRemote();
     }
-    // The old firmware was told before the summary.
-    EXPECT_EQ(Texts().front(), CCommunicator::OldFirmwareText);
 
     prompt.Clear();
     ChoosePort(Path("trace.log"));
@@ -142,8 +128,7 @@ TEST_F(DeviceCommands, IdentifyTellsWhatDoesNotFit) {
     EXPECT_EQ(Texts()[0].rfind(CRevertSequence::NotConnectedText, 0), 0u) << Texts()[0];
 }
 
-// Without a chosen port every command stops at once with the set-up message (a download
-// then adds that it failed).
+// Without a chosen port every command stops at once with the set-up message, alone.
 TEST_F(DeviceCommands, WithoutAPortEveryCommandAsksForTheSetUp) {
     CDocVorn document(app);
     Fill(document, 1);
@@ -156,9 +141,7 @@ TEST_F(DeviceCommands, WithoutAPortEveryCommandAsksForTheSetUp) {
     for (const auto& run : runs) {
         prompt.Clear();
         EXPECT_FALSE(run());
-        ASSERT_FALSE(Texts().empty());
-        EXPECT_EQ(Texts().front(), CCommunicatorVorn::SetUpText);
-        EXPECT_LE(Texts().size(), 2u);
+        EXPECT_EQ(Texts(), std::vector<std::string>{CCommunicatorVorn::SetUpText});
     }
 }
 

@@ -45,7 +45,7 @@ TEST_F(UserInstall, InstallsSettingsAndDataSourcesAndKeepsChoices) {
         int value;
     } numbers[] = {{"Welcome", 1},     {"VornWelcome", 1},   {"Log Level", 0},
                    {"Show Border", 1}, {"Border Margin", 5}, {"Grid Columns", 11},
-                   {"Grid Rows", 15},  {"Grid Snap", 0}};
+                   {"Grid Rows", 15},  {"Grid Snap", 0},     {"Low Battery Level", 20}};
     for (const auto& n : numbers) {
         SCOPED_TRACE(n.name);
         EXPECT_TRUE(m_settings->HasRegistryValue(n.name));

@@ -72,20 +72,22 @@ INSTANTIATE_TEST_SUITE_P(ProductTexts, ModelIdentification,
                              return std::string(info.param.name);
                          });
 
-TEST_F(Communicator, OldFirmwareIsToldWhenTheProductTextFails) {
+// The product text's failure is no message of its own: the command that asked says once why
+// it stops (an old firmware, or the line's reason).
+TEST_F(Communicator, AFailingProductTextIsToldOnlyByTheCommand) {
     link.script.productOk = false;
     link.script.dvlinkError = "Error 0080 unknown command";
     EXPECT_EQ(communicator.GetConnectedPID(), "");
-    EXPECT_EQ(Texts(), std::vector<std::string>{CCommunicator::OldFirmwareText});
+    EXPECT_TRUE(prompt.GetShown().empty());
+    EXPECT_TRUE(CCommunicator::IsOldFirmware(communicator.GetLastReason()));
     EXPECT_EQ(CCommunicator::OldFirmwareText,
               std::string("The device connected to the PC can be a correct device,\nbut contains "
                           "an old firmware!\nPlease update your remote control!"));
 
-    // Another failure says nothing.
-    prompt.Clear();
     link.script.dvlinkError = "Error 0030 timeout";
     EXPECT_EQ(communicator.GetConnectedPID(), "");
     EXPECT_TRUE(prompt.GetShown().empty());
+    EXPECT_FALSE(CCommunicator::IsOldFirmware(communicator.GetLastReason()));
 }
 
 // The checks before a download, each with the fault that stops it and its message.
@@ -120,14 +122,12 @@ INSTANTIATE_TEST_SUITE_P(
                     [](int&, CFakeDeviceLink::Script& remote) { remote.bootText = "OEM 35243"; },
                     "Trying to download into a device\nnot designed for this configuration "
                     "file."},
-        // The link's reason follows the message.
-        RefusalCase{"NoRemote",
+        RefusalCase{"OldFirmware",
                     [](int&, CFakeDeviceLink::Script& remote) {
-                        remote.bootText = "";
-                        remote.vornError = "Error 0010 Cannot open /dev/ttyS0: busy";
+                        remote.productOk = false;
+                        remote.dvlinkError = "Error 0080 Old firmware: no product information";
                     },
-                    "Trying to download into a device\nnot designed for this configuration "
-                    "file. (Error 0010 Cannot open /dev/ttyS0: busy)"},
+                    CCommunicator::OldFirmwareText},
         RefusalCase{
             "FamilyMember",
             [](int&, CFakeDeviceLink::Script& remote) { remote.productText = "PROD QM410\r\n"; },
@@ -138,6 +138,60 @@ INSTANTIATE_TEST_SUITE_P(
                     "The battery level of the connected device\nis too low to start download "
                     "or upload!"}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+// A chosen port whose device is gone is named, rather than asked to be set up.
+TEST_F(Communicator, AMissingPortIsNamed) {
+    WriteFile("DATA/zazadazudi.cf", "binary");
+    port = 0;
+    communicator.SetMissingPort([] { return std::string("/dev/ttyUSB3"); });
+    EXPECT_FALSE(communicator.DownloadCF("ZT4700"));
+    EXPECT_EQ(Texts(), std::vector<std::string>{CCommunicator::MissingPortText("/dev/ttyUSB3")});
+    EXPECT_NE(Texts()[0].find("The serial port /dev/ttyUSB3 is missing"), std::string::npos);
+    EXPECT_TRUE(link.Calls().empty());
+}
+
+// A remote that stops answering during the checks fails the command with the line's reason,
+// once, instead of being refused as another maker's, another model or a flat battery.
+TEST_F(Communicator, ALineFailureDuringTheChecksGivesTheLinesReason) {
+    struct Case {
+        const char* name;
+        std::function<void(CFakeDeviceLink::Script&)> fault;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"no boot text",
+         [](CFakeDeviceLink::Script& remote) {
+             remote.bootText = "";
+             remote.vornError = "Error 0010 Cannot open /dev/ttyS0: busy";
+         },
+         "Error 0010 Cannot open /dev/ttyS0: busy"},
+        {"no product text",
+         [](CFakeDeviceLink::Script& remote) {
+             remote.productOk = false;
+             remote.dvlinkError = "Error 0031 The line broke";
+         },
+         "Error 0031 The line broke"},
+        {"no battery level",
+         [](CFakeDeviceLink::Script& remote) {
+             remote.battery = 0;
+             remote.dvlinkError = "Error 0030 No answer from the device";
+         },
+         "Error 0030 No answer from the device"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        link.script = CFakeDeviceLink::Script();
+        c.fault(link.script);
+        prompt.Clear();
+        WriteFile("DATA/zazadazudi.cf", "binary");
+        EXPECT_FALSE(communicator.DownloadCF("ZT4700"));
+        EXPECT_EQ(Texts(),
+                  std::vector<std::string>{std::string(CCommunicatorVorn::DownloadFailedText) +
+                                           " (" + c.reason + ")"});
+        EXPECT_EQ(communicator.GetLastFailure(), CCommunicatorVorn::Failure::Transfer);
+        EXPECT_EQ(link.DownloadedPath(), "");
+    }
+}
 
 TEST_F(Communicator, DownloadSendsTheRenamedBinaryAndKeepsTheIdentity) {
     WriteFile("DATA/zazadazudi.cf", "binary");
@@ -152,12 +206,14 @@ TEST_F(Communicator, DownloadSendsTheRenamedBinaryAndKeepsTheIdentity) {
     EXPECT_TRUE(prompt.GetShown().empty());
     EXPECT_EQ(link.Calls().back(), "DownloadCF(2)");
 
-    // A transfer the remote refuses answers false and says nothing itself.
+    // A transfer the remote refuses says so once, with the link's reason.
     link.script.downloadOk = false;
+    link.script.dvlinkError = "Error 0061 Cannot store";
     WriteFile("DATA/zazadazudi.cf", "binary");
     EXPECT_FALSE(communicator.DownloadCF("ZT4700"));
     EXPECT_EQ(communicator.GetLastFailure(), CCommunicatorVorn::Failure::Transfer);
-    EXPECT_TRUE(prompt.GetShown().empty());
+    EXPECT_EQ(Texts(),
+              std::vector<std::string>{"Download process has failed (Error 0061 Cannot store)"});
 }
 
 TEST_F(Communicator, UploadChecksPortOemAndBatteryButNotTheModel) {

@@ -18,7 +18,7 @@ public:
         bool productOk = true;
         std::string productText = "PROD ZT4700\r\n";
         std::string dvlinkError;
-        int battery = 3;
+        int battery = 80;
         bool downloadOk = true;
         bool uploadOk = true;
         // The file an upload writes (empty: none).

@@ -126,30 +126,47 @@ TEST_P(DownloadFault, ShowsItsMessagesAndEmptiesTheWorkFolder) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, DownloadFault,
     testing::Values(
-        DownloadCase{"NoPort",
-                     [](int& port, CFakeDeviceLink::Script&) { port = 0; },
-                     {SetUpText, Failed},
-                     false},
+        DownloadCase{
+            "NoPort", [](int& port, CFakeDeviceLink::Script&) { port = 0; }, {SetUpText}, false},
         DownloadCase{
             "FamilyMember",
             [](int&, CFakeDeviceLink::Script& remote) { remote.productText = "PROD QM210\r\n"; },
-            {CCommunicatorVorn::WrongModelText, Failed},
+            {CCommunicatorVorn::WrongModelText},
             false},
         DownloadCase{"FlatBattery",
                      [](int&, CFakeDeviceLink::Script& remote) { remote.battery = 0; },
-                     {CCommunicatorVorn::BatteryText, Failed},
+                     {CCommunicatorVorn::BatteryText},
                      false},
         DownloadCase{"Refused",
                      [](int&, CFakeDeviceLink::Script& remote) { remote.downloadOk = false; },
                      {Failed},
                      false},
+        // The clock's trouble is added to the success, in one message.
         DownloadCase{"TimeRefused",
-                     [](int&, CFakeDeviceLink::Script& remote) { remote.timeOk = false; },
-                     {"Error Occurred in sending the time to connected RC", Success},
+                     [](int&, CFakeDeviceLink::Script& remote) {
+                         remote.timeOk = false;
+                         remote.vornError = "Error 0105 Command refused";
+                     },
+                     {std::string(Success) + "\n\nError Occurred in sending the time to connected "
+                                             "RC (Error 0105 Command refused)"},
                      true},
         DownloadCase{"DateRefused",
-                     [](int&, CFakeDeviceLink::Script& remote) { remote.dateOk = false; },
-                     {"Error Occurred in sending the date to connected RC", Success},
+                     [](int&, CFakeDeviceLink::Script& remote) {
+                         remote.dateOk = false;
+                         remote.vornError = "Error 0105 Command refused";
+                     },
+                     {std::string(Success) + "\n\nError Occurred in sending the date to connected "
+                                             "RC (Error 0105 Command refused)"},
+                     true},
+        // A remote gone after the transfer is not asked for the date as well.
+        DownloadCase{"GoneBeforeTheClock",
+                     [](int&, CFakeDeviceLink::Script& remote) {
+                         remote.timeOk = false;
+                         remote.dateOk = false;
+                         remote.vornError = "Error 0031 The line broke";
+                     },
+                     {std::string(Success) + "\n\nError Occurred in sending the time to connected "
+                                             "RC (Error 0031 The line broke)"},
                      true}),
     [](const testing::TestParamInfo<DownloadCase>& info) { return std::string(info.param.name); });
 
@@ -191,7 +208,7 @@ TEST_F(Sequence, RevertFailuresSayOnceThatNothingWasWritten) {
     prompt.Clear();
     link.script.battery = 0;
     EXPECT_FALSE(Revert());
-    EXPECT_EQ(Texts(), (std::vector<std::string>{CCommunicatorVorn::BatteryText, Failed}));
+    EXPECT_EQ(Texts(), std::vector<std::string>{CCommunicatorVorn::BatteryText});
     EXPECT_TRUE(link.Commands().empty());
 }
 
