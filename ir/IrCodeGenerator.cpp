@@ -102,9 +102,11 @@ std::vector<std::uint16_t> CIrCodeGenerator::Rc6Mode6AWords(std::uint32_t payloa
     frame.AddBits(0b110, 3);                                             // mode 6
     frame.AddLevels({false, false, true, true});                         // trailer
     frame.AddBits(payload, bits);
-    const std::vector<std::uint32_t> durations =
-        frame.ToDurations(Rc6UnitPeriods, Rc6Mode6AFramePeriods);
+    return RepeatedFrameWords(frame.ToDurations(Rc6UnitPeriods, Rc6Mode6AFramePeriods));
+}
 
+std::vector<std::uint16_t>
+CIrCodeGenerator::RepeatedFrameWords(const std::vector<std::uint32_t>& durations) {
     std::vector<std::uint16_t> words = {CIrCode::RawModulated, RawCarrier, 0,
                                         Word(static_cast<int>(durations.size() / 2))};
     for (std::uint32_t duration : durations)

@@ -57,6 +57,10 @@ public:
     // 12 bits mode, address, data; the protocol encoders send 20 to 32 bits the same way.
     static std::vector<std::uint16_t> Rc6Mode6AWords(std::uint32_t payload, int bits);
     static std::vector<std::uint16_t> RcmmWords(std::uint32_t payload, int bits);
+    // A raw code at carrier word 0x0073 sending the durations (in carrier periods, on and off
+    // in turn) while the key is held, as the RC6 mode 6A frames are.
+    static std::vector<std::uint16_t>
+    RepeatedFrameWords(const std::vector<std::uint32_t>& durations);
 
     // The words as the IR code text: the preamble as "%04x %04x %04x %04x", then each of the
     // 2 x (word 2 + word 3) data words, at most 512, as " %04x".

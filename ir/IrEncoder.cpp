@@ -1,7 +1,9 @@
 #include "IrEncoder.h"
 
+#include "HalfBitSequence.h"
 #include "IrBurstCode.h"
 #include "IrCodeGenerator.h"
+#include "IrTiming.h"
 #include "PulseDistanceEncoder.h"
 #include "TextFormat.h"
 
@@ -214,6 +216,19 @@ std::optional<CIrCode> EncodeRc6Mode0(std::uint64_t s, std::string* fault) {
     return FromWords(CIrCodeGenerator::GenerateRc56(Mode::Rc6Mode0, values).words, fault);
 }
 
+// Streamzap's RC5: the second start bit carries bit 13, then the toggle and 12 bits, in
+// RC5's timing as raw code.
+std::optional<CIrCode> EncodeRc5Streamzap(std::uint64_t s, std::string* fault) {
+    CHalfBitSequence frame(CHalfBitSequence::Phase::SpaceFirst);
+    frame.AddBit(true);
+    frame.AddBit(Bits(s, 13, 1) != 0);
+    frame.AddBit(false);
+    frame.AddBits(static_cast<unsigned>(Bits(s, 0, 12)), 12);
+    return FromWords(CIrCodeGenerator::RepeatedFrameWords(frame.ToDurations(
+                         CIrTiming::Rc5HalfBitPeriods, CIrTiming::Rc5FramePeriods)),
+                     fault);
+}
+
 template <int PayloadBits>
 std::optional<CIrCode> EncodeRc6Mode6A(std::uint64_t s, std::string* fault) {
     return FromWords(CIrCodeGenerator::Rc6Mode6AWords(static_cast<std::uint32_t>(s), PayloadBits),
@@ -245,6 +260,8 @@ constexpr Protocol Protocols[] = {
     {"rc-5", 0x1f7f, "system 0-31 in bits 8-12, command 0-127 in bits 0-6", EncodeRc5},
     {"rc-5x-20", 0x1f7f3f,
      "system 0-31 in bits 16-20, command 0-127 in bits 8-14, data 0-63 in bits 0-5", EncodeRc5x},
+    {"rc-5-sz", 0x2fff, "bit 13 the second start bit, bits 0-11 as sent (bit 12, the toggle, 0)",
+     EncodeRc5Streamzap},
     {"rc-6-0", 0xffff, "system 0-255 in bits 8-15, command 0-255 in bits 0-7", EncodeRc6Mode0},
     {"rc-6-6a-20", 0xfffff, "the 20 bits sent after the header", EncodeRc6Mode6A<20>},
     {"rc-6-6a-24", 0xffffff, "the 24 bits sent after the header", EncodeRc6Mode6A<24>},

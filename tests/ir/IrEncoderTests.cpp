@@ -149,6 +149,14 @@ const TimingCase TimingCases[] = {
      {{}, 0},
      {{2666, 889, 444, 444, 444, 444, 444, 889, 444, 889, 889}, 106667},
      {Part::Repeat, Coding::Space, 0, {}}},
+    // Streamzap's RC5: 889 us half-bits at 36 kHz, the off half of the start bit not sent,
+    // frames every 113.8 ms.
+    {"rc-5-sz",
+     0x28c0,
+     36000,
+     {{}, 0},
+     {{889, 889, 1778, 1778}, 113778},
+     {Part::Repeat, Coding::Space, 0, {}}},
     // RC-MM 24 bits: 416.7 + 277.8 us header, 166.7 us bursts, the off time 277.8 us plus
     // 166.7 us per value of each 2-bit symbol (0x123456 = 00 01 00 10 00 11 ...).
     {"rc-mm-24",
@@ -268,22 +276,26 @@ TEST(IrEncoder, BiphaseAndRcmmCodesAreTheGeneratorsCodes) {
               CIrCodeGenerator::ToText(CIrCodeGenerator::GenerateRcmm({0, 3, 0x1b}).words));
 }
 
-// The half-bit levels of a raw RC6 code (16 periods a half-bit), and the payload after the
-// 20 half-bits of leader, start bit, mode and trailer.
-std::uint64_t Rc6Payload(const CIrCode& code, int bits) {
-    std::vector<bool> levels;
+// The bits of a raw bi-phase code: its half-bit levels (unit periods each, on and off in
+// turn) with leadingOff off half-bits put back before the first burst, read from half-bit
+// skip on; a 1 is on then off when oneOnFirst, off then on otherwise.
+std::uint64_t BiphaseBits(const CIrCode& code, std::uint16_t unit, std::size_t leadingOff,
+                          std::size_t skip, int bits, bool oneOnFirst) {
+    std::vector<bool> levels(leadingOff, false);
     const auto words = code.GetRepeatWords();
     for (std::size_t i = 0; i < words.size(); ++i)
-        levels.insert(levels.end(), words[i] / 16, i % 2 == 0);
-    levels.resize(20 + 2 * static_cast<std::size_t>(bits), false);
+        levels.insert(levels.end(), words[i] / unit, i % 2 == 0);
+    levels.resize(skip + 2 * static_cast<std::size_t>(bits), false);
     std::uint64_t value = 0;
-    for (std::size_t i = 20; i < levels.size(); i += 2) {
+    for (std::size_t i = skip; i < levels.size(); i += 2) {
         EXPECT_NE(levels[i], levels[i + 1]) << "not a bit at half-bit " << i;
-        value = value << 1 | (levels[i] ? 1u : 0u);
+        value = value << 1 | (levels[i] == oneOnFirst ? 1u : 0u);
     }
     return value;
 }
 
+// RC6 mode 6A: 16 periods a half-bit, the payload after the 20 half-bits of leader, start
+// bit, mode and trailer.
 TEST(IrEncoder, Rc6Mode6ACarriesThePayloadBitsOfItsVariant) {
     struct Case {
         const char* protocol;
@@ -294,7 +306,19 @@ TEST(IrEncoder, Rc6Mode6ACarriesThePayloadBitsOfItsVariant) {
                           Case{"rc-6-6a-32", 0x12345678, 32}, Case{"rc-6-mce", 0x800ff415, 32}}) {
         const std::optional<CIrCode> code = CIrEncoder::Encode(c.protocol, c.scancode);
         ASSERT_TRUE(code) << c.protocol;
-        EXPECT_EQ(Rc6Payload(*code, c.bits), c.scancode) << c.protocol;
+        EXPECT_EQ(BiphaseBits(*code, 16, 0, 20, c.bits, true), c.scancode) << c.protocol;
+    }
+}
+
+// The Streamzap form of RC5: 15 bits of RC5's timing (32 periods a half-bit, a 1 off then
+// on): the start bit, the second start bit from bit 13, the toggle (0), then bits 0-11.
+TEST(IrEncoder, Rc5StreamzapSendsFifteenBits) {
+    for (std::uint64_t scancode : {0x28c0, 0x0fff, 0x2000}) {
+        const std::optional<CIrCode> code = CIrEncoder::Encode("rc-5-sz", scancode);
+        ASSERT_TRUE(code);
+        EXPECT_EQ(code->GetCarrierWord(), CIrCode::Carrier36kHz);
+        const std::uint64_t expected = 1u << 14 | (scancode & 0x2000) | (scancode & 0xfff);
+        EXPECT_EQ(BiphaseBits(*code, 32, 1, 0, 15, false), expected) << scancode;
     }
 }
 
@@ -385,6 +409,8 @@ TEST(IrEncoder, RefusesScancodesOutsideTheLayoutWithTheRange) {
         {"rc-6-mce", 0x100000000, "0x00000000-0xffffffff"},
         {"rc-6-6a-20", 0x100000, "0x00000-0xfffff"},
         {"rc-mm-12", 0x1000, "0x000-0xfff"},
+        // Bit 12 is the toggle.
+        {"rc-5-sz", 0x1000, "0x0000-0x2fff"},
         {"samsung32", 0x10000, "0x0000-0xffff"},
         {"kaseikyo", std::uint64_t{1} << 48, "0x000000000000-0xffffffffffff"},
         {"panasonic", 0x1000000, "0x000000-0xffffff"},
