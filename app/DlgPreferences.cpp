@@ -41,6 +41,13 @@ QString Purpose(const std::string& source) {
     return "Gallery import";
 }
 
+// Numbers and short choices keep their own width instead of stretching across the page.
+QWidget* Narrow(QWidget* control) {
+    control->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    control->setMinimumWidth(110);
+    return control;
+}
+
 } // namespace
 
 CDlgPreferences::CDlgPreferences(const CRegistry& registry, const CPortSource& ports,
@@ -107,7 +114,7 @@ QWidget* CDlgPreferences::MakeControl(const CPreferences::Item& item) {
         auto* spin = new QSpinBox;
         spin->setRange(item.minimum, item.maximum);
         spin->setSuffix(item.unit);
-        return spin;
+        return Narrow(spin);
     }
     case Kind::Seconds: {
         auto* spin = new QDoubleSpinBox;
@@ -115,13 +122,13 @@ QWidget* CDlgPreferences::MakeControl(const CPreferences::Item& item) {
         spin->setDecimals(1);
         spin->setSingleStep(0.1);
         spin->setSuffix(item.unit);
-        return spin;
+        return Narrow(spin);
     }
     case Kind::Choice: {
         auto* combo = new QComboBox;
         for (const int size : CPreferences::FontSizes())
             combo->addItem(size == 0 ? "None" : QString::number(size), size);
-        return combo;
+        return Narrow(combo);
     }
     case Kind::Port: {
         // The ports found, and room to type any device path.
@@ -129,6 +136,7 @@ QWidget* CDlgPreferences::MakeControl(const CPreferences::Item& item) {
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setMinimumContentsLength(28);
+        combo->lineEdit()->setPlaceholderText("none: pick one or type a device path");
         return combo;
     }
     case Kind::Secret: {
@@ -142,7 +150,10 @@ QWidget* CDlgPreferences::MakeControl(const CPreferences::Item& item) {
     }
     auto* edit = new QLineEdit;
     edit->setMinimumWidth(260);
-    edit->setClearButtonEnabled(item.kind == Kind::Folder);
+    if (item.kind == Kind::Folder) {
+        edit->setClearButtonEnabled(true);
+        edit->setPlaceholderText("none chosen yet");
+    }
     return edit;
 }
 
@@ -153,35 +164,43 @@ void CDlgPreferences::AddDataSources(QFormLayout* form) {
         box->setObjectName(SourceName("Box", name));
         auto* rows = new QFormLayout(box);
         rows->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+        // The fields of every box start in one column, whichever rows show.
+        const auto label = [box](const char* text) {
+            auto* shown = new QLabel(text);
+            shown->setMinimumWidth(box->fontMetrics().horizontalAdvance("Database file:") + 8);
+            return shown;
+        };
         auto* kind = new QComboBox;
         kind->setObjectName(SourceName("Kind", name));
         kind->addItem("SQLite database file", int(SourceKind::File));
         kind->addItem("PostgreSQL server", int(SourceKind::Server));
         kind->setToolTip("Where the data source keeps its rows: a database file of its own, "
                          "or a database on a PostgreSQL server shared with others.");
-        rows->addRow("Kept in:", kind);
+        rows->addRow(label("Kept in:"), kind);
         auto* file = new QLineEdit;
         file->setObjectName(SourceName("File", name));
         file->setToolTip("The SQLite database file; the set-up made it in the application "
                          "folder.");
-        rows->addRow("Database file:", file);
+        rows->addRow(label("Database file:"), file);
         auto* host = new QLineEdit;
         host->setObjectName(SourceName("Host", name));
         host->setToolTip("The server's host name or address.");
-        rows->addRow("Server:", host);
+        rows->addRow(label("Server:"), host);
         auto* port = new QSpinBox;
         port->setObjectName(SourceName("Port", name));
         port->setRange(1, 65535);
         port->setToolTip("The server's TCP port (PostgreSQL's own is 5432).");
-        rows->addRow("Port:", port);
+        Narrow(port);
+        rows->addRow(label("Port:"), port);
         auto* database = new QLineEdit;
         database->setObjectName(SourceName("Database", name));
         database->setToolTip("The database on the server.");
-        rows->addRow("Database:", database);
+        rows->addRow(label("Database:"), database);
         auto* test = new QPushButton("Test connection");
         test->setObjectName(SourceName("Test", name));
         test->setToolTip("Opens the data source as shown here, with the database user and "
                          "password, and says what is wrong.");
+        test->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         rows->addRow(QString(), test);
         form->addRow(box);
         connect(kind, &QComboBox::currentIndexChanged, this, [this, name] { ShowKind(name); });

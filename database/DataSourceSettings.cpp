@@ -50,7 +50,10 @@ std::string Ask(const std::string& connect, const std::string& question) {
         } else {
             database.setDatabaseName(QString::fromStdString(connect));
             if (!database.open()) {
-                reason = database.lastError().text().toStdString();
+                // The driver's own words; Qt's "Unable to connect" beside them adds nothing.
+                const QSqlError error = database.lastError();
+                reason = (error.databaseText().isEmpty() ? error.text() : error.databaseText())
+                             .toStdString();
             } else {
                 QSqlQuery query(database);
                 if (!query.exec(QString::fromStdString(question)))

@@ -8,6 +8,7 @@
 #include "FrameVorn.h"
 #include "MainFrame.h"
 #include "MainFrameActions.h"
+#include "OdbcIniFile.h"
 #include "Preferences.h"
 #include "ScrollViewVorn.h"
 #include "SettingsFileEditor.h"
@@ -21,9 +22,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <fcntl.h>
+#include <optional>
 #include <pty.h>
 #include <unistd.h>
 
@@ -316,4 +319,90 @@ TEST_F(PreferencesLogic, TheConnectionDialogTakesATypedPort) {
     EXPECT_EQ(registry->GetRegistryText(CConnectionSetting::DeviceSetting), pty.Path());
     EXPECT_EQ(registry->GetRegistryValue(CConnectionSetting::NumberSetting), 2);
     EXPECT_EQ(registry->GetRegistryText(CComPort::ExtraPortsSetting), pty.Path());
+}
+
+namespace {
+
+// The shared test server of scripts/start-postgres.sh, when one is configured.
+struct CTestServer {
+    std::string host, port, database, user, password;
+
+    static std::optional<CTestServer> Find() {
+        const QString path = qEnvironmentVariable("TESSARO_TEST_POSTGRES_ODBCINI");
+        COdbcIniFile file;
+        std::string error;
+        if (path.isEmpty() || !file.Load(path.toStdString(), error))
+            return std::nullopt;
+        const auto value = [&](const char* key) {
+            return file.GetValue("QM140DAT", key).value_or("");
+        };
+        return CTestServer{value("Servername"), value("Port"), value("Database"), value("Username"),
+                           value("Password")};
+    }
+};
+
+} // namespace
+
+// "Test connection" opens the data source as the window shows it and says what is wrong; a
+// server that refuses also stops Apply, which then stores neither the data source nor the
+// other values. With the shared test server, the right login answers and is stored.
+TEST_F(PreferencesWindow, TestConnectionAndARefusingServer) {
+    ASSERT_EQ(StartEditor(), CZazadaZudiApp::Start::Running);
+    const std::string odbcBefore = [&] {
+        QFile file(home.filePath("odbc.ini"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+    }();
+    const int rows = registry->GetRegistryValue("Grid Rows");
+    CDlgPreferences* window = Open();
+    ASSERT_NE(window, nullptr);
+    auto* pages = window->findChild<QTabWidget*>("preferencesPages");
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {},
+                      pages->tabBar()->tabRect(pages->count() - 1).center());
+    ASSERT_EQ(pages->currentIndex(), pages->count() - 1);
+    auto* kind = window->findChild<QComboBox*>("dsKind_QM140DAT");
+    ASSERT_NE(kind, nullptr);
+    kind->setFocus();
+    QTest::keyClick(kind, Qt::Key_Down);
+    EXPECT_TRUE(window->findChild<QLineEdit*>("dsHost_QM140DAT")->isVisibleTo(window));
+    EXPECT_FALSE(window->findChild<QLineEdit*>("dsFile_QM140DAT")->isVisibleTo(window));
+    Type(window->findChild<QLineEdit*>("dsHost_QM140DAT"), "127.0.0.1");
+    Type(window->findChild<QSpinBox*>("dsPort_QM140DAT"), "1");
+    Type(window->findChild<QLineEdit*>("dsDatabase_QM140DAT"), "codes");
+    Type(Control<QSpinBox>(*window, "Grid Rows"), "40");
+    Press(*window, "dsTest_QM140DAT");
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find("\"127.0.0.1:1\""), std::string::npos) << Messages()[0];
+    EXPECT_NE(Messages()[0].find("refused"), std::string::npos) << Messages()[0];
+
+    Press(*window, "preferencesApply");
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_NE(Messages()[1].find("\"127.0.0.1:1\""), std::string::npos) << Messages()[1];
+    EXPECT_EQ(registry->GetRegistryValue("Grid Rows"), rows);
+    QFile after(home.filePath("odbc.ini"));
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll().toStdString(), odbcBefore);
+
+    const std::optional<CTestServer> server = CTestServer::Find();
+    if (!server)
+        return;
+    Type(window->findChild<QLineEdit*>("dsHost_QM140DAT"), QString::fromStdString(server->host));
+    Type(window->findChild<QSpinBox*>("dsPort_QM140DAT"), QString::fromStdString(server->port));
+    Type(window->findChild<QLineEdit*>("dsDatabase_QM140DAT"),
+         QString::fromStdString(server->database));
+    Type(Control<QLineEdit>(*window, CDatabaseLogin::UserSetting),
+         QString::fromStdString(server->user));
+    Type(Control<QLineEdit>(*window, CDatabaseLogin::PasswordSetting),
+         QString::fromStdString(server->password));
+    Press(*window, "dsTest_QM140DAT");
+    ASSERT_EQ(Messages().size(), 3u);
+    EXPECT_EQ(Messages()[2], "The data source QM140DAT answers.");
+    Press(*window, "preferencesApply");
+    EXPECT_EQ(Messages().size(), 3u) << Messages().back();
+    EXPECT_EQ(registry->GetRegistryValue("Grid Rows"), 40);
+    EXPECT_EQ(registry->GetRegistryText(CDatabaseLogin::UserSetting), server->user);
+    COdbcIniFile file;
+    std::string error;
+    ASSERT_TRUE(file.Load(home.filePath("odbc.ini").toStdString(), error)) << error;
+    EXPECT_EQ(file.GetValue("QM140DAT", "Servername"), server->host);
+    EXPECT_FALSE(file.GetValue("QM140DAT", "Password"));
 }
