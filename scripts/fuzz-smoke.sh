@@ -67,5 +67,10 @@ fuzz_link_frame link-frame - 16384
 fuzz_data_source data-source - 4096
 fuzz_gallery_import gallery - 16384
 fuzz_installer_layout installer-layout - 1024
+fuzz_ir_lirc ir-lirc ir-files.dict 8192
+fuzz_ir_keymap ir-keymap ir-files.dict 8192
+fuzz_ir_flipper ir-flipper ir-files.dict 8192
+fuzz_ir_rows ir-rows ir-files.dict 4096
+fuzz_ir_hex_list ir-hex-list ir-files.dict 4096
 TARGETS
 echo "fuzz-smoke: every target ran"

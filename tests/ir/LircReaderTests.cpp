@@ -1,4 +1,5 @@
 #include "IrCode.h"
+#include "IrEncoder.h"
 #include "IrFileCodes.h"
 #include "IrTiming.h"
 #include "LircReader.h"
@@ -154,6 +155,39 @@ end remote
 )",
                     "6000 0000 0000 0001 0004 0021"}),
     [](const testing::TestParamInfo<BiphaseCase>& info) { return info.param.label; });
+
+// RC6 mode 6A as LIRC writes an MCE remote: start bit, mode 6, the double-length trailer bit
+// and the customer code in 21 inverted pre_data bits, rc6_mask naming the trailer bit of the
+// whole 37-bit code. The bursts must be those of the kernel's MCE scancode (toggle bit set,
+// as 0x7ba4 inverted sets it); only the closing pause may differ (the file's own frame length).
+TEST(LircReader, AnMceRemoteGivesTheBurstsOfItsScancode) {
+    const CIrFileCodes codes = Read(R"(begin remote
+  name        mce
+  bits                 16
+  flags  RC6|CONST_LENGTH
+  header       2667   889
+  one           444   444
+  zero          444   444
+  pre_data_bits        21
+  pre_data        0x37FF0
+  gap              105000
+  toggle_bit_mask  0x8000
+  rc6_mask    0x100000000
+  frequency 36000
+  begin codes
+    KEY_RED   0x7ba4
+  end codes
+end remote
+)");
+    ASSERT_EQ(codes.GetCodes().size(), 1u) << codes.GetError();
+    const std::optional<CIrCode> own = CIrEncoder::Encode("rc-6-mce", 0x800f845b);
+    ASSERT_TRUE(own.has_value());
+    const Durations lirc = TimingOf(codes.GetCodes()[0].text).GetRepeatMicroseconds();
+    const Durations kernel = CIrTiming::FromCode(*own).GetRepeatMicroseconds();
+    ASSERT_EQ(lirc.size(), kernel.size());
+    for (std::size_t i = 0; i + 1 < kernel.size(); ++i)
+        EXPECT_NEAR(lirc[i], kernel[i], 30.0) << i;
+}
 
 TEST(LircReader, ARepeatCodeFollowsTheFrameOnce) {
     std::string text = NecDecoded;
