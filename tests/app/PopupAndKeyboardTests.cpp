@@ -15,6 +15,7 @@
 #include "TreeViewVorn.h"
 #include "UndoRedo.h"
 #include "ViewPage.h"
+#include "ViewWidget.h"
 #include "WidgetButton.h"
 
 #include <QAction>
@@ -138,6 +139,24 @@ TEST_F(PopupAndKeyboard, LabelAndDeviceSettingsOpenTheSheetOnTheirTab) {
     // The System settings of the Home device have neither page: both entries are greyed.
     EXPECT_FALSE(Run(TreePopup(HomeDevice()), "treeDeviceSettings"));
     EXPECT_FALSE(Run(TreePopup(HomeDevice()), "treeLabel"));
+    // So is "Label ..." on the first two system pages, whose objects the remote labels.
+    Frame().SetAdvancedMode(true);
+    auto* overview = dynamic_cast<CFolderPage*>(document->GetFolder(0)->GetFolder(0));
+    ASSERT_NE(overview, nullptr);
+    ASSERT_EQ(overview->GetFolderType(), CFolder::TypeSystemPage2);
+    CViewPage* view = Canvas().OpenPage(overview);
+    const CRect page = Canvas().RecalculateRect(view->GetScreenRect());
+    QTest::mouseClick(Canvas().viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(page.left + 5, page.bottom - 5));
+    ASSERT_TRUE(Action("insertButton")->isEnabled());
+    Action("insertButton")->trigger();
+    ASSERT_EQ(overview->GetNrOfWidgets(), 1);
+    const CRect button =
+        Canvas().RecalculateRect(Canvas().FindViewPage(overview)->GetWidget(0)->GetScreenRect());
+    const QPoint centre((button.left + button.right) / 2, (button.top + button.bottom) / 2);
+    EXPECT_FALSE(Run(PopupAt(Canvas(), centre), "popupLabel"));
+    EXPECT_EQ(Selection().GetKind(), CCeSelection::Button);
+    Frame().SetAdvancedMode(false);
 }
 
 // The Properties command, its pop-up entries and Alt+Enter open the sheet; given again they
