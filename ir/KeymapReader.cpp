@@ -6,6 +6,7 @@
 #include "TextFormat.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <toml++/toml.h>
 
 namespace {
@@ -88,6 +89,37 @@ struct PulseDistance {
     }
 };
 
+// Reads the [[protocols.raw]] entries of a "raw" table: a keycode and its durations, pulse
+// first (signs, where written, only repeat which is which); the keymap gives no carrier, so
+// 38 kHz. False when the file must stop.
+bool ReadRaw(const toml::table& table, const std::string& remote, CIrFileCodes& codes) {
+    const toml::array* entries = table["raw"].as_array();
+    if (!entries)
+        return true;
+    for (const toml::node& node : *entries) {
+        const toml::table* entry = node.as_table();
+        const toml::array* raw = entry ? (*entry)["raw"].as_array() : nullptr;
+        const std::string function =
+            entry ? (*entry)["keycode"].value_or(std::string()) : std::string();
+        std::vector<std::uint32_t> durations;
+        for (std::size_t i = 0; raw && i < raw->size(); ++i) {
+            const std::int64_t value = (*raw)[i].value_or(std::int64_t{0});
+            durations.push_back(
+                static_cast<std::uint32_t>(std::clamp<std::int64_t>(std::abs(value), 0, 10000000)));
+        }
+        if (!raw || function.empty()) {
+            codes.Fail(LineOf(node), "a raw entry without a keycode and its raw durations");
+            return false;
+        }
+        const CIrBurstCode::Result result =
+            CIrBurstCode::FromMicroseconds(38000, {}, std::move(durations));
+        if (!codes.AddResult(remote, function, LineOf(node), result.ok, result.text, result.kind,
+                             result.fault))
+            return false;
+    }
+    return true;
+}
+
 // Reads one [[protocols]] table; false when the file must stop.
 bool ReadProtocol(const toml::table& table, int line, CIrFileCodes& codes) {
     const std::string remote = table["name"].value_or(std::string());
@@ -97,6 +129,8 @@ bool ReadProtocol(const toml::table& table, int line, CIrFileCodes& codes) {
         codes.Fail(line, "a [[protocols]] table without a protocol");
         return false;
     }
+    if (protocol == "raw" && !ReadRaw(table, remote, codes))
+        return false;
     const toml::table* scancodes = table["scancodes"].as_table();
     if (!scancodes)
         return true;

@@ -9,7 +9,8 @@ class CIrFileCodes;
 // "scancodes" of scancode = key name. Each scancode becomes a code through the protocol
 // encoders; a protocol given without its variant takes the variant the scancode's width
 // points to (RC5 or RC5x, RC6 mode 0, 6A or MCE, Sony 12 or 20 bits). The "pulse_distance"
-// protocol carries its own timings (header, bit pulse, the spaces of 0 and 1, trailer).
+// protocol carries its own timings (header, bit pulse, the spaces of 0 and 1, trailer), and
+// a "raw" protocol lists [[protocols.raw]] entries of a keycode and its durations.
 //
 // Any other protocol (the kernel's receiver-only ones: "unknown", "other", "imon", "cec", ...)
 // is refused for each of its scancodes with the protocol's name. A TOML syntax error or a

@@ -109,6 +109,31 @@ trailer_pulse = 450
     EXPECT_EQ(codes.GetProblems()[0].reason, "scancode 0x1ff has more than the 4 bits sent");
 }
 
+TEST(KeymapReader, RawEntriesGiveTheirDurations) {
+    const CIrFileCodes codes = Read(R"([[protocols]]
+name = "raw remote"
+protocol = "raw"
+[[protocols.raw]]
+keycode = "KEY_POWER"
+raw = [ +2400, -600, +1200, -600, +600 ]
+[[protocols.raw]]
+keycode = "KEY_MUTE"
+raw = []
+)");
+    ASSERT_FALSE(codes.HasError()) << codes.GetError();
+    ASSERT_EQ(codes.GetCodes().size(), 1u);
+    EXPECT_EQ(codes.GetCodes()[0].remote, "raw remote");
+    EXPECT_EQ(codes.GetCodes()[0].function, "KEY_POWER");
+    EXPECT_EQ(codes.GetCodes()[0].line, 4);
+    const CIrTiming timing = CIrTiming::FromCode(*CIrCode::FromText(codes.GetCodes()[0].text));
+    const std::vector<std::uint32_t> sent = timing.GetRepeatMicroseconds();
+    ASSERT_EQ(sent.size(), 6u);
+    EXPECT_NEAR(sent[0], 2400, 27);
+    EXPECT_NEAR(sent[3], 600, 27);
+    ASSERT_EQ(codes.GetProblems().size(), 1u);
+    EXPECT_EQ(codes.GetProblems()[0].kind, Refusal::NoTimings);
+}
+
 struct ErrorCase {
     const char* label;
     std::string text;
