@@ -68,7 +68,7 @@ TEST_F(IrEncodeCodes, HexAndDecimalGiveOneCode) {
     const CCliResult decimal = Run({"ir", "encode", "sony-12", "65557"});
     EXPECT_EQ(hex.exitCode, 0);
     EXPECT_EQ(hex.out, decimal.out);
-    EXPECT_EQ(hex.out.substr(0, 20), "0000 0068 0000 000d ");
+    EXPECT_EQ(hex.out.substr(0, 20), "0000 0068 001a 000d "); // 40 kHz, two frames, then one held
 }
 
 } // namespace
