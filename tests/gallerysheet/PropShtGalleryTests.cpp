@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QImage>
 #include <QListView>
 #include <QMimeData>
@@ -180,7 +181,19 @@ TEST_F(PropShtGalleryTest, TheButtonListTakesADroppedCanvasButtonAndShowsLongNam
     CCanvasDragData data(m_document.get(), m_page, {CRect{0, 0, 50, 20}}, CPoint{25, 10}, 1.0f);
     QAbstractItemModel* rows = list->model();
     ASSERT_TRUE(rows->canDropMimeData(&data, Qt::CopyAction, -1, 0, {}));
-    ASSERT_TRUE(rows->dropMimeData(&data, Qt::CopyAction, -1, 0, {}));
+    // The drag's events on the list, as a drag from the canvas (a move by default) sends
+    // them: the list takes a copy, so the canvas keeps its button.
+    const QPoint at = list->viewport()->rect().center();
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(list->viewport(), &enter);
+    QDragMoveEvent move(at, offered, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(list->viewport(), &move);
+    ASSERT_TRUE(move.isAccepted());
+    QDropEvent drop(at, offered, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(list->viewport(), &drop);
+    ASSERT_TRUE(drop.isAccepted());
+    EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
     ASSERT_EQ(rows->rowCount(), 1);
     EXPECT_TRUE(rows->index(0, 0).data().toString().startsWith("Mute"));
     EXPECT_EQ(list->currentIndex().row(), 0);
