@@ -39,7 +39,7 @@ CIrFileCodes CIrFileReader::ReadText(std::string_view text, const std::string& f
         CFlipperReader::Read(text, remote, codes);
         break;
     case Form::Lirc:
-        CLircReader::Read(text, codes);
+        CLircReader::Read(text, codes, remote);
         break;
     case Form::Keymap:
         CKeymapReader::Read(text, codes);

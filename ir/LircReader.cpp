@@ -43,7 +43,7 @@ struct Entry {
 
 class Parser {
 public:
-    explicit Parser(CIrFileCodes& codes) : m_codes(codes) {}
+    Parser(CIrFileCodes& codes, const std::string& unnamed) : m_codes(codes), m_unnamed(unnamed) {}
     void Run(std::string_view text);
 
 private:
@@ -60,6 +60,7 @@ private:
     bool EndRemote();
 
     CIrFileCodes& m_codes;
+    const std::string& m_unnamed;
     Block m_block = Block::None;
     int m_remoteLine = 0;
     std::optional<CLircRemote> m_remote;
@@ -89,6 +90,8 @@ bool Parser::Line(const Words& words, int line) {
         return true;
     switch (m_block) {
     case Block::None:
+        if (words[0] == "include")
+            return true;
         if (!Is(words, "begin", "remote"))
             return Fail(line, "\"begin remote\" expected");
         m_block = Block::Remote;
@@ -178,7 +181,7 @@ bool Parser::RawLine(const Words& words, int line) {
 }
 
 bool Parser::EndRemote() {
-    const std::string remote = m_remote->GetName();
+    const std::string remote = m_remote->GetName().empty() ? m_unnamed : m_remote->GetName();
     for (Entry& entry : m_entries) {
         CIrBurstCode::Result result;
         if (entry.raw && entry.durationCount > entry.durations.size()) {
@@ -212,6 +215,6 @@ bool CLircReader::Recognises(std::string_view text) {
     return false;
 }
 
-void CLircReader::Read(std::string_view text, CIrFileCodes& codes) {
-    Parser(codes).Run(text);
+void CLircReader::Read(std::string_view text, CIrFileCodes& codes, const std::string& unnamed) {
+    Parser(codes, unnamed).Run(text);
 }

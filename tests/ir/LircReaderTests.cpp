@@ -14,7 +14,7 @@ using Refusal = CIrFileCodes::Refusal;
 
 CIrFileCodes Read(const std::string& text) {
     CIrFileCodes codes;
-    CLircReader::Read(text, codes);
+    CLircReader::Read(text, codes, "file name");
     return codes;
 }
 
@@ -231,7 +231,6 @@ begin remote
   end codes
 end remote
 begin remote
-  name  long
   begin raw_codes
     name KEY_3
 )" + std::string(300, ' ') + [] {
@@ -252,6 +251,7 @@ begin remote
     EXPECT_EQ(codes.GetProblems()[1].kind, Refusal::Unsupported);
     EXPECT_NE(codes.GetProblems()[1].reason.find("XMP"), std::string::npos);
     EXPECT_EQ(codes.GetProblems()[2].kind, Refusal::TooLong);
+    EXPECT_EQ(codes.GetProblems()[2].remote, "file name"); // the remote has no name
 }
 
 struct ErrorCase {
@@ -287,7 +287,9 @@ INSTANTIATE_TEST_SUITE_P(
                               "durations before the first \"name\" of the raw codes"},
                     ErrorCase{"HugeLine", "begin remote\n" + std::string(70000, 'x') + "\n", 2,
                               "the line is longer than 65536 bytes"},
-                    ErrorCase{"Empty", "# nothing\n", 1, "no remote with codes in the file"}),
+                    ErrorCase{"Empty", "# nothing\n", 1, "no remote with codes in the file"},
+                    ErrorCase{"OnlyIncludes", "include \"/etc/passwd\"\n", 1,
+                              "no remote with codes in the file"}),
     [](const testing::TestParamInfo<ErrorCase>& info) { return info.param.label; });
 
 } // namespace
