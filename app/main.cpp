@@ -8,8 +8,32 @@
 #include <cstring>
 #include <iostream>
 
+namespace {
+bool IsSwitch(const char* argument, const char* longName, const char* shortName) {
+    return std::strcmp(argument, longName) == 0 || std::strcmp(argument, shortName) == 0;
+}
+
+void PrintUsage() {
+    std::cout << "usage: tessaro [FILE.zcf]\n"
+                 "       tessaro --install\n"
+                 "       tessaro --version | -v\n"
+                 "       tessaro --help | -h\n"
+                 "\n"
+                 "The configuration editor of the Halvex Tessaro ZT4700. With FILE it opens that\n"
+                 "file; a later start while the editor runs hands its file to the running editor.\n"
+                 "\n"
+                 "  --install    run the per-user install step (settings, data sources) and exit\n"
+                 "  --version, -v  print the version and exit\n"
+                 "  --help, -h   print this help and exit\n";
+}
+} // namespace
+
 int main(int argc, char** argv) {
-    if (argc > 1 && (std::strcmp(argv[1], "--version") == 0 || std::strcmp(argv[1], "-v") == 0)) {
+    if (argc > 1 && IsSwitch(argv[1], "--help", "-h")) {
+        PrintUsage();
+        return 0;
+    }
+    if (argc > 1 && IsSwitch(argv[1], "--version", "-v")) {
         std::cout << "tessaro " << TESSARO_PRODUCT_VERSION << "\n";
         return 0;
     }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Every program's manual page names every command and switch the program itself knows: those
-# its --help lists (tessaro-cli, tessaro-emulator), or those it compares its arguments with
-# (the editor, the installer, whose --help is not theirs to give). Each page formats without
+# its --help lists (tessaro-cli, tessaro-emulator, the editor) and those it compares its
+# arguments with (the editor, the installer, whose --help is not its own to give). Each page formats without
 # a warning from man.
 # Arguments: the source folder and the folder of the built programs.
 set -euo pipefail
@@ -49,8 +49,9 @@ cli_commands=$(sed -n '/^commands:/,/^$/p' <<<"$cli_help" | awk 'NR > 1 && NF { 
 expect_in_page tessaro-cli command "$cli_commands"
 expect_in_page tessaro-cli switch "$(switches <<<"$cli_help")"
 expect_in_page tessaro-emulator switch "$("$bin_dir/tessaro-emulator" --help 2>&1 | switches)"
-# The editor's and the installer's switches, as their code compares them.
+expect_in_page tessaro switch "$("$bin_dir/tessaro" --help | switches)"
 expect_in_page tessaro switch "$(grep -oE '"--?[a-z][a-z-]*"' "$source_dir/app/main.cpp" | tr -d '"')"
+# The installer's switches, as its code compares them.
 expect_in_page tessaro-installer switch \
   "$(grep -ohE '"--[a-z][a-z-]*' "$source_dir"/installer/InstallerCli.* | tr -d '"' | sort -u)"
 
