@@ -47,6 +47,22 @@ TEST_F(SerialLink, AnotherModelAndALowBattery) {
     EXPECT_EQ(link->Dvlink_GetBatteryLevel(Port), 0);
 }
 
+// A flat battery answers 0 without an error, a remote that does not answer 0 with one; an
+// error is the last operation's of its group, never one an earlier operation left.
+TEST_F(SerialLink, AFlatBatteryIsNoErrorAndNoErrorOutlivesItsOperation) {
+    StartRemote({"--battery", "0"});
+    auto link = MakeLink();
+    EXPECT_EQ(link->Dvlink_GetBatteryLevel(2), 0);
+    EXPECT_EQ(CDeviceLinkErrors::Code(link->Dvlink_GetLastError()), 10);
+    EXPECT_EQ(link->Vorn_GetBootInformation(2), "");
+    EXPECT_EQ(CDeviceLinkErrors::Code(link->Vorn_GetLastError()), 10);
+
+    EXPECT_EQ(link->Dvlink_GetBatteryLevel(Port), 0);
+    EXPECT_EQ(link->Dvlink_GetLastError(), "");
+    EXPECT_NE(link->Vorn_GetBootInformation(Port), "");
+    EXPECT_EQ(link->Vorn_GetLastError(), "");
+}
+
 TEST_F(SerialLink, OldFirmwareFailsProductInformationWithError0080) {
     StartRemote({"--old-firmware"});
     auto link = MakeLink();
