@@ -15,9 +15,11 @@
 // ("rc-5x-20", "nec-x"), the variants of its keymaps ("rc5x_20", "necx") and the names below
 // all select the same protocol. Protocols() gives the canonical names.
 //
-// RC5, RC5x and RC6 mode 0 give the remote's predefined forms, RC6 mode 6A and RC-MM raw timing
-// at carrier word 0x0073, exactly as the code generator writes them; every other protocol
-// gives raw modulated timing at its own carrier, the frame sent once and the repeat part held.
+// RC5, RC5x and RC6 mode 0 give the remote's predefined forms; RC6 mode 6A, RC-MM and
+// Streamzap's RC5 raw timing at carrier word 0x0073, built as the code generator builds its
+// frames (the generator's fields and the scancode of one code give one text). Every other
+// protocol gives raw modulated timing at its own carrier: what a key press sends once, then
+// what repeats while the key is held.
 class CIrEncoder {
 public:
     // The scancodes a protocol accepts: exactly those with no bit outside mask.
