@@ -7,6 +7,8 @@
 #include "ZcfFileMode.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <vector>
 
 namespace {
 
@@ -24,6 +26,15 @@ void SetReadOnly(const QString& path, bool readOnly) {
     QFile::setPermissions(path, permissions);
 }
 
+// An archive comment as a message may show it: printable, on one line, short.
+std::string Shown(const std::string& header) {
+    constexpr std::size_t Longest = 40;
+    std::string shown;
+    for (const char c : header.substr(0, Longest))
+        shown += c >= 0x20 && c < 0x7F ? c : ' ';
+    return header.size() > Longest ? shown + "..." : shown;
+}
+
 } // namespace
 
 // The archive's directory is read once for the whole header: a configuration with many
@@ -38,6 +49,30 @@ std::string COpenCheck::ReadHeader(const std::string& path) const {
     return header;
 }
 
+std::string COpenCheck::NamedReason(const std::string& path, const std::string& header) {
+    const QFileInfo file(QString::fromStdString(path));
+    return file.fileName().toStdString() + ": " + UnreadableReason(path, header) + ".";
+}
+
+// What the user can act on, from the file's place up to its header.
+std::string COpenCheck::UnreadableReason(const std::string& path, const std::string& header) {
+    const QFileInfo file(QString::fromStdString(path));
+    if (!file.exists())
+        return "the file does not exist";
+    if (file.isDir())
+        return "it is a folder, not a file";
+    if (!file.isReadable())
+        return "the file cannot be read (permission denied)";
+    if (file.size() == 0)
+        return "the file is empty";
+    std::vector<CCompression::File> none;
+    if (!CCompression::Read(path, none, [](const std::string&) { return false; }))
+        return CCompression::GetReadError();
+    if (header.empty())
+        return "the archive has no type header";
+    return "the archive's type header is not understood (\"" + Shown(header) + "\")";
+}
+
 COpenCheck::Result COpenCheck::Check(const std::string& path, bool bDetailedPathText) {
     const std::string header = ReadHeader(path);
     const int type = CFactory::TypeFromHeader(header);
@@ -49,7 +84,8 @@ COpenCheck::Result COpenCheck::Check(const std::string& path, bool bDetailedPath
                   "box to locate the configuration file.\n(" +
                       path + ")"
                 : std::string("Could not load the configuration file.");
-        m_prompt.Ask(text, "Invalid Path", CPrompt::Buttons::Ok, CPrompt::Icon::Warning);
+        m_prompt.Ask(text + "\n\n" + NamedReason(path, header), "Invalid Path",
+                     CPrompt::Buttons::Ok, CPrompt::Icon::Warning);
         m_prompt.ShowStatus("Ready");
         return Result::Refused;
     }

@@ -22,7 +22,13 @@ public:
     // writable for the time of the reading and read-only again afterwards.
     static bool WasSavedInAdvancedMode(const std::string& path);
 
+    // "name: why it cannot be opened." for a file whose type header could not be read (the
+    // header as read, maybe empty).
+    static std::string NamedReason(const std::string& path, const std::string& header);
+
 private:
+    static std::string UnreadableReason(const std::string& path, const std::string& header);
+
     std::string ReadHeader(const std::string& path) const;
 
     CPrompt& m_prompt;

@@ -7,6 +7,7 @@
 #include "ZcfDocumentIO.h"
 #include "ZcfFileMode.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -70,7 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"current", "Type:009\nVersion:001.000\n", CPrompt::Answer::Ok, true, "", ""},
         HeaderCase{"older", "Type:009\nVersion:000.009\n", CPrompt::Answer::Ok, true, "", ""},
         HeaderCase{"noHeader", "", CPrompt::Answer::Ok, false,
-                   "Could not load the configuration file.", "Invalid Path"},
+                   "Could not load the configuration file.\n\nfile.zcf: the archive has no type "
+                   "header.",
+                   "Invalid Path"},
         HeaderCase{"otherType", "Type:005\nVersion:001.000\n", CPrompt::Answer::Ok, false,
                    "This file type cannot be opened by this editor.", ""},
         HeaderCase{"newerMajor", "Type:009\nVersion:002.000\n", CPrompt::Answer::Ok, false,
@@ -99,8 +102,47 @@ TEST_F(OpenCheck, UnreadableFileGetsTheDetailedTextAndReadyStatus) {
               "The Configuration name or path is invalid.Try these suggestions:\n* Check the file "
               "permissions for the configuration file or drive.\n* Use the Open dialog box to "
               "locate the configuration file.\n(" +
-                  Path("notes.zcf") + ")");
+                  Path("notes.zcf") +
+                  ")\n\nnotes.zcf: not a readable ZIP archive (Not a zip archive).");
     EXPECT_EQ(prompt.GetStatuses(), std::vector<std::string>{"Ready"});
+}
+
+// A refused file is named under the message, with what is wrong with it.
+TEST_F(OpenCheck, ARefusedFileIsNamedWithItsReason) {
+    const std::string good = File("good.zcf", "Type:009\nVersion:001.000\n");
+    QFile whole(QString::fromStdString(good));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    const auto write = [this](const QString& name, const QByteArray& content) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return Path(name);
+    };
+    QDir(dir.path()).mkdir("folder.zcf");
+    const struct {
+        const char* name;
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {"missing", Path("gone.zcf"), "gone.zcf: the file does not exist."},
+        {"folder", Path("folder.zcf"), "folder.zcf: it is a folder, not a file."},
+        {"empty", write("empty.zcf", {}), "empty.zcf: the file is empty."},
+        {"truncated", write("cut.zcf", bytes.left(bytes.size() / 2)),
+         "cut.zcf: a truncated ZIP archive (its directory is missing)."},
+        {"text", write("text.zcf", "hello"), "text.zcf: not a readable ZIP archive"},
+        {"noHeader", File("bare.zcf", ""), "bare.zcf: the archive has no type header."},
+        {"badHeader", File("odd.zcf", "made by hand"),
+         "odd.zcf: the archive's type header is not understood (\"made by hand\")."},
+    };
+    for (const auto& c : cases) {
+        prompt.Clear();
+        EXPECT_EQ(check.Check(c.path), COpenCheck::Result::Refused) << c.name;
+        const std::string text = prompt.LastText();
+        // The message the user knows comes first.
+        EXPECT_EQ(text.rfind("Could not load the configuration file.\n\n", 0), 0u) << text;
+        EXPECT_NE(text.find(c.reason), std::string::npos) << c.name << ": " << text;
+    }
 }
 
 TEST_F(OpenCheck, AReadOnlyFileWithoutHeaderLosesItsReadOnlyAttribute) {
