@@ -165,6 +165,10 @@ bool CKeymapReader::Recognises(std::string_view text) {
 }
 
 void CKeymapReader::Read(std::string_view text, CIrFileCodes& codes) {
+    if (text.size() > MaxKeymapBytes) {
+        codes.Fail(0, CTextFormat::Printf("a keymap larger than %zu bytes", MaxKeymapBytes));
+        return;
+    }
     // The lines are checked first, so that an endless line is refused before any parsing.
     CIrTextLines lines(text);
     std::string_view line;

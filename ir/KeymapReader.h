@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 class CIrFileCodes;
@@ -17,6 +18,10 @@ class CIrFileCodes;
 // table without a protocol stops the file with an error naming the line.
 class CKeymapReader {
 public:
+    // The kernel's keymaps are a few kilobytes; a larger text is refused before parsing, as
+    // parsing holds the whole document in memory (several times its size).
+    static constexpr std::size_t MaxKeymapBytes = 1024 * 1024;
+
     static bool Recognises(std::string_view text);
     static void Read(std::string_view text, CIrFileCodes& codes);
 };

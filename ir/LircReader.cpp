@@ -58,6 +58,9 @@ private:
         return false;
     }
     bool EndRemote();
+    bool Emit();
+    // Whether the file holds as many codes as it may; the codes waiting are given first.
+    bool Full(int line);
 
     CIrFileCodes& m_codes;
     const std::string& m_unnamed;
@@ -134,10 +137,8 @@ bool Parser::CodeLine(const Words& words, int line) {
         m_block = Block::Remote;
         return true;
     }
-    if (m_entries.size() + m_codes.GetCodes().size() + m_codes.GetProblems().size() >=
-        CIrFileCodes::MaxEntries)
-        return Fail(
-            line, CTextFormat::Printf("more than %zu codes in one file", CIrFileCodes::MaxEntries));
+    if (Full(line))
+        return false;
     Entry entry{std::string(words[0]), line, {}, {}, 0, false};
     for (std::size_t i = 1; i < words.size(); ++i) {
         const std::optional<std::uint64_t> value = CIrTextLines::ParseNumber(words[i]);
@@ -158,10 +159,8 @@ bool Parser::RawLine(const Words& words, int line) {
         return true;
     }
     if (words[0] == "name") {
-        if (m_entries.size() + m_codes.GetCodes().size() + m_codes.GetProblems().size() >=
-            CIrFileCodes::MaxEntries)
-            return Fail(line, CTextFormat::Printf("more than %zu codes in one file",
-                                                  CIrFileCodes::MaxEntries));
+        if (Full(line))
+            return false;
         m_entries.push_back(
             {words.size() > 1 ? std::string(words[1]) : std::string(), line, {}, {}, 0, true});
         return true;
@@ -180,7 +179,7 @@ bool Parser::RawLine(const Words& words, int line) {
     return true;
 }
 
-bool Parser::EndRemote() {
+bool Parser::Emit() {
     const std::string remote = m_remote->GetName().empty() ? m_unnamed : m_remote->GetName();
     for (Entry& entry : m_entries) {
         CIrBurstCode::Result result;
@@ -197,8 +196,24 @@ bool Parser::EndRemote() {
             return false;
     }
     m_entries.clear();
+    return true;
+}
+
+bool Parser::EndRemote() {
+    if (!Emit())
+        return false;
     m_remote.reset();
     m_block = Block::None;
+    return true;
+}
+
+bool Parser::Full(int line) {
+    if (m_entries.size() + m_codes.GetCodes().size() + m_codes.GetProblems().size() <
+        CIrFileCodes::MaxEntries)
+        return false;
+    if (Emit())
+        Fail(line,
+             CTextFormat::Printf("more than %zu codes in one file", CIrFileCodes::MaxEntries));
     return true;
 }
 

@@ -161,6 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
                   4, "a scancode entry is not a number"},
         ErrorCase{"NoProtocols", "name = \"x\"\n", 1, "no [[protocols]] table"},
         ErrorCase{"DeepNesting", "a = " + std::string(100000, '[') + "\n", 1, ""},
+        ErrorCase{"TooLarge", "[[protocols]]\n" + std::string(1024 * 1024, '#') + "\n", 0,
+                  "a keymap larger than 1048576 bytes"},
         ErrorCase{"HugeLine", "[[protocols]]\n# " + std::string(70000, 'x') + "\n", 2,
                   "the line is longer than 65536 bytes"}),
     [](const testing::TestParamInfo<ErrorCase>& info) { return info.param.label; });

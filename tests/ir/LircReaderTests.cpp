@@ -254,6 +254,17 @@ begin remote
     EXPECT_EQ(codes.GetProblems()[2].remote, "file name"); // the remote has no name
 }
 
+TEST(LircReader, AFileOfTooManyCodesKeepsTheFirstOnes) {
+    std::string text = "begin remote\nname x\nbits 8\none 560 1690\nzero 560 560\n"
+                       "begin codes\n";
+    for (std::size_t i = 0; i <= CIrFileCodes::MaxEntries; ++i)
+        text += "K 0x1\n";
+    const CIrFileCodes codes = Read(text + "end codes\nend remote\n");
+    EXPECT_EQ(codes.GetCodes().size(), CIrFileCodes::MaxEntries);
+    EXPECT_EQ(codes.GetErrorLine(), 7 + static_cast<int>(CIrFileCodes::MaxEntries));
+    EXPECT_EQ(codes.GetError(), "more than 100000 codes in one file");
+}
+
 struct ErrorCase {
     const char* label;
     std::string text;
