@@ -138,7 +138,9 @@ bool CLircRemote::SetParameter(std::string_view key, const std::vector<std::stri
         {"repeat", &CLircRemote::m_repeat}};
     static const BitCount Counts[] = {{"bits", &CLircRemote::m_bits},
                                       {"pre_data_bits", &CLircRemote::m_preDataBits},
-                                      {"post_data_bits", &CLircRemote::m_postDataBits}};
+                                      {"post_data_bits", &CLircRemote::m_postDataBits},
+                                      {"toggle_bit", &CLircRemote::m_toggleBit},
+                                      {"repeat_bit", &CLircRemote::m_toggleBit}};
     static const Word Words[] = {{"pre_data", &CLircRemote::m_preData},
                                  {"post_data", &CLircRemote::m_postData},
                                  {"rc6_mask", &CLircRemote::m_rc6Mask},
@@ -204,7 +206,7 @@ std::uint32_t CLircRemote::GapAfter(std::uint64_t frameUs, std::uint32_t gap) co
 std::vector<std::uint32_t> CLircRemote::Frame(std::uint64_t value) const {
     PulseTrain train;
     const bool biphase = (m_flags & Biphase) != 0;
-    const std::uint64_t doubled = m_rc6Mask != 0 ? m_rc6Mask : m_toggleBitMask;
+    const std::uint64_t doubled = DoubledBits();
     // Sends count bits of part; bit i of the part is bit offset + i of the whole code.
     const auto sendBits = [&](std::uint64_t part, int count, int offset) {
         if (m_flags & Reverse)
@@ -239,6 +241,17 @@ std::vector<std::uint32_t> CLircRemote::Frame(std::uint64_t value) const {
     train.Pulse(m_foot.pulse);
     train.Space(GapAfter(train.Length(), m_gap));
     return train.Take();
+}
+
+std::uint64_t CLircRemote::DoubledBits() const {
+    if (m_rc6Mask != 0)
+        return m_rc6Mask;
+    if (m_toggleBitMask != 0)
+        return m_toggleBitMask;
+    const int total = m_preDataBits + m_bits + m_postDataBits;
+    if (m_toggleBit > 0 && m_toggleBit <= total)
+        return std::uint64_t{1} << (total - m_toggleBit);
+    return 0;
 }
 
 std::vector<std::uint32_t> CLircRemote::RepeatFrame() const {

@@ -18,7 +18,8 @@
 //   SPACE_ENC (the default): a bit is the pulse and space of "one" or "zero" (SPACE_FIRST: the
 //     space first).
 //   RC5 / SHIFT_ENC, RC6 (bi-phase): a 1 is the space then the pulse of "one", a 0 the pulse
-//     then the space of "zero"; RC6 sends the bits that rc6_mask (else toggle_bit_mask) marks
+//     then the space of "zero"; RC6 sends the bits that rc6_mask (else toggle_bit_mask, else
+//     the bit that toggle_bit or repeat_bit counts from the most significant, from 1) marks
 //     at double length. Adjacent pulses or spaces join.
 // A remote with a repeat code ("repeat" pulse and space) sends the whole frame once and then
 // the repeat frame (header only with REPEAT_HEADER, plead, the repeat pair, ptrail, then
@@ -63,6 +64,7 @@ private:
     std::uint32_t GapAfter(std::uint64_t frameUs, std::uint32_t gap) const;
     std::vector<std::uint32_t> Frame(std::uint64_t value) const;
     std::vector<std::uint32_t> RepeatFrame() const;
+    std::uint64_t DoubledBits() const;
 
     std::string m_name;
     std::uint32_t m_flags = 0;
@@ -70,6 +72,7 @@ private:
     int m_bits = 0;
     int m_preDataBits = 0;
     int m_postDataBits = 0;
+    int m_toggleBit = 0;
     std::uint64_t m_preData = 0;
     std::uint64_t m_postData = 0;
     std::uint64_t m_rc6Mask = 0;

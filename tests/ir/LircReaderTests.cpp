@@ -153,6 +153,25 @@ begin codes
 end codes
 end remote
 )",
+                    "6000 0000 0000 0001 0004 0021"},
+        // The older way of naming the trailer: its place counted from the first bit.
+        BiphaseCase{"Rc6Mode0ToggleBit", R"(begin remote
+name rc6
+bits 16
+flags RC6|CONST_LENGTH
+header 2667 889
+one 444 444
+zero 444 444
+pre_data_bits 5
+pre_data 0x0F
+toggle_bit 5
+frequency 36000
+gap 106667
+begin codes
+  KEY_X 0xFBDE
+end codes
+end remote
+)",
                     "6000 0000 0000 0001 0004 0021"}),
     [](const testing::TestParamInfo<BiphaseCase>& info) { return info.param.label; });
 
