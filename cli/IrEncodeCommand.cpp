@@ -17,11 +17,20 @@ std::optional<std::uint64_t> CIrEncodeCommand::ParseScancode(const std::string& 
     return value;
 }
 
+int CIrEncodeCommand::List(std::ostream& out) {
+    for (const std::string& protocol : CIrEncoder::Protocols())
+        out << protocol << '\t' << CIrEncoder::DescribeRange(*CIrEncoder::Range(protocol)) << '\n';
+    return CCliCommand::Success;
+}
+
 int CIrEncodeCommand::Run(const std::vector<std::string>& args, std::ostream& out,
                           std::ostream& err) {
     const std::string prefix = CProgramName::Get() + " ir: ";
-    if (args.size() != 2) {
-        err << "usage: " << CProgramName::Get() << " ir encode PROTOCOL SCANCODE\n";
+    if (args.size() == 1 && args[0] == "--list")
+        return List(out);
+    if (args.size() != 2 || args[0] == "--list") {
+        err << "usage: " << CProgramName::Get() << " ir encode PROTOCOL SCANCODE\n"
+            << "       " << CProgramName::Get() << " ir encode --list\n";
         return CCliCommand::UsageError;
     }
     const std::optional<std::uint64_t> scancode = ParseScancode(args[1]);

@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         EncodeCase{"bareHexPrefix", {"nec", "0x"}, 2, "", "scancode '0x'"},
         EncodeCase{"above64Bits", {"kaseikyo", "0x10000000000000000"}, 2, "", "scancode"},
         EncodeCase{"missingScancode", {"nec"}, 2, "", "ir encode PROTOCOL SCANCODE"},
-        EncodeCase{"extraArgument", {"nec", "1", "2"}, 2, "", "ir encode PROTOCOL SCANCODE"}),
+        EncodeCase{"extraArgument", {"nec", "1", "2"}, 2, "", "ir encode PROTOCOL SCANCODE"},
+        EncodeCase{"listWithMore", {"--list", "nec"}, 2, "", "ir encode --list"}),
     [](const testing::TestParamInfo<EncodeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(IrEncodeCodes, HexAndDecimalGiveOneCode) {
@@ -69,6 +70,20 @@ TEST_F(IrEncodeCodes, HexAndDecimalGiveOneCode) {
     EXPECT_EQ(hex.exitCode, 0);
     EXPECT_EQ(hex.out, decimal.out);
     EXPECT_EQ(hex.out.substr(0, 20), "0000 0068 001a 000d "); // 40 kHz, two frames, then one held
+}
+
+TEST_F(IrEncodeCodes, ListsEachProtocolWithItsRange) {
+    const CCliResult result = Run({"ir", "encode", "--list"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+    const std::string first =
+        "nec\t0x00000000-0xffffffff (address 0-255 in bits 8-15, command 0-255 in bits 0-7; ";
+    EXPECT_EQ(result.out.substr(0, first.size()), first);
+    EXPECT_NE(result.out.find("\nrc-5\t0x0000-0x1f7f (system 0-31 in bits 8-12, command 0-127 "
+                              "in bits 0-6)\n"),
+              std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("\npanasonic\t"), std::string::npos) << result.out;
 }
 
 } // namespace
