@@ -95,17 +95,19 @@ TEST_F(RegistryTest, ReloadShowsWhatTheUserEditedMeanwhile) {
     EXPECT_EQ(program.GetRegistryValue("Grid Rows"), 15);
     EXPECT_EQ(program.GetRegistryText("Port"), "/dev/ttyS0");
 
+    // Each edit changes the file's size: the store reads a file again when its size or time
+    // changed, and two writes may fall within one tick of the file time.
     const CSettingsFileEditor user(program.GetFileName());
-    user.Set(version, "Grid Rows", "31");
+    user.Set(version, "Grid Rows", "131");
     user.Set(version, "Port", "/dev/serial/by-id/usb-remote");
     user.Set(version, "Typed", "by hand");
     program.Reload();
-    EXPECT_EQ(program.GetRegistryValue("Grid Rows"), 31);
+    EXPECT_EQ(program.GetRegistryValue("Grid Rows"), 131);
     EXPECT_EQ(program.GetRegistryText("Port"), "/dev/serial/by-id/usb-remote");
     EXPECT_TRUE(program.HasRegistryValue("Typed"));
     // What was read again counts as seen: writing it back changes nothing.
     user.Set(version, "Grid Rows", "32");
-    EXPECT_TRUE(program.SaveRegistryValue("Grid Rows", 31));
+    EXPECT_TRUE(program.SaveRegistryValue("Grid Rows", 131));
     program.Reload();
     EXPECT_EQ(program.GetRegistryValue("Grid Rows"), 32);
 }
