@@ -103,10 +103,16 @@ bool CProgressController::ReadsProcessProgress() const {
 }
 
 void CProgressController::UpdateFromLink() {
-    // Between the remote's jobs (while saving, translating) the worker's own text stays.
+    // Between the remote's jobs (while saving, translating) the worker's own text and the
+    // progress shown last stay: the link's figure then belongs to its last job, perhaps one of
+    // an earlier command.
     const std::string job = m_link ? m_link->Vorn_GetJobName() : std::string();
-    m_value = m_link ? m_link->Dvlink_GetProgress() : 0;
-    m_text = job.empty() ? m_state->GetProgressText() : job;
+    if (job.empty()) {
+        m_text = m_state->GetProgressText();
+        return;
+    }
+    m_value = m_link->Dvlink_GetProgress();
+    m_text = job;
 }
 
 void CProgressController::Update() {

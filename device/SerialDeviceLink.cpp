@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -31,10 +32,18 @@ void CSerialDeviceLink::Write(std::string& value, const std::string& text) {
 }
 
 // An error read after this operation is its own, never one an earlier operation left.
-void CSerialDeviceLink::Begin(const char* job, Group group) {
-    m_cancel.store(false);
-    Write(m_jobName, job);
-    Fail(group, {});
+CSerialDeviceLink::Operation::Operation(CSerialDeviceLink& link, const char* job, Group group)
+    : m_link(link) {
+    // A command begins by connecting: the progress of an earlier transfer is over.
+    if (std::string_view(job) == Connecting)
+        m_link.m_progress.store(0);
+    m_link.m_cancel.store(false);
+    m_link.Write(m_link.m_jobName, job);
+    m_link.Fail(group, {});
+}
+
+CSerialDeviceLink::Operation::~Operation() {
+    m_link.Write(m_link.m_jobName, {});
 }
 
 bool CSerialDeviceLink::Fail(Group group, const std::string& text) {
@@ -87,13 +96,13 @@ bool CSerialDeviceLink::Ask(int port, Group group, std::uint8_t type,
 }
 
 std::string CSerialDeviceLink::Vorn_GetBootInformation(int port) {
-    Begin("Connecting", Group::Vorn);
+    const Operation operation(*this, Connecting, Group::Vorn);
     CLinkFrame reply;
     return Ask(port, Group::Vorn, P::BootInfo, {}, reply) ? P::Text(reply.payload) : std::string();
 }
 
 bool CSerialDeviceLink::Vorn_GetProductInformation(int port, std::string& text) {
-    Begin("Connecting", Group::Dvlink);
+    const Operation operation(*this, Connecting, Group::Dvlink);
     Fail(Group::Vorn, {});
     CLinkFrame reply;
     if (!Ask(port, Group::Dvlink, P::ProductInfo, {}, reply)) {
@@ -106,7 +115,7 @@ bool CSerialDeviceLink::Vorn_GetProductInformation(int port, std::string& text) 
 }
 
 int CSerialDeviceLink::Dvlink_GetBatteryLevel(int port) {
-    Begin("Connecting", Group::Dvlink);
+    const Operation operation(*this, Connecting, Group::Dvlink);
     CLinkFrame reply;
     if (!Ask(port, Group::Dvlink, P::Battery, {}, reply))
         return 0;
@@ -118,7 +127,7 @@ int CSerialDeviceLink::Dvlink_GetBatteryLevel(int port) {
 }
 
 bool CSerialDeviceLink::Dvlink_DownloadCF(const std::string& path, int port) {
-    Begin("Connecting", Group::Dvlink);
+    const Operation operation(*this, Connecting, Group::Dvlink);
     m_progress.store(0);
     QFile in(QString::fromStdString(path));
     if (!in.open(QIODevice::ReadOnly))
@@ -181,7 +190,7 @@ bool CSerialDeviceLink::SendChunks(CLinkSession& session, const std::vector<std:
 }
 
 bool CSerialDeviceLink::Dvlink_UploadCF(const std::string& path, int port) {
-    Begin("Connecting", Group::Dvlink);
+    const Operation operation(*this, Connecting, Group::Dvlink);
     m_progress.store(0);
     CLinkSession session(m_options.line, m_cancel);
     if (!Open(session, port, Group::Dvlink))
@@ -245,7 +254,7 @@ bool CSerialDeviceLink::ReceiveChunks(CLinkSession& session, std::uint32_t size,
 
 bool CSerialDeviceLink::Vorn_SendCommand(const std::string& command, std::string& answer,
                                          int port) {
-    Begin("Sending command", Group::Vorn);
+    const Operation operation(*this, "Sending command", Group::Vorn);
     CLinkFrame reply;
     if (!Ask(port, Group::Vorn, P::Command, P::Bytes(command), reply))
         return false;
@@ -254,7 +263,7 @@ bool CSerialDeviceLink::Vorn_SendCommand(const std::string& command, std::string
 }
 
 bool CSerialDeviceLink::Vorn_LearnIRCode(std::vector<std::uint8_t>& code, int port) {
-    Begin("Learning IR code", Group::Vorn);
+    const Operation operation(*this, "Learning IR code", Group::Vorn);
     CLinkFrame reply;
     if (!Ask(port, Group::Vorn, P::IrLearn, {}, reply, m_options.learnTimeoutMs))
         return false;
@@ -266,7 +275,7 @@ bool CSerialDeviceLink::Vorn_LearnIRCode(std::vector<std::uint8_t>& code, int po
 
 bool CSerialDeviceLink::ZT4700_SendIRCode(int mode, const std::vector<std::uint8_t>& sif,
                                           int port) {
-    Begin("Sending IR code", Group::Ir);
+    const Operation operation(*this, "Sending IR code", Group::Ir);
     std::vector<std::uint8_t> payload(1 + sif.size());
     payload[0] = static_cast<std::uint8_t>(mode);
     std::copy(sif.begin(), sif.end(), payload.begin() + 1);
@@ -275,7 +284,7 @@ bool CSerialDeviceLink::ZT4700_SendIRCode(int mode, const std::vector<std::uint8
 }
 
 bool CSerialDeviceLink::Vorn_StopIRCode(int port) {
-    Begin("Sending IR code", Group::Ir);
+    const Operation operation(*this, "Sending IR code", Group::Ir);
     CLinkFrame reply;
     return Ask(port, Group::Ir, P::IrStop, {}, reply);
 }

@@ -55,8 +55,21 @@ public:
 private:
     enum class Group { Dvlink, Vorn, Ir };
 
-    // Starts an operation: clears the cancel flag and the group's last error, names the job.
-    void Begin(const char* job, Group group);
+    // One operation while it lives: it starts with the cancel flag and the group's last error
+    // cleared and the job named; when it ends no job is named, so that a progress window shows
+    // the worker's own text between operations, never the step an earlier job ended on.
+    class Operation {
+    public:
+        Operation(CSerialDeviceLink& link, const char* job, Group group);
+        ~Operation();
+        Operation(const Operation&) = delete;
+        Operation& operator=(const Operation&) = delete;
+
+    private:
+        CSerialDeviceLink& m_link;
+    };
+    // The job of identification and of a transfer's opening.
+    static constexpr const char* Connecting = "Connecting";
     bool Open(CLinkSession& session, int port, Group group);
     // One request in a session of its own; an Error reply fails with the remote's text.
     bool Ask(int port, Group group, std::uint8_t type, const std::vector<std::uint8_t>& payload,

@@ -1,5 +1,6 @@
 #include "AppContext.h"
 #include "CommunicatorVorn.h"
+#include "CompletionEvent.h"
 #include "ConfigurationGenerator.h"
 #include "ConnectedRemote.h"
 #include "DocVorn.h"
@@ -121,6 +122,25 @@ TEST_F(JobsOnTheLine, DownloadAndUploadEndThroughTheirSignalsWithoutQtWarnings) 
 
     // The serial port lives on the jobs' threads: Qt has nothing to say about it.
     EXPECT_EQ(messages.Get(), std::vector<std::string>{});
+}
+
+// A job's window shows nothing of the job before: until the link works for it, the worker's
+// own text and no progress, not the last job's last step at 100%.
+TEST_F(JobsOnTheLine, AJobStartsWithoutTheLastJobsStepOrProgress) {
+    StartRemote();
+    const std::unique_ptr<CSerialDeviceLink> link = MakeLink();
+    CCommunicatorVorn communicator(
+        *link, prompt, &log, [] { return Port; }, remote);
+    ASSERT_TRUE(RunInEventLoop(CProgressType::PROG_DOWNLOAD, *link,
+                               std::make_unique<CThreadDownload>(document, communicator, timing)));
+
+    CProgressController job(CProgressType::PROG_DOWNLOAD, link.get());
+    ASSERT_TRUE(job.Start(std::make_unique<CThreadDownload>(document, communicator, timing)));
+    job.Poll();
+    EXPECT_EQ(job.GetProgressValue(), 0);
+    EXPECT_NE(job.GetProgressText(), "Sending command");
+    while (job.Poll() == CProgressController::Tick::Running)
+        job.GetEvent()->Wait(10ms);
 }
 
 } // namespace
