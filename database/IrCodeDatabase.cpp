@@ -36,6 +36,8 @@ constexpr const char* CodeSetsSql =
 constexpr const char* FunctionsSql =
     "SELECT FUN_NAME, FUN_ID" IRDB_FUNCTION_JOIN " WHERE DEVBR_DEV_ID = ? AND DEVBR_BR_ID = ?"
     " AND CSBR_CDS_ID = ? ORDER BY FUN_NAME, FUN_ID";
+constexpr const char* CodeSql = "SELECT FUNCOD_IR_CODE FROM FUNCTION_CODES"
+                                " WHERE FUNCOD_CDS_ID = ? AND FUNCOD_FUN_ID = ?";
 // "First row found": the lowest keys, so that both servers answer the same row.
 constexpr const char* KeysSql = "SELECT DEV_ID, BR_ID, CDS_ID" IRDB_ALL_JOIN
                                 " WHERE DEV_UEI_ID = ? AND BR_UEI_ID = ? AND CDS_UEI_ID = ?"
@@ -195,4 +197,17 @@ CIrCodeDatabase::Ids CIrCodeDatabase::FindPublishedIds(std::int32_t device, std:
 CIrCodeDatabase::Ids CIrCodeDatabase::FindPublishedIds(const Ids& keys) {
     return ReadIds("FindPublishedIds", FunctionPublishedSql,
                    {keys.device, keys.brand, keys.codeSet, keys.function}, 4);
+}
+
+std::string CIrCodeDatabase::GetCode(std::int32_t codeSet, std::int32_t function) {
+    Trace("GetCode");
+    QSqlDatabase* database = m_database.GetDatabase();
+    if (!database) {
+        Fail("GetCode", "the IR code database is not open");
+        return {};
+    }
+    QSqlQuery query(*database);
+    if (!Run(query, "GetCode", CodeSql, {codeSet, function}) || !query.next())
+        return {};
+    return query.value(0).toString().toLatin1().toStdString();
 }

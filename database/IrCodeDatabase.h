@@ -51,6 +51,10 @@ public:
     List GetCodeSets(std::int32_t device, std::int32_t brand);
     List GetFunctions(std::int32_t device, std::int32_t brand, std::int32_t codeSet);
 
+    // The IR code text of a function of a code set (internal keys); empty when the database
+    // holds none for it.
+    std::string GetCode(std::int32_t codeSet, std::int32_t function);
+
     // Published identifiers to internal keys. The three-key form leaves function -1; the
     // four-key form needs the function too. No matching row gives -1 for all.
     Ids FindInternalKeys(std::int32_t device, std::int32_t brand, std::int32_t codeSet);

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QVariant>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+class CIrFileCodes;
+
+// Puts the codes of IR code files (any form CIrFileReader reads) into the IR code database:
+// under a device type and a brand, each remote of a file becomes a code set of its name and
+// each of its codes a function of that code set. A file goes in whole in one transaction or
+// not at all. Rows that already exist are found by name and kept, so importing a file twice
+// changes nothing; a function whose code differs from the stored one takes the new code.
+//
+// New rows take the next free internal key and the next free published identifier of their
+// table, so that they never collide with rows already there. Names are stored as Latin-1:
+// characters the database's names cannot hold are left out. Every value goes in as a bound
+// parameter.
+class CIrCodeImport {
+public:
+    // Where codes go when the user names no device type or brand.
+    static constexpr const char* DefaultDeviceType = "Imported";
+    static constexpr const char* DefaultBrand = "Imported";
+
+    struct FileResult {
+        std::string file;
+        int added = 0;     // codes new to the database
+        int changed = 0;   // codes that replaced a different stored code
+        int unchanged = 0; // codes already there as they are
+        int refused = 0;   // definitions the reader could not turn into codes
+        std::string error; // why the file was not imported (nothing of it kept); empty when it was
+        bool Imported() const { return error.empty(); }
+    };
+
+    // A table of named rows: its internal key, published identifier and name columns.
+    struct NamedTable {
+        const char* table;
+        const char* key;
+        const char* published;
+        const char* name;
+    };
+
+    // deviceType and brand are UTF-8; empty takes the defaults.
+    CIrCodeImport(QSqlDatabase& database, std::string deviceType, std::string brand);
+
+    // Reads the file and imports its codes.
+    FileResult ImportFile(const std::string& path);
+    // Imports codes already read from a file of that name.
+    FileResult ImportCodes(const std::string& file, const CIrFileCodes& codes);
+
+private:
+    using Key = std::int32_t;
+
+    bool Import(const CIrFileCodes& codes, FileResult& result, std::string& error);
+    // The key of the row of a named table with that name, added when there is none.
+    bool FindOrAddNamed(const NamedTable& table, const std::string& name, Key& key,
+                        std::string& error);
+    bool FindOrAddDeviceBrand(Key device, Key brand, Key& key, std::string& error);
+    bool FindOrAddCodeSet(Key deviceBrand, const std::string& name,
+                          std::pair<Key, Key>& codeSetAndLink, std::string& error);
+    bool LinkFunction(Key codeSetBrand, Key function, std::string& error);
+    bool StoreCode(Key codeSet, Key function, const std::string& text, FileResult& result,
+                   std::string& error);
+
+    // Runs sql with the values bound in order; the first column of the first row, if any,
+    // in found.
+    bool Exec(const std::string& sql, const std::vector<QVariant>& values, std::string& error,
+              QVariant* found = nullptr);
+    // The next free value of an integer column.
+    bool NextValue(const char* table, const char* column, Key& next, std::string& error);
+    static std::string Latin1(const std::string& utf8);
+
+    QSqlDatabase& m_database;
+    std::string m_deviceType;                  // Latin-1
+    std::string m_brand;                       // Latin-1
+    std::map<std::string, Key> m_functionKeys; // function name -> key, within one file
+    std::set<std::pair<Key, Key>> m_stored;    // code set and function stored by this file
+};
