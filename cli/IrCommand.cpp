@@ -5,6 +5,7 @@
 #include "IrCodeGenerator.h"
 #include "IrDeviceActions.h"
 #include "IrEncodeCommand.h"
+#include "IrImportCommand.h"
 #include "IrReadCommand.h"
 #include "IrTiming.h"
 #include "RisLibrary.h"
@@ -111,7 +112,9 @@ int CIrCommand::Usage(std::ostream& err) const {
            "       tessaro-cli ir encode PROTOCOL SCANCODE\n"
            "       tessaro-cli ir send TEXT... [--port PORT]\n"
            "       tessaro-cli ir learn [--port PORT]\n"
-           "       tessaro-cli ir read FILE...\n";
+           "       tessaro-cli ir read FILE...\n"
+           "       tessaro-cli ir import FILE... [--device-type NAME] [--brand NAME] "
+           "[--data-source NAME]\n";
     return UsageError;
 }
 
@@ -220,6 +223,8 @@ int CIrCommand::Run(const std::vector<std::string>& args, std::ostream& out, std
         return CIrDeviceActions::Learn(rest, out, err);
     if (action == "read")
         return CIrReadCommand::Run(rest, out, err);
+    if (action == "import")
+        return CIrImportCommand::Run(rest, out, err);
     if (rest.empty())
         return Usage(err);
     if (action == "check")

@@ -19,6 +19,7 @@
 //   ir send TEXT [--port PORT] the remote sends the code once
 //   ir learn [--port PORT]     the remote learns a code from another remote
 //   ir read FILE...            the codes of IR code files (see CIrReadCommand)
+//   ir import FILE... [...]    those codes into the IR code database (see CIrImportCommand)
 // TEXT may be one argument or its words as separate arguments (joined by single blanks).
 class CIrCommand : public CCliCommand {
 public:
@@ -26,10 +27,12 @@ public:
     std::string Arguments() const override {
         return "check|to-sif|timing|send TEXT... | from-sif HEX... | generate KIND VALUES... | "
                "encode PROTOCOL SCANCODE | "
-               "learn | read FILE...";
+               "learn | read FILE... | import FILE... [--device-type NAME] [--brand NAME] "
+               "[--data-source NAME]";
     }
     std::string Summary() const override {
-        return "check, convert, time, generate and encode IR codes; send and learn them";
+        return "check, convert, time, generate, encode, read and import IR codes; send and learn "
+               "them";
     }
     int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) override;
 
