@@ -1,10 +1,12 @@
 #include "PreferencesCommand.h"
 
 #include "AdvancedModeSwitch.h"
+#include "CeDatabase.h"
 #include "DlgGridBorder.h"
 #include "DlgPreferences.h"
 #include "DocVorn.h"
 #include "DocumentWindows.h"
+#include "GalleryWindow.h"
 #include "MainFrame.h"
 #include "Registry.h"
 #include "TraceLog.h"
@@ -41,8 +43,25 @@ void CPreferencesCommand::Apply(const CPreferences::Changes& changes) {
         Broadcast(CViewHint::GridCode);
     if (auto* gridBorder = m_frame.findChild<CDlgGridBorder*>("gridBorderDialog"))
         gridBorder->Reload();
+    if (changes.dataSources)
+        ReopenDataSources();
     if (changes.logLevel)
         m_frame.GetApp().GetTraceLog().SetThreshold(
             m_frame.GetApp().GetRegistry().GetRegistryValue(CTraceLogStart::LogLevelSetting));
     emit Applied();
+}
+
+// The IR code database is opened for each use. The gallery's connections stay open, so they
+// are closed here and open again on the new data source at their next use; an open gallery
+// window is opened again to show it.
+void CPreferencesCommand::ReopenDataSources() {
+    CZazadaZudiApp& app = m_frame.GetApp();
+    CGalleryWindow& gallery = m_frame.GetGallery();
+    const bool shown = gallery.IsOpen();
+    if (shown)
+        gallery.Close();
+    app.GetDatabaseImport().CloseDatabase();
+    app.GetDatabaseGallery().CloseDatabase();
+    if (shown)
+        gallery.Open();
 }

@@ -11,8 +11,8 @@ class CMainFrame;
 // Tools > Preferences: opens the preferences window (or brings it to the front) and applies
 // what it stored to the open windows at once: every open canvas draws and snaps with the new
 // grid and border, the grid and border window shows them, the mode switches, the trace log
-// takes its new level. The port and the data sources are read by the next command that
-// needs them.
+// takes its new level, the gallery opens its new data source. The port is read by the next
+// device command.
 class CPreferencesCommand : public QObject {
     Q_OBJECT
 
@@ -30,6 +30,7 @@ signals:
 private:
     void Apply(const CPreferences::Changes& changes);
     void Broadcast(int code) const;
+    void ReopenDataSources();
 
     CMainFrame& m_frame;
     CSystemPortSource m_ports;

@@ -1,10 +1,12 @@
 #include "AppDeviceFixture.h"
 #include "ComPort.h"
 #include "ConnectionSetting.h"
+#include "DataSourceSetup.h"
 #include "DlgConnection.h"
 #include "DlgPreferences.h"
 #include "DocumentWindows.h"
 #include "EditorFixture.h"
+#include "FactoryGallery.h"
 #include "FrameVorn.h"
 #include "MainFrame.h"
 #include "MainFrameActions.h"
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSqlQuery>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -159,7 +162,9 @@ TEST_F(PreferencesLogic, ShowsTheFileAsItIsNow) {
     ASSERT_TRUE(settings.Install({{"Grid Rows", 15}}));
     CPreferences preferences(settings, source);
     const CSettingsFileEditor user(settings.GetFileName());
-    for (const auto& [typed, shown] : {std::pair{"15", "15"}, {"31", "31"}, {"500", "79"}}) {
+    // Each edit changes the file's size: the store reads a file again when its size or time
+    // changed, and two writes may fall within one tick of the file time.
+    for (const auto& [typed, shown] : {std::pair{"7", "7"}, {"31", "31"}, {"500", "79"}}) {
         user.Set(version, "Grid Rows", typed);
         std::string error;
         ASSERT_TRUE(preferences.Load(error)) << error;
@@ -319,6 +324,26 @@ TEST_F(PreferencesLogic, TheConnectionDialogTakesATypedPort) {
     EXPECT_EQ(registry->GetRegistryText(CConnectionSetting::DeviceSetting), pty.Path());
     EXPECT_EQ(registry->GetRegistryValue(CConnectionSetting::NumberSetting), 2);
     EXPECT_EQ(registry->GetRegistryText(CComPort::ExtraPortsSetting), pty.Path());
+}
+
+// A data source moved to another file is used at once: the gallery's connection opens on the
+// new file at its next use, with no restart.
+TEST_F(PreferencesWindow, TheGalleryUsesItsNewDataSourceAtOnce) {
+    ASSERT_EQ(StartEditor(), CZazadaZudiApp::Start::Running);
+    const CDataSourceSetup::Source& source = CDataSourceSetup::Sources()[1];
+    const QString moved = QString::fromStdString(Path("Gallery2.db"));
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(CDataSourceSetup::DatabaseFile(source)), moved));
+    ASSERT_NE(app->GetGallery().GetSql(), nullptr) << testing::PrintToString(Messages());
+    CDlgPreferences* window = Open();
+    ASSERT_NE(window, nullptr);
+    Type(window->findChild<QLineEdit*>(QString("dsFile_") + source.name), moved);
+    Press(*window, "preferencesApply");
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    ASSERT_NE(app->GetGallery().GetSql(), nullptr);
+    QSqlQuery files(*app->GetDatabaseGallery().GetDatabase());
+    ASSERT_TRUE(files.exec("PRAGMA database_list"));
+    ASSERT_TRUE(files.next());
+    EXPECT_EQ(files.value(2).toString().toStdString(), moved.toStdString());
 }
 
 namespace {
