@@ -3,6 +3,7 @@
 #include "AppContext.h"
 #include "DocVorn.h"
 #include "DocumentWindows.h"
+#include "FileDialogStart.h"
 #include "ImportedFileList.h"
 #include "LinkLoopCheck.h"
 #include "MainFrame.h"
@@ -27,8 +28,11 @@ void CFileOpener::Ready() {
 
 bool CFileOpener::OnFileOpen() {
     CZazadaZudiApp& app = m_frame.GetApp();
+    const CDocVorn* active = m_frame.GetDocuments().GetActiveDocument();
+    const std::string own =
+        active && !active->IsNewDocument() ? active->GetFileName() : std::string();
     const std::optional<std::string> path =
-        CWelcomeChoice::AskOpenPath(app.GetRegistry(), app.GetPrompt());
+        CWelcomeChoice::AskOpenPath(app.GetRegistry(), app.GetPrompt(), own);
     return path && OpenPath(*path, Origin::Command);
 }
 
@@ -140,6 +144,8 @@ bool CFileOpener::OpenFile(const std::string& path, Origin origin, const std::st
         document->SetModified(true);
     } else {
         m_frame.AddToRecentFileList(path);
+        // The next Open starts where this one succeeded.
+        CFileDialogStart(&app.GetRegistry(), CWelcomeChoice::OpenFolderSetting).Remember(path);
     }
     m_frame.GetDocuments().Show(std::move(document));
     Ready();
@@ -173,5 +179,9 @@ bool CFileOpener::ImportFile(const std::string& ccfPath) {
     }
     const std::string name =
         (ccf.absolutePath() + "/" + ccf.completeBaseName() + ".zcf").toStdString();
-    return OpenFile(converted, Origin::Import, name);
+    if (!OpenFile(converted, Origin::Import, name))
+        return false;
+    CFileDialogStart(&m_frame.GetApp().GetRegistry(), CWelcomeChoice::ImportFolderSetting)
+        .Remember(ccfPath);
+    return true;
 }

@@ -4,39 +4,36 @@
 #include "DlgInstallerTexts.h"
 #include "DlgProgress.h"
 #include "DocVorn.h"
+#include "FileDialogStart.h"
 #include "InstallableJob.h"
 #include "Prompt.h"
 #include "Registry.h"
 
 #include <QFileInfo>
 
-namespace {
-
-std::string FolderOf(const std::string& path) {
-    return QFileInfo(QString::fromStdString(path)).absolutePath().toStdString();
-}
-
-} // namespace
-
 bool CInstallableCommands::MakeExe(QWidget* parent) {
     CPrompt& prompt = m_app.GetPrompt();
-    const CPrompt::FileDialog open{"", ZcfFilter, Setting("File Open Path"), "", "zcf"};
+    const CFileDialogStart openFolder(m_app.GetRegistry(), "File Open Path");
+    const CPrompt::FileDialog open{"", ZcfFilter, openFolder.Folder(), "", "zcf"};
     const std::optional<std::string> source = prompt.AskOpenFile(open);
     if (!source || source->empty())
         return false;
-    SaveSetting("File Open Path", *source);
     // A file that cannot make an installer is refused before anything else is asked.
     if (const std::string refusal = CInstallableBuilder::Check(*source); !refusal.empty()) {
         prompt.Tell(refusal, "", CPrompt::Icon::Stop);
         return false;
     }
-    return AskTextsAndBuild(parent, *source, SaveCaption, "Make Exe Path");
+    if (!AskTextsAndBuild(parent, *source, SaveCaption, "Make Exe Path"))
+        return false;
+    openFolder.Remember(*source);
+    return true;
 }
 
 bool CInstallableCommands::PackAndGo(QWidget* parent, const CDocVorn& document) {
     return AskTextsAndBuild(parent, document.GetFileName(), PackAndGoCaption, "Pack and Go Path");
 }
 
+// The installer goes beside its configuration unless the user chooses otherwise.
 bool CInstallableCommands::AskTextsAndBuild(QWidget* parent, const std::string& source,
                                             const char* caption, const char* folderSetting) {
     CDlgInstallerTexts texts(caption, parent);
@@ -48,12 +45,15 @@ bool CInstallableCommands::AskTextsAndBuild(QWidget* parent, const std::string& 
     // Nothing is appended to a bare name: a program here needs no extension.
     const std::string proposed =
         QFileInfo(QString::fromStdString(source)).completeBaseName().toStdString();
-    const CPrompt::FileDialog save{caption, ExeFilter, Setting(folderSetting), proposed, ""};
+    const CFileDialogStart outputFolder(m_app.GetRegistry(), folderSetting);
+    const CPrompt::FileDialog save{caption, ExeFilter, outputFolder.Folder(source), proposed, ""};
     const std::optional<std::string> target = m_app.GetPrompt().AskSaveFile(save);
     if (!target || target->empty())
         return false;
-    SaveSetting(folderSetting, *target);
-    return Build(parent, builder, source, *target);
+    if (!Build(parent, builder, source, *target))
+        return false;
+    outputFolder.Remember(*target);
+    return true;
 }
 
 bool CInstallableCommands::Build(QWidget* parent, const CInstallableBuilder& builder,
@@ -70,14 +70,4 @@ bool CInstallableCommands::Build(QWidget* parent, const CInstallableBuilder& bui
         m_app.GetPrompt().Tell(error->empty() ? "The installer could not be built." : *error, "",
                                CPrompt::Icon::Stop);
     return result.ok;
-}
-
-std::string CInstallableCommands::Setting(const char* name) const {
-    CRegistry* registry = m_app.GetRegistry();
-    return registry ? registry->GetRegistryText(name) : std::string();
-}
-
-void CInstallableCommands::SaveSetting(const char* name, const std::string& path) const {
-    if (CRegistry* registry = m_app.GetRegistry())
-        registry->SaveRegistryText(name, FolderOf(path));
 }

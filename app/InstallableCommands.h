@@ -31,8 +31,6 @@ private:
                           const char* folderSetting);
     bool Build(QWidget* parent, const CInstallableBuilder& builder, const std::string& source,
                const std::string& target) const;
-    std::string Setting(const char* name) const;
-    void SaveSetting(const char* name, const std::string& path) const;
 
     CAppContext& m_app;
 };

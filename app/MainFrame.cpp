@@ -19,6 +19,7 @@
 #include "FileOpener.h"
 #include "FrameVorn.h"
 #include "GalleryWindow.h"
+#include "HelpKeyFilter.h"
 #include "HelpLauncher.h"
 #include "ImportedFileList.h"
 #include "InstallableCommands.h"
@@ -145,6 +146,9 @@ void CMainFrame::ConnectCommands() {
     connect(m_actions->GetWindowMenu(), &QMenu::aboutToShow, this, &CMainFrame::FillWindowMenu);
     connect(m_actions->Get("help"), &QAction::triggered, this,
             [this] { CHelpLauncher(m_app.GetPrompt()).Open(); });
+    // F1 in a dialog or a page opens the manual at its section.
+    qApp->installEventFilter(new CHelpKeyFilter(
+        [this](const std::string& page) { CHelpLauncher(m_app.GetPrompt()).Open(page); }, this));
     connect(m_actions->Get("about"), &QAction::triggered, this, [this] {
         CDlgAbout about(this);
         about.exec();

@@ -1,5 +1,6 @@
 #include "WelcomeChoice.h"
 
+#include "FileDialogStart.h"
 #include "ImportedFileList.h"
 #include "ProductRecord.h"
 #include "RecentFileList.h"
@@ -42,28 +43,28 @@ bool CWelcomeChoice::IsMoreFiles(Choice list) const {
     return list != Choice::New && GetIndex(list) == static_cast<int>(GetFiles(list).size());
 }
 
-std::optional<std::string> CWelcomeChoice::AskPath(const CRegistry& registry, CPrompt& prompt,
-                                                   const CPrompt::FileDialog& dialog,
-                                                   const char* folderSetting) {
+std::optional<std::string> CWelcomeChoice::AskPath(CPrompt& prompt,
+                                                   const CPrompt::FileDialog& dialog) {
     std::optional<std::string> path = prompt.AskOpenFile(dialog);
     if (!path || path->empty())
         return std::nullopt;
-    registry.SaveRegistryText(
-        folderSetting, QFileInfo(QString::fromStdString(*path)).absolutePath().toStdString());
     return path;
 }
 
-std::optional<std::string> CWelcomeChoice::AskOpenPath(const CRegistry& registry, CPrompt& prompt) {
-    const CPrompt::FileDialog dialog{"Open", CProductRecord::ZT4700().fileFilter,
-                                     registry.GetRegistryText(OpenFolderSetting), "", "zcf"};
-    return AskPath(registry, prompt, dialog, OpenFolderSetting);
+std::optional<std::string> CWelcomeChoice::AskOpenPath(const CRegistry& registry, CPrompt& prompt,
+                                                       const std::string& documentFile) {
+    const CPrompt::FileDialog dialog{
+        "Open", CProductRecord::ZT4700().fileFilter,
+        CFileDialogStart(&registry, OpenFolderSetting).Folder(documentFile), "", "zcf"};
+    return AskPath(prompt, dialog);
 }
 
 std::optional<std::string> CWelcomeChoice::AskImportPath(const CRegistry& registry,
                                                          CPrompt& prompt) {
     const CPrompt::FileDialog dialog{"Import CCF File", CProductRecord::ZT4700().importFilter,
-                                     registry.GetRegistryText(ImportFolderSetting), "", "ccf"};
-    return AskPath(registry, prompt, dialog, ImportFolderSetting);
+                                     CFileDialogStart(&registry, ImportFolderSetting).Folder(), "",
+                                     "ccf"};
+    return AskPath(prompt, dialog);
 }
 
 std::optional<std::string> CWelcomeChoice::ChosenPath(Choice list) {

@@ -69,14 +69,15 @@ public:
     // Whether the start-up shows the dialog: "Welcome" and the dialog's own box both set.
     static bool ShowAtStart(const CRegistry& registry);
     // The file dialogs behind "More Files...", also used by the Open and Import commands:
-    // each starts in its remembered folder and remembers the folder of the chosen file.
-    static std::optional<std::string> AskOpenPath(const CRegistry& registry, CPrompt& prompt);
+    // the open dialog starts in the folder of the active configuration (documentFile, empty
+    // when there is none), else in the folder of the last file opened; the import dialog in
+    // the folder of the last file imported. The opener keeps the folder once the file opened.
+    static std::optional<std::string> AskOpenPath(const CRegistry& registry, CPrompt& prompt,
+                                                  const std::string& documentFile = {});
     static std::optional<std::string> AskImportPath(const CRegistry& registry, CPrompt& prompt);
 
 private:
-    static std::optional<std::string> AskPath(const CRegistry& registry, CPrompt& prompt,
-                                              const CPrompt::FileDialog& dialog,
-                                              const char* folderSetting);
+    static std::optional<std::string> AskPath(CPrompt& prompt, const CPrompt::FileDialog& dialog);
     std::optional<std::string> ChosenPath(Choice list);
 
     const CRegistry& m_registry;

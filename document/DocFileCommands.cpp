@@ -3,6 +3,7 @@
 #include "AppContext.h"
 #include "DocVorn.h"
 #include "DocumentIO.h"
+#include "FileDialogStart.h"
 #include "Prompt.h"
 #include "RecoveryCopies.h"
 #include "Registry.h"
@@ -21,26 +22,12 @@ bool EndsWithNoCase(const std::string& text, const std::string& end) {
            });
 }
 
-std::string FolderOf(const std::string& path) {
-    return QFileInfo(QString::fromStdString(path)).absolutePath().toStdString();
-}
-
 std::string NameOf(const std::string& path) {
     const std::size_t slash = path.find_last_of("\\/");
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 } // namespace
-
-std::string CDocFileCommands::Setting(const std::string& name) const {
-    CRegistry* registry = m_document.GetApp().GetRegistry();
-    return registry ? registry->GetRegistryText(name) : std::string();
-}
-
-void CDocFileCommands::SaveSetting(const std::string& name, const std::string& value) const {
-    if (CRegistry* registry = m_document.GetApp().GetRegistry())
-        registry->SaveRegistryText(name, value);
-}
 
 bool CDocFileCommands::OnFileSave() {
     m_document.Trace("CDocVorn::OnFileSave");
@@ -81,7 +68,9 @@ bool CDocFileCommands::SaveFile(bool bSaveAs) {
     // Only a save that succeeded decides where the next one starts and what the file is: a
     // folder no file can be written to (or a pseudo file system) is not offered again.
     if (mustAsk) {
-        SaveSetting(m_document.GetProductRecord().saveFolderSetting, FolderOf(path));
+        CFileDialogStart(m_document.GetApp().GetRegistry(),
+                         m_document.GetProductRecord().saveFolderSetting)
+            .Remember(path);
         m_document.SetRecovered(false);
         m_document.SetReadOnlyOrigin(false);
     }
@@ -100,8 +89,11 @@ std::optional<std::string> CDocFileCommands::AskSaveName() {
     std::string proposed = NameOf(m_document.GetFileName());
     if (proposed.rfind("Untitled", 0) == 0)
         proposed = "Unnamed";
-    CPrompt::FileDialog dialog{"", record->fileFilter, Setting(record->saveFolderSetting), proposed,
-                               "zcf"};
+    // A configuration saved before offers its own folder; a new one the last folder saved in.
+    const std::string own = m_document.IsNewDocument() ? std::string() : m_document.GetFileName();
+    const std::string start =
+        CFileDialogStart(app.GetRegistry(), record->saveFolderSetting).Folder(own);
+    CPrompt::FileDialog dialog{"", record->fileFilter, start, proposed, "zcf"};
     std::optional<std::string> chosen = app.GetPrompt().AskSaveFile(dialog);
     if (!chosen || chosen->empty())
         return std::nullopt;
@@ -180,13 +172,14 @@ bool CDocFileCommands::CheckMergeFile(const std::string& path) {
 bool CDocFileCommands::OnFileMerge() {
     m_document.Trace("CDocVorn::OnFileMerge");
     CAppContext& app = m_document.GetApp();
+    const CFileDialogStart openFolder(app.GetRegistry(), "File Open Path");
+    const std::string own = m_document.IsNewDocument() ? std::string() : m_document.GetFileName();
     CPrompt::FileDialog dialog{"Merge File with Active Configuration",
                                "Configuration Files (*.zcf)|*.zcf|All Files (*.*)|*.*||",
-                               Setting("File Open Path"), "", "zcf"};
+                               openFolder.Folder(own), "", "zcf"};
     const std::optional<std::string> path = app.GetPrompt().AskOpenFile(dialog);
     if (!path || path->empty())
         return false;
-    SaveSetting("File Open Path", FolderOf(*path));
     if (!CheckMergeFile(*path))
         return false;
     CDocVorn loaded(app);
@@ -198,5 +191,6 @@ bool CDocFileCommands::OnFileMerge() {
         return false;
     }
     m_document.MergeLoadedDocument(loaded);
+    openFolder.Remember(*path);
     return true;
 }

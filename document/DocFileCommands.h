@@ -30,8 +30,6 @@ private:
     std::optional<std::string> AskSaveName();
     bool SaveTo(const std::string& path);
     bool CheckMergeFile(const std::string& path);
-    std::string Setting(const std::string& name) const;
-    void SaveSetting(const std::string& name, const std::string& value) const;
 
     CDocVorn& m_document;
 };

@@ -1,6 +1,7 @@
 #include "AppPaths.h"
 #include "DlgAbout.h"
 #include "HelpLauncher.h"
+#include "ManualViewer.h"
 #include "ScriptedPrompt.h"
 #include "Version.h"
 
@@ -9,8 +10,9 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
-// The manual is a shipped file of the build tree; the launcher hands its first page to the
-// desktop and tells the user when that fails or the manual is missing.
+// The manual is a shipped file of the build tree; the launcher hands a page to the desktop,
+// shows it in the editor's own viewer when the desktop cannot, and tells the user when the
+// manual is missing.
 TEST(HelpLauncherTest, OpensTheShippedManualOrSaysWhyNot) {
     const std::string index = CAppPaths::FindShippedFile(CHelpLauncher::ManualPage);
     ASSERT_FALSE(index.empty());
@@ -26,12 +28,15 @@ TEST(HelpLauncherTest, OpensTheShippedManualOrSaysWhyNot) {
         std::string page;
         bool result;
         std::string message;
+        const char* viewerShows;
     } cases[] = {
-        {true, CHelpLauncher::ManualPage, true, ""},
-        {false, CHelpLauncher::ManualPage, false, CHelpLauncher::NotOpenedText},
-        {true, "manual/missing.html", false, CHelpLauncher::MissingText},
+        {true, CHelpLauncher::ManualPage, true, "", nullptr},
+        {false, CHelpLauncher::ManualPage, true, "", "index.html"},
+        {false, "manual/files.html#open", true, "", "files.html#open"},
+        {true, "manual/missing.html", false, CHelpLauncher::MissingText, nullptr},
     };
     for (const auto& c : cases) {
+        delete CManualViewer::Find();
         prompt.Clear();
         opened.clear();
         CHelpLauncher launcher(prompt, [&](const QUrl& url) {
@@ -41,9 +46,24 @@ TEST(HelpLauncherTest, OpensTheShippedManualOrSaysWhyNot) {
         EXPECT_EQ(launcher.Open(c.page), c.result) << c.page;
         EXPECT_EQ(prompt.LastText(), c.message);
         if (c.message != CHelpLauncher::MissingText) {
-            EXPECT_EQ(opened.toLocalFile().toStdString(), index);
+            EXPECT_EQ(
+                opened.toLocalFile().toStdString(),
+                QFileInfo(QString::fromStdString(index))
+                    .dir()
+                    .filePath(
+                        QFileInfo(QString::fromStdString(c.page).section('#', 0, 0)).fileName())
+                    .toStdString());
+        }
+        CManualViewer* viewer = CManualViewer::Find();
+        ASSERT_EQ(viewer != nullptr, c.viewerShows != nullptr) << c.page;
+        if (viewer) {
+            const QUrl shown = viewer->GetPage();
+            EXPECT_EQ(QFileInfo(shown.toLocalFile()).fileName() +
+                          (shown.fragment().isEmpty() ? "" : "#" + shown.fragment()),
+                      c.viewerShows);
         }
     }
+    delete CManualViewer::Find();
 }
 
 TEST(AboutDialogTest, ShowsProductModelAndVersion) {

@@ -5,6 +5,8 @@
 #include "TempSettingsFixture.h"
 #include "WelcomeChoice.h"
 
+#include <QFileInfo>
+
 namespace {
 
 using Action = CWelcomeChoice::Result::Action;
@@ -94,8 +96,9 @@ TEST_F(WelcomeChoiceTest, ListsEndWithMoreFilesAndStartWhereUseful) {
     EXPECT_TRUE(empty.IsMoreFiles(Choice::Open));
 }
 
-// "More Files..." asks for the file in the remembered folder with the model's filter and
-// remembers the folder of the chosen file; a cancelled file dialog keeps the welcome open.
+// "More Files..." asks for the file in the remembered folder with the model's filter; the
+// folder of the chosen file is kept only once it has opened (by the opener), so neither a
+// cancelled dialog nor a choice changes it. A remembered folder that is gone is passed over.
 TEST_F(WelcomeChoiceTest, MoreFilesAsksInTheRememberedFolder) {
     const CProductRecord product = CProductRecord::ZT4700();
     struct Case {
@@ -108,28 +111,34 @@ TEST_F(WelcomeChoiceTest, MoreFilesAsksInTheRememberedFolder) {
         {Choice::Open, "File Open Path", product.fileFilter, Action::Open},
         {Choice::Import, "Import Path", product.importFilter, Action::Import},
     };
+    const std::string start =
+        QFileInfo(QString::fromStdString(MakeFile("start/here/x"))).absolutePath().toStdString();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folderSetting);
         prompt.Clear();
-        registry->SaveRegistryText(c.folderSetting, "/start/here");
+        registry->SaveRegistryText(c.folderSetting, start);
         CWelcomeChoice choice = Make();
         choice.SetChoice(c.choice);
         ASSERT_TRUE(choice.SetIndex(c.choice, 2));
 
         prompt.ChooseFile(""); // cancelled
         EXPECT_FALSE(choice.Accept());
-        EXPECT_EQ(registry->GetRegistryText(c.folderSetting), "/start/here");
 
         prompt.ChooseFile("/picked/folder/remote.file");
         const std::optional<CWelcomeChoice::Result> result = choice.Accept();
         ASSERT_TRUE(result);
         EXPECT_EQ(result->action, c.action);
         EXPECT_EQ(result->path, "/picked/folder/remote.file");
-        EXPECT_EQ(registry->GetRegistryText(c.folderSetting), "/picked/folder");
+        EXPECT_EQ(registry->GetRegistryText(c.folderSetting), start);
 
         ASSERT_EQ(prompt.GetFileDialogs().size(), 2u);
-        EXPECT_EQ(prompt.GetFileDialogs()[0].startFolder, "/start/here");
+        EXPECT_EQ(prompt.GetFileDialogs()[0].startFolder, start);
         EXPECT_EQ(prompt.GetFileDialogs()[0].filter, c.filter);
+
+        registry->SaveRegistryText(c.folderSetting, "/no/such/folder");
+        prompt.ChooseFile("");
+        EXPECT_FALSE(choice.Accept());
+        EXPECT_EQ(prompt.GetFileDialogs().back().startFolder, "");
     }
 }
 
