@@ -189,9 +189,10 @@ TEST_F(IrCodeDatabaseFile, LockedDatabaseFileFailsCleanly) {
 }
 
 // The shipped rows load after the schema on each server, the model's default identifiers
-// (device type 2, brand 3, code set 14) name an entry, and every function of it carries a
-// code the IR code rules accept.
-TEST_P(IrCodeDatabase, ShippedSeedLoadsAndHoldsTheDefaults) {
+// (device type 2, brand 3, code set 14) name an entry, every function of it carries a code the
+// IR code rules accept, and no brand of them can be taken for a maker's real codes: each is
+// named as a sample.
+TEST_P(IrCodeDatabase, ShippedSeedHoldsOnlyTheNamedSampleOfTheDefaults) {
     ResetDatabase();
     LoadSchema();
     CSqlScript seed;
@@ -207,7 +208,9 @@ TEST_P(IrCodeDatabase, ShippedSeedLoadsAndHoldsTheDefaults) {
     ASSERT_NE(keys.device, -1);
     const List functions = queries.GetFunctions(keys.device, keys.brand, keys.codeSet);
     ASSERT_GE(functions.size(), 10u);
-    EXPECT_GE(queries.GetDevices().size(), 5u);
+    for (const auto& device : queries.GetDevices())
+        for (const auto& brand : queries.GetBrands(device.value))
+            EXPECT_THAT(brand.text, testing::StartsWith("Sample (generated "));
     QSqlQuery codes(*m_database->GetDatabase());
     ASSERT_TRUE(codes.exec("SELECT FUNCOD_IR_CODE FROM FUNCTION_CODES"));
     int count = 0;
@@ -217,7 +220,7 @@ TEST_P(IrCodeDatabase, ShippedSeedLoadsAndHoldsTheDefaults) {
         EXPECT_TRUE(CIrCode::FromText(text, &fault)) << text << ": " << fault;
         ++count;
     }
-    EXPECT_GE(count, int(functions.size()));
+    EXPECT_EQ(count, int(functions.size()));
 }
 
 // Texts written into a script are quoted: a name with a quote comes back as it was.

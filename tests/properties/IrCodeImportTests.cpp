@@ -1,3 +1,4 @@
+#include "GeneratedIrRows.h"
 #include "IrCodeDatabase.h"
 #include "IrCodeImport.h"
 #include "IrDatabaseFixture.h"
@@ -174,4 +175,30 @@ TEST_P(IrCodeImport, RefusedFileKeepsNothing) {
             EXPECT_EQ(queries.GetBrands(1).size(), 3u) << "the new brand was rolled back";
         }
     }
+}
+
+// Imported codes stand beside a database of many device types, brands and shared code sets:
+// the stored choices of configurations keep naming what they named, and the new code sets
+// take published identifiers of their own.
+TEST_P(IrCodeImport, ImportStandsBesideGeneratedRows) {
+    ResetDatabase();
+    LoadSchema();
+    InsertRows(GeneratedIrRows());
+    ASSERT_TRUE(OpenDatabase());
+    CIrCodeDatabase queries(*m_database, &m_log);
+    const auto defaults = queries.FindInternalKeys(2, 3, 14);
+    const std::size_t devices = queries.GetDevices().size();
+    const std::vector<int> before = RowCounts();
+    const Result result = Import(WriteFile("living-room.conf", TwoRemotes));
+    ASSERT_TRUE(result.Imported()) << result.error;
+    EXPECT_EQ(queries.FindInternalKeys(2, 3, 14), defaults);
+    EXPECT_EQ(queries.GetDevices().size(), devices);
+    const std::vector<int> after = RowCounts();
+    EXPECT_EQ(after[1], before[1] + 1) << "one brand added";
+    EXPECT_EQ(after[3], before[3] + 2) << "two code sets added";
+    EXPECT_EQ(after[7], before[7] + 4) << "four codes added";
+    QSqlQuery published(*m_database->GetDatabase());
+    ASSERT_TRUE(published.exec("SELECT CDS_UEI_ID FROM CODESETS GROUP BY CDS_UEI_ID"
+                               " HAVING COUNT(*) > 1"));
+    EXPECT_FALSE(published.next());
 }
