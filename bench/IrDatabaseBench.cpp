@@ -1,9 +1,10 @@
 // Opening the "Add IR Code" database dialog's logic (the data source opened, the stored ids
 // translated, the lists of device types, brands, code sets and functions loaded with their
 // entries chosen, the data source closed) against the same queries run alone on an IR code
-// database of 10,000 functions: the logic may cost at most a tenth more than its queries.
-// The ratio is printed after the runs from the median of the repetitions; the exit code is 1
-// when the CPU-time ratio is over its limit.
+// database of 60,000 functions, where the chosen brand holds 1,000 code sets of 50 functions
+// each (as a collection of imported remotes does): the logic may cost at most a tenth more
+// than its queries. The ratio is printed after the runs from the median of the repetitions;
+// the exit code is 1 when the CPU-time ratio is over its limit.
 #include "AddIRCodeLogic.h"
 #include "BenchDatabase.h"
 #include "BenchProgram.h"
@@ -23,30 +24,43 @@ namespace {
 constexpr double MaxRatio = 1.10;
 constexpr const char* Connect = "ODBC;DSN=QM140DAT";
 constexpr int Devices = 10, BrandsPerDevice = 10, CodeSetsPerBrand = 2, FunctionsPerCodeSet = 50;
+// The brand of device type 1 that the dialog opens on, with its many code sets.
+constexpr int LargeBrand = 5000, LargeBrandCodeSets = 1000;
 
-// Device type d has brands d*10.., each with two code sets of 50 functions of their own:
-// 200 code-set-brands x 50 = 10,000 functions. Published ids are internal keys + 1000.
+// Adds a code set of 50 functions of its own to a device-brand row; published ids are
+// internal keys + 1000.
+void AddCodeSet(CIrCodeRows& rows, int deviceBrand, int& codeSetBrand, int& function) {
+    ++codeSetBrand;
+    rows.codeSets.push_back(
+        {codeSetBrand, codeSetBrand + 1000, "Code set " + std::to_string(codeSetBrand)});
+    rows.codeSetBrands.push_back({codeSetBrand, deviceBrand, codeSetBrand});
+    for (int f = 0; f < FunctionsPerCodeSet; ++f) {
+        ++function;
+        rows.functions.push_back(
+            {function, function + 1000, "Function " + std::to_string(function)});
+        rows.functionCodeSets.push_back({codeSetBrand, function});
+    }
+}
+
+// Device type d has brands d*10.., each with two code sets of 50 functions of their own
+// (200 code-set-brands), and device type 1 also the large brand with 1,000 code sets:
+// 1,200 x 50 = 60,000 functions. The large brand's code sets come first, so that its first
+// code set has published id 1001.
 CIrCodeRows LargeRows() {
     CIrCodeRows rows;
     int codeSetBrand = 0, function = 0;
+    rows.brands.push_back({LargeBrand, LargeBrand + 1000, "Large brand"});
+    rows.deviceBrands.push_back({LargeBrand, 1, LargeBrand});
+    for (int c = 0; c < LargeBrandCodeSets; ++c)
+        AddCodeSet(rows, LargeBrand, codeSetBrand, function);
     for (int d = 1; d <= Devices; ++d) {
         rows.devices.push_back({d, d + 1000, "Device type " + std::to_string(d)});
         for (int b = 0; b < BrandsPerDevice; ++b) {
             const int brand = d * BrandsPerDevice + b;
             rows.brands.push_back({brand, brand + 1000, "Brand " + std::to_string(brand)});
             rows.deviceBrands.push_back({brand, d, brand});
-            for (int c = 0; c < CodeSetsPerBrand; ++c) {
-                ++codeSetBrand;
-                rows.codeSets.push_back({codeSetBrand, codeSetBrand + 1000,
-                                         "Code set " + std::to_string(codeSetBrand)});
-                rows.codeSetBrands.push_back({codeSetBrand, brand, codeSetBrand});
-                for (int f = 0; f < FunctionsPerCodeSet; ++f) {
-                    ++function;
-                    rows.functions.push_back(
-                        {function, function + 1000, "Function " + std::to_string(function)});
-                    rows.functionCodeSets.push_back({codeSetBrand, function});
-                }
-            }
+            for (int c = 0; c < CodeSetsPerBrand; ++c)
+                AddCodeSet(rows, brand, codeSetBrand, function);
         }
     }
     return rows;
@@ -82,7 +96,7 @@ private:
 CExtendedData StoredIds() {
     CExtendedData data;
     data.SetDeviceId(CDeviceID(1001));
-    data.SetBrandId(CBrandID(1010));
+    data.SetBrandId(CBrandID(LargeBrand + 1000));
     data.SetCodeSetId(CCodeSetID(1001));
     return data;
 }
@@ -92,7 +106,8 @@ void DialogLogic(benchmark::State& state) {
     for (auto _ : state) {
         CAddIRCodeLogic logic(data.database, Connect, true);
         logic.Show(StoredIds(), CFunctionID(1025));
-        if (logic.GetFunctions().GetKey() != 25 || !logic.GetFailure().empty())
+        if (logic.GetFunctions().GetKey() != 25 || !logic.GetFailure().empty() ||
+            logic.GetCodeSets().GetNrOfEntries() != LargeBrandCodeSets)
             state.SkipWithError("wrong lists");
         logic.Cancel();
     }
@@ -103,10 +118,12 @@ void BareQueries(benchmark::State& state) {
     for (auto _ : state) {
         data.database.OpenDatabase(Connect);
         CIrCodeDatabase queries(data.database);
-        const CIrCodeDatabase::Ids keys = queries.FindInternalKeys({1001, 1010, 1001, 1025});
+        const CIrCodeDatabase::Ids keys =
+            queries.FindInternalKeys({1001, LargeBrand + 1000, 1001, 1025});
         benchmark::DoNotOptimize(queries.GetDevices());
         benchmark::DoNotOptimize(queries.GetBrands(keys.device));
-        benchmark::DoNotOptimize(queries.GetCodeSets(keys.device, keys.brand));
+        if (queries.GetCodeSets(keys.device, keys.brand).size() != LargeBrandCodeSets)
+            state.SkipWithError("wrong lists");
         if (queries.GetFunctions(keys.device, keys.brand, keys.codeSet).size() != 50)
             state.SkipWithError("wrong lists");
         data.database.CloseDatabase();
