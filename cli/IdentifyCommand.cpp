@@ -12,6 +12,9 @@ int CIdentifyCommand::RunOnRemote(const std::vector<std::string>&, CCliSession&,
         return Failure;
     }
     const std::string model = connection.Communicator().GetConnectedPID();
+    // The maker is known, so the answer stands; the user still learns why the model is not.
+    if (model.empty() && CCommunicator::IsOldFirmware(connection.Communicator().GetLastReason()))
+        Error(err, CCommunicator::OldFirmwareText);
     out << "oem: " << oem << "\n"
         << "model: " << (model.empty() ? "unknown" : model) << "\n";
     return Success;

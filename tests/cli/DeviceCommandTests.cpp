@@ -158,6 +158,17 @@ TEST_F(DeviceCommands, RefusalsShowTheEditorsMessages) {
         << silent.err;
 }
 
+// A remote whose firmware cannot name its model is still identified by its maker, and the
+// user learns why the model is unknown.
+TEST_F(DeviceCommands, IdentifyTellsOfAnOldFirmware) {
+    StartRemote({"--old-firmware"});
+    const CCliResult identify = RunOnRemote({"identify"});
+    EXPECT_EQ(identify.exitCode, 0) << identify.err;
+    EXPECT_EQ(identify.out, "oem: 45323\nmodel: unknown\n");
+    EXPECT_NE(identify.err.find(CCommunicator::OldFirmwareText), std::string::npos)
+        << identify.err;
+}
+
 // A line that damages bytes costs retransmissions, not the transfer.
 TEST_F(DeviceCommands, DamagedBytesOnTheLineAreSentAgain) {
     // Every frame of a few kilobytes can get through between two faults.
