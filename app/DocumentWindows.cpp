@@ -3,14 +3,17 @@
 #include "AppContext.h"
 #include "DocVorn.h"
 #include "FrameVorn.h"
+#include "OpenPagesMemory.h"
 #include "ScrollViewVorn.h"
 #include "TreeContextMenu.h"
 #include "TreeEditCommands.h"
 #include "TreeViewVorn.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 
 namespace {
 
@@ -40,6 +43,11 @@ CFrameVorn* CDocumentWindows::Show(std::unique_ptr<CDocVorn> document) {
     QMdiSubWindow* window = m_area.addSubWindow(frame);
     window->setObjectName("documentWindow");
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // The window's own menu would claim Ctrl+W, which the main window's Close command answers.
+    if (QMenu* menu = window->systemMenu()) {
+        for (QAction* action : menu->actions())
+            action->setShortcuts({});
+    }
     frame->UpdateTitle();
     CDocVorn* shown = document.get();
     connect(shown, &CDocBase::TitleChanged, frame, [this, frame] {
@@ -76,6 +84,8 @@ CFrameVorn* CDocumentWindows::Show(std::unique_ptr<CDocVorn> document) {
     m_open.push_back(Open{std::move(document), frame, window});
     window->showMaximized();
     m_area.setActiveSubWindow(window);
+    // No grey canvas: the pages of the last time, or the Home device's first page.
+    COpenPagesMemory(m_app.GetRegistry()).Restore(frame->GetCanvas(), *shown);
     frame->Populate();
     emit DocumentsChanged();
     return frame;
@@ -161,6 +171,7 @@ void CDocumentWindows::Forget(CFrameVorn* frame) {
     for (auto it = m_open.begin(); it != m_open.end(); ++it) {
         if (it->frame != frame)
             continue;
+        COpenPagesMemory(m_app.GetRegistry()).Remember(frame->GetCanvas(), *it->document);
         if (m_app.GetSelection().GetDocument() == it->document.get())
             m_app.GetSelection().Clear();
         emit DocumentClosed(it->document.get());

@@ -16,7 +16,8 @@ public:
     // True when the emulator runs; a failed preparation or start has shown its message, a
     // cancelled one shows none.
     bool Run(QWidget* parent, CDocVorn& document) const;
-    // The program to start; the one beside the editor unless a test chose another.
+    // The program to start; the one beside the editor unless a test chose another. It is given
+    // the translated configuration and "--title" with the configuration's name.
     void SetProgram(const char* program) { m_program = program; }
 
 private:

@@ -4,13 +4,25 @@
 #include "GalleryImportJob.h"
 #include "GallerySheetModel.h"
 #include "PropShtGallery.h"
+#include "SheetDock.h"
 #include "ZazadaZudiApp.h"
 
-CGalleryWindow::CGalleryWindow(CZazadaZudiApp& app, QWidget* owner)
-    : QObject(owner), m_app(app), m_owner(owner) {}
+#include <QMainWindow>
+
+CGalleryWindow::CGalleryWindow(CZazadaZudiApp& app, QMainWindow& owner)
+    : QObject(&owner), m_app(app), m_owner(&owner),
+      m_dock(
+          new CSheetDock("dockGallery", CPropShtGallery::Title, Qt::RightDockWidgetArea, owner)) {
+    connect(m_dock, &CSheetDock::CloseRequested, this, &CGalleryWindow::Close);
+    connect(m_dock, &CSheetDock::EscapePressed, this, &CGalleryWindow::LeaveRequested);
+}
 
 CGalleryWindow::~CGalleryWindow() {
-    delete m_sheet.data();
+    // The sheet works on the model, which goes with this object; the main window is going.
+    if (m_sheet) {
+        disconnect(m_sheet, nullptr, this, nullptr);
+        delete m_sheet.data();
+    }
 }
 
 CGallerySheetModel& CGalleryWindow::GetModel() {
@@ -28,7 +40,7 @@ void CGalleryWindow::Toggle() {
 
 void CGalleryWindow::Open() {
     if (IsOpen()) {
-        m_sheet->raise();
+        m_dock->Present();
         return;
     }
     // A gallery that cannot be reached was told about once; the window stays closed rather
@@ -37,13 +49,20 @@ void CGalleryWindow::Open() {
         emit OpenChanged();
         return;
     }
-    m_sheet = new CPropShtGallery(GetModel(), m_app.GetPrompt(), &m_app.GetRegistry(), m_owner);
+    // The dock keeps the place; the sheet's own place settings are for a window of its own.
+    m_sheet = new CPropShtGallery(GetModel(), m_app.GetPrompt(), nullptr, m_dock);
     m_sheet->setAttribute(Qt::WA_DeleteOnClose);
-    connect(m_sheet, &CPropShtGallery::Closed, this, [this] {
-        m_sheet = nullptr;
-        emit OpenChanged();
-    });
-    m_sheet->show();
+    // A sheet closed while tabbed out of sight sends no Closed; it still goes.
+    connect(m_sheet, &CPropShtGallery::Closed, this, &CGalleryWindow::Forget);
+    connect(m_sheet, &QObject::destroyed, this, &CGalleryWindow::Forget);
+    m_dock->SetSheet(m_sheet);
+    m_dock->Present();
+    emit OpenChanged();
+}
+
+void CGalleryWindow::Forget() {
+    m_sheet = nullptr;
+    m_dock->hide();
     emit OpenChanged();
 }
 

@@ -7,23 +7,26 @@
 #include <memory>
 
 class CGallerySheetModel;
+class CSheetDock;
+class QMainWindow;
 class CWidgetButton;
 class CZazadaZudiApp;
 class QWidget;
 
-// The main window's side of the modeless gallery: opening and closing it with the Gallery
-// command, and the gallery's default button as the model of new buttons.
+// The main window's side of the gallery: a dock of the main window ("dockGallery") opened and
+// closed with the Gallery command, and the gallery's default button as the model of new buttons.
 class CGalleryWindow : public QObject {
     Q_OBJECT
 
 public:
     static constexpr const char* OpenOnStartSetting = "Gallery open on start";
 
-    CGalleryWindow(CZazadaZudiApp& app, QWidget* owner);
+    CGalleryWindow(CZazadaZudiApp& app, QMainWindow& owner);
     ~CGalleryWindow() override;
 
     bool IsOpen() const { return m_sheet != nullptr; }
     CPropShtGallery* GetSheet() const { return m_sheet; }
+    CSheetDock& GetDock() const { return *m_dock; }
     CGallerySheetModel& GetModel();
 
     void Toggle();
@@ -39,10 +42,15 @@ public:
 
 signals:
     void OpenChanged();
+    // Escape in the gallery: the keyboard goes back to the pages.
+    void LeaveRequested();
 
 private:
+    void Forget();
+
     CZazadaZudiApp& m_app;
     QWidget* m_owner;
+    CSheetDock* m_dock;
     std::unique_ptr<CGallerySheetModel> m_model;
     QPointer<CPropShtGallery> m_sheet;
 };

@@ -23,6 +23,7 @@
 #include "HelpLauncher.h"
 #include "ImportedFileList.h"
 #include "InstallableCommands.h"
+#include "IrCodeImportCommand.h"
 #include "MainFrameActions.h"
 #include "MainStatusBar.h"
 #include "MessageBoxPrompt.h"
@@ -33,6 +34,7 @@
 #include "RemoteConnection.h"
 #include "ScrollViewVorn.h"
 #include "SheetCommands.h"
+#include "SheetDock.h"
 #include "SystemItemActions.h"
 #include "TreeCommandActions.h"
 #include "TreeViewVorn.h"
@@ -258,13 +260,14 @@ void CMainFrame::OnPackAndGo() {
 }
 
 // The remote's configuration opens as a new one: its file lies in a scratch folder that is
-// emptied at exit, so the first save asks where to keep it.
+// emptied at exit, so the first save asks where to keep it. It is named for where it came
+// from; the scratch file's name means nothing to the user.
 void CMainFrame::OnUpload() {
     m_showWelcome = false;
     const std::optional<std::string> packed = GetDeviceCommands().Upload(this);
     UpdateRemote();
     if (packed)
-        m_opener->OpenFile(*packed, CFileOpener::Origin::Upload, *packed);
+        m_opener->OpenFile(*packed, CFileOpener::Origin::Upload, UploadedTitle);
 }
 
 // The status bar names the remote found last.
@@ -288,6 +291,9 @@ void CMainFrame::ConnectViewCommands() {
     connect(m_actions->Get("preferences"), &QAction::triggered, preferences,
             &CPreferencesCommand::Open);
     connect(preferences, &CPreferencesCommand::Applied, this, &CMainFrame::UpdateCommands);
+    auto* irImport = new CIrCodeImportCommand(*this, m_app.GetPrompt(), &Registry());
+    connect(m_actions->Get("importIrCodes"), &QAction::triggered, irImport,
+            &CIrCodeImportCommand::Open);
 }
 
 // Flips a setting of the canvas and tells every open configuration, so that each canvas draws
@@ -369,8 +375,9 @@ void CMainFrame::ConnectPropertiesSheet() {
         m_app.GetPrompt()));
     auto pages = CPropertyPageFactory::Make(*m_actionDialogs, m_app.GetPrompt(), &Registry());
     m_properties = new CPropertiesWindow(
-        m_app.GetContext(), [this] { return Active(); }, pages, this);
+        m_app.GetContext(), [this] { return Active(); }, pages, *this);
     connect(m_properties, &CPropertiesWindow::OpenChanged, this, &CMainFrame::UpdateCommands);
+    connect(m_properties, &CPropertiesWindow::LeaveRequested, this, &CMainFrame::FocusCanvas);
     // Every selection, edit, undo and change of window shows in the sheet.
     connect(m_documents.get(), &CDocumentWindows::DocumentsChanged, m_properties,
             &CPropertiesWindow::Follow);
@@ -381,8 +388,9 @@ void CMainFrame::ConnectPropertiesSheet() {
 }
 
 void CMainFrame::ConnectGallery() {
-    m_gallery = new CGalleryWindow(m_app, this);
+    m_gallery = new CGalleryWindow(m_app, *this);
     connect(m_actions->Get("gallery"), &QAction::triggered, m_gallery, &CGalleryWindow::Toggle);
+    connect(m_gallery, &CGalleryWindow::LeaveRequested, this, &CMainFrame::FocusCanvas);
     connect(m_gallery, &CGalleryWindow::OpenChanged, this, &CMainFrame::UpdateCommands);
     connect(m_actions->Get("galleryExport"), &QAction::triggered, this,
             [this] { m_app.GetGallery().OnFileGalleryExport(); });
@@ -454,6 +462,7 @@ void CMainFrame::UpdateZoomCommands() {
     }
     m_actions->Get("zoomIn")->setEnabled(canvas && canvas->CanZoomIn());
     m_actions->Get("zoomOut")->setEnabled(canvas && canvas->CanZoomOut());
+    m_actions->Get("zoomFit")->setEnabled(canvas && canvas->GetNrOfFolders() > 0);
 }
 
 // The tree's commands of the View menu act on the active configuration's window.
@@ -495,7 +504,7 @@ void CMainFrame::ConnectZoomCommands() {
         {"zoom50", &CScrollViewVorn::OnViewZoom50},   {"zoom100", &CScrollViewVorn::OnViewZoom100},
         {"zoom200", &CScrollViewVorn::OnViewZoom200}, {"zoom300", &CScrollViewVorn::OnViewZoom300},
         {"zoom400", &CScrollViewVorn::OnViewZoom400}, {"zoomIn", &CScrollViewVorn::OnViewZoomIn},
-        {"zoomOut", &CScrollViewVorn::OnViewZoomOut}};
+        {"zoomOut", &CScrollViewVorn::OnViewZoomOut}, {"zoomFit", &CScrollViewVorn::OnViewZoomFit}};
     for (const auto& [name, command] : commands) {
         connect(m_actions->Get(name), &QAction::triggered, this, [this, command = command] {
             if (CScrollViewVorn* canvas = ActiveCanvas())
@@ -563,6 +572,13 @@ void CMainFrame::OpenRequestedFiles() {
     m_openingRequests = false;
 }
 
+// Escape in a sheet: the keyboard goes back to the active configuration's pages.
+void CMainFrame::FocusCanvas() {
+    activateWindow();
+    if (CScrollViewVorn* canvas = ActiveCanvas())
+        canvas->setFocus(Qt::ShortcutFocusReason);
+}
+
 void CMainFrame::ComeToFront() {
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     show();
@@ -580,11 +596,16 @@ void CMainFrame::OnShowWelcome() {
         RunWelcomeDialog();
     }
     m_showWelcome = false;
+    // The saved state places the docks; the settings say which of them open.
+    RestoreLayout();
+    m_gallery->GetDock().hide();
+    m_properties->GetDock().hide();
     if (Registry().GetRegistryValue(CGalleryWindow::OpenOnStartSetting) == 1)
         m_gallery->Open();
+    if (Registry().GetRegistryValue(CPropertiesWindow::OpenOnStartSetting) == 1)
+        m_properties->Open();
     if (Registry().GetRegistryValue(GridBorderOpenSetting) == 1 && !m_gridBorder)
         OnViewGridBorder();
-    RestoreLayout();
     UpdateCommands();
 }
 
@@ -622,15 +643,24 @@ void CMainFrame::SaveLayout() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    // The layout is kept with the docks where the user left them, open or closed.
+    const bool properties = m_properties->IsOpen();
+    const bool gallery = m_gallery->IsOpen();
+    Registry().SaveRegistryValue(CPropertiesWindow::OpenOnStartSetting, properties ? 1 : 0);
+    Registry().SaveRegistryValue(CGalleryWindow::OpenOnStartSetting, gallery ? 1 : 0);
+    SaveLayout();
     // The sheet shows objects of the documents about to close.
     m_properties->Close();
-    Registry().SaveRegistryValue(CGalleryWindow::OpenOnStartSetting, m_gallery->IsOpen() ? 1 : 0);
     m_gallery->Close();
     if (!m_documents->CloseAll()) {
+        // The user kept a configuration: the editor stays as it was.
+        if (properties)
+            m_properties->Open();
+        if (gallery)
+            m_gallery->Open();
         event->ignore();
         return;
     }
-    SaveLayout();
     Registry().SaveRegistryValue(GridBorderOpenSetting, m_gridBorder ? 1 : 0);
     if (m_gridBorder)
         m_gridBorder->close();

@@ -35,6 +35,8 @@ class CMainFrame : public QMainWindow {
 
 public:
     static constexpr const char* WindowTitle = "Halvex Tessaro - ZT4700";
+    // The name of a configuration uploaded from the remote until it is saved.
+    static constexpr const char* UploadedTitle = "Uploaded from remote";
 
     explicit CMainFrame(CZazadaZudiApp& app);
     ~CMainFrame() override;
@@ -102,6 +104,7 @@ private:
     void RunWelcomeDialog();
     void OpenRequestedFiles();
     void ComeToFront();
+    void FocusCanvas();
     void BroadcastHint(int hint);
     void ToggleSetting(const char* setting, int hint);
     void RestoreLayout();

@@ -23,9 +23,9 @@ struct Command {
 const Command Commands[] = {
     {"new", "&New", "Create a new configuration", "Ctrl+N"},
     {"open", "&Open...", "Open a configuration file", "Ctrl+O"},
-    {"close", "&Close", "Close the active configuration", ""},
+    {"close", "&Close", "Close the active configuration", "Ctrl+W"},
     {"save", "&Save", "Save the active configuration", "Ctrl+S"},
-    {"saveAs", "Save &As...", "Save the active configuration under a new name", ""},
+    {"saveAs", "Save &As...", "Save the active configuration under a new name", "Ctrl+Shift+S"},
     {"merge", "&Merge...", "Add the devices of another configuration file", ""},
     {"importCcf", "&Import CCF File...", "Import a configuration of the older CCF format", ""},
     {"galleryExport", "Export &Gallery...", "Write the whole gallery into one file", ""},
@@ -81,8 +81,9 @@ const Command Commands[] = {
     {"openPage", "&Open Page", "Open the selected page on the canvas", ""},
     {"openAllPages", "Open &All Pages", "Open every page of the selected device", ""},
     {"closeAllPages", "&Close All Pages", "Close every page on the canvas", ""},
-    {"zoomIn", "Zoom &In", "Show the pages larger", "Ctrl++"},
+    {"zoomIn", "Zoom &In", "Show the pages larger", "Ctrl++; Ctrl+="},
     {"zoomOut", "Zoom &Out", "Show the pages smaller", "Ctrl+-"},
+    {"zoomFit", "Zoom to &Fit", "Show the open pages as large as they fit in the window", ""},
     {"insertDevice", "&Device", "Insert a new device", ""},
     {"insertPage", "&Page", "Insert a new page", ""},
     {"insertButton", "&Button", "Insert a new button", ""},
@@ -94,6 +95,8 @@ const Command Commands[] = {
     {"revert", "&Revert to Factory Default...", "Give the remote its factory configuration", ""},
     {"emulator", "&Emulator", "Try the active configuration in the emulator", ""},
     {"preferences", "&Preferences...", "Set every setting of the editor", "Ctrl+,"},
+    {"importIrCodes", "Import I&R Codes...",
+     "Put the codes of IR code files into the IR code database", ""},
     {"cascade", "&Cascade", "Arrange the windows overlapping", ""},
     {"tile", "&Tile", "Arrange the windows side by side", ""},
     {"nextWindow", "Ne&xt Window", "Activate the next window", "Ctrl+Tab"},
@@ -118,10 +121,11 @@ QAction* CMainFrameActions::Add(const QString& name, const QString& text, const 
     auto* action = new QAction(text, &m_window);
     action->setObjectName("action" + name.left(1).toUpper() + name.mid(1));
     action->setStatusTip(tip);
+    // A command may have more than one key ("Ctrl++; Ctrl+="); the tip names the first.
+    const QList<QKeySequence> keys = QKeySequence::listFromString(shortcut);
     action->setToolTip(text.section('\t', 0, 0).remove('&').remove("...") +
-                       (shortcut.isEmpty() ? QString() : " (" + shortcut + ")"));
-    if (!shortcut.isEmpty())
-        action->setShortcut(QKeySequence(shortcut));
+                       (keys.isEmpty() ? QString() : " (" + keys.front().toString() + ")"));
+    action->setShortcuts(keys);
     if (CCommandIcons::Has(name))
         action->setIcon(CCommandIcons::Icon(name));
     m_actions.insert(name, action);
@@ -135,6 +139,13 @@ void CMainFrameActions::AddCommands() {
          {"advancedMode", "showBorder", "showGrid", "gridSnap", "properties", "gallery", "zoom50",
           "zoom100", "zoom200", "zoom300", "zoom400", "deviceTemplate", "protected"})
         Get(name)->setCheckable(true);
+    // The commands of the configuration as a whole answer their keys in every window of the
+    // editor (a floating dock, the grid window); those of the selection only in the main
+    // window, so that a key such as Del stays with the list or field that has it.
+    for (const char* name :
+         {"new", "open", "close", "save", "saveAs", "exit", "undo", "redo", "download",
+          "preferences", "zoomIn", "zoomOut", "zoom50", "zoom100", "zoom200", "zoom300", "zoom400"})
+        Get(name)->setShortcutContext(Qt::ApplicationShortcut);
     for (int i = 1; i <= RecentFileCount; ++i) {
         QAction* recent = Add(QString("recent%1").arg(i), QString(), "Open this configuration");
         recent->setVisible(false);
@@ -178,7 +189,7 @@ void CMainFrameActions::AddMenus() {
     view->addSeparator();
     QMenu* zoom = view->addMenu("&Zoom");
     zoom->setObjectName("menuZoom");
-    for (const char* name : {"zoomIn", "zoomOut"})
+    for (const char* name : {"zoomIn", "zoomOut", "zoomFit"})
         zoom->addAction(Get(name));
     zoom->addSeparator();
     for (const char* name : {"zoom50", "zoom100", "zoom200", "zoom300", "zoom400"})
@@ -194,7 +205,7 @@ void CMainFrameActions::AddMenus() {
              "gridSnap"});
     AddMenu("menuTools", "&Tools",
             {"connection", "identify", Separator, "download", "upload", "revert", Separator,
-             "emulator", Separator, "preferences"});
+             "emulator", Separator, "importIrCodes", Separator, "preferences"});
     m_windowMenu = AddMenu("menuWindow", "&Window", {"cascade", "tile", "nextWindow"});
     AddMenu("menuHelp", "&Help", {"help", Separator, "about"});
 }

@@ -3,29 +3,41 @@
 #include "AppContext.h"
 #include "DocVorn.h"
 #include "FolderPage.h"
+#include "SheetDock.h"
 
+#include <QMainWindow>
 #include <algorithm>
 #include <map>
 #include <vector>
 
 CPropertiesWindow::CPropertiesWindow(CAppContext& app, ActiveDocument active,
-                                     CPropShtProperties::PageFactory factory, QWidget* owner)
-    : QObject(owner), m_app(app), m_active(std::move(active)), m_factory(std::move(factory)),
-      m_owner(owner) {}
+                                     CPropShtProperties::PageFactory factory, QMainWindow& owner)
+    : QObject(&owner), m_app(app), m_active(std::move(active)), m_factory(std::move(factory)),
+      m_dock(new CSheetDock("dockProperties", "Properties", Qt::RightDockWidgetArea, owner)) {
+    connect(m_dock, &CSheetDock::CloseRequested, this, &CPropertiesWindow::Close);
+    connect(m_dock, &CSheetDock::EscapePressed, this, &CPropertiesWindow::LeaveRequested);
+}
 
 void CPropertiesWindow::Open() {
     if (IsOpen()) {
-        m_sheet->raise();
+        m_dock->Present();
         return;
     }
-    m_sheet = new CPropShtProperties(m_app.GetRegistry(), m_factory, m_owner);
+    // The sheet is made for each opening: closed, it lets go of every object it showed.
+    m_sheet = new CPropShtProperties(nullptr, m_factory, m_dock);
     m_sheet->setAttribute(Qt::WA_DeleteOnClose);
-    connect(m_sheet, &CPropShtProperties::Closed, this, [this] {
-        m_sheet = nullptr;
-        emit OpenChanged();
-    });
+    // A sheet closed while tabbed out of sight sends no Closed; it still goes.
+    connect(m_sheet, &CPropShtProperties::Closed, this, &CPropertiesWindow::Forget);
+    connect(m_sheet, &QObject::destroyed, this, &CPropertiesWindow::Forget);
+    m_dock->SetSheet(m_sheet);
     Follow();
-    m_sheet->show();
+    m_dock->Present();
+    emit OpenChanged();
+}
+
+void CPropertiesWindow::Forget() {
+    m_sheet = nullptr;
+    m_dock->hide();
     emit OpenChanged();
 }
 
@@ -35,7 +47,7 @@ void CPropertiesWindow::OpenOn(Page page) {
     Open();
     Follow();
     m_sheet->ShowPage(page);
-    m_sheet->activateWindow();
+    m_dock->activateWindow();
 }
 
 bool CPropertiesWindow::CanOpenOn(Page page) const {

@@ -8,20 +8,25 @@
 
 class CAppContext;
 class CDocVorn;
+class CSheetDock;
+class QMainWindow;
 
-// The main window's side of the modeless properties sheet: opening and closing it with the
-// Properties command, and keeping it on the active document's selection.
+// The main window's side of the properties sheet: a dock of the main window ("dockProperties"),
+// opened and closed with the Properties command and kept on the active document's selection.
 class CPropertiesWindow : public QObject {
     Q_OBJECT
 
 public:
     using ActiveDocument = std::function<CDocVorn*()>;
 
+    static constexpr const char* OpenOnStartSetting = "Properties open on start";
+
     CPropertiesWindow(CAppContext& app, ActiveDocument active,
-                      CPropShtProperties::PageFactory factory, QWidget* owner);
+                      CPropShtProperties::PageFactory factory, QMainWindow& owner);
 
     bool IsOpen() const { return m_sheet != nullptr; }
     CPropShtProperties* GetSheet() const { return m_sheet; }
+    CSheetDock& GetDock() const { return *m_dock; }
 
     using Page = CPropertySheetPlan::Page;
 
@@ -43,11 +48,15 @@ public:
 signals:
     // The sheet opened or closed.
     void OpenChanged();
+    // Escape in the sheet: the keyboard goes back to the pages.
+    void LeaveRequested();
 
 private:
+    void Forget();
+
     CAppContext& m_app;
     ActiveDocument m_active;
     CPropShtProperties::PageFactory m_factory;
-    QWidget* m_owner;
+    CSheetDock* m_dock;
     QPointer<CPropShtProperties> m_sheet;
 };

@@ -5,8 +5,9 @@
 #include <charconv>
 
 const char* CEmulatorCommandLine::Usage() {
-    return "usage: tessaro-emulator FILE [--port PORT]   (FILE: a device binary \".cf\" or a\n"
-           "         configuration \".zcf\"; IR codes go to the remote on PORT)\n"
+    return "usage: tessaro-emulator FILE [--port PORT] [--title NAME]   (FILE: a device binary\n"
+           "         \".cf\" or a configuration \".zcf\"; IR codes go to the remote on PORT;\n"
+           "         the window is named NAME, else after FILE)\n"
            "       tessaro-emulator --serve [--link PATH] [--state DIR] [--log FILE]\n"
            "         [--model NAME] [--oem ID] [--battery N] [--old-firmware] [--memory BYTES]\n"
            "         [--learn-code HEXTEXT] [--drop-every N] [--corrupt-every N]\n"

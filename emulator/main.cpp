@@ -69,11 +69,18 @@ extern "C" void OnWindowSignal(int) {
 int RunWindow(int argc, char** argv) {
     const std::string path = argv[1];
     std::string port;
-    if (argc == 4 && std::string(argv[2]) == "--port") {
-        port = argv[3];
-    } else if (argc != 2) {
-        std::cerr << CEmulatorCommandLine::Usage();
-        return 2;
+    // The name the window shows: the editor names the configuration, not the file it wrote.
+    QString title = QString::fromLocal8Bit(argv[1]);
+    for (int at = 2; at < argc; at += 2) {
+        const std::string name = argv[at];
+        if (at + 1 >= argc || (name != "--port" && name != "--title")) {
+            std::cerr << CEmulatorCommandLine::Usage();
+            return 2;
+        }
+        if (name == "--port")
+            port = argv[at + 1];
+        else
+            title = QString::fromLocal8Bit(argv[at + 1]);
     }
     QApplication application(argc, argv);
     CEmulatorPrompt prompt;
@@ -85,7 +92,7 @@ int RunWindow(int argc, char** argv) {
                     "Emulator", CPrompt::Icon::Stop);
         return 1;
     }
-    CEmulatorWindow window(*configuration.Document(), QString::fromLocal8Bit(argv[1]));
+    CEmulatorWindow window(*configuration.Document(), title);
     std::optional<CEmulatorLink> link;
     if (!port.empty()) {
         link.emplace(configuration.Session(), port);

@@ -1,6 +1,7 @@
 #include "CanvasLayout.h"
 
 #include "CanvasZoom.h"
+#include "ZoomGeometry.h"
 
 #include <algorithm>
 
@@ -44,4 +45,20 @@ CCanvasLayout::Result CCanvasLayout::Layout(const std::vector<CDimension>& pages
         result.scrollTo = CPoint{page.left - 10, page.top - CCanvasZoom::CaptionHeight(zoom) - 10};
     }
     return result;
+}
+
+float CCanvasLayout::FitZoom(const std::vector<CDimension>& pagesAtOne,
+                             const CDimension& client) const {
+    for (auto step = CCanvasZoom::Steps.rbegin(); step != CCanvasZoom::Steps.rend(); ++step) {
+        std::vector<CDimension> sizes;
+        for (const CDimension& page : pagesAtOne)
+            sizes.push_back(CZoomGeometry::ToDisplay(page, *step));
+        const Result layout = Layout(sizes, client, *step);
+        bool fits = layout.width <= client.GetWidth() && layout.height <= client.GetHeight();
+        for (const CRect& page : layout.pages)
+            fits = fits && page.right + m_leftMargin <= client.GetWidth();
+        if (fits)
+            return *step;
+    }
+    return CCanvasZoom::Minimum;
 }

@@ -40,6 +40,10 @@ public:
     Result Layout(const std::vector<CDimension>& pages, const CDimension& client, float zoom,
                   int current = -1) const;
 
+    // The largest zoom step at which the pages (their sizes at zoom 1) are laid out in the
+    // client without scrolling; the smallest step when none is.
+    float FitZoom(const std::vector<CDimension>& pagesAtOne, const CDimension& client) const;
+
 private:
     int m_leftMargin = 20;
     int m_topMargin = 40;

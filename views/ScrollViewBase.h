@@ -39,6 +39,7 @@ public:
     int GetLeftMargin() const { return m_layout.GetLeftMargin(); }
     void SetTopMargin(int margin) { m_layout.SetTopMargin(margin); }
     int GetTopMargin() const { return m_layout.GetTopMargin(); }
+    const CCanvasLayout& GetLayout() const { return m_layout; }
     void SetHorzInterSpacing(int spacing) { m_layout.SetHorzInterSpacing(spacing); }
     void SetVertInterSpacing(int spacing) { m_layout.SetVertInterSpacing(spacing); }
     // The remote's screen in its own pixels (240 x 320).

@@ -126,6 +126,15 @@ void CScrollViewVorn::SetZoom(float zoom) {
         });
 }
 
+// Every open page is the remote's screen; the fit is worked out for the window as it is.
+void CScrollViewVorn::OnViewZoomFit() {
+    if (GetNrOfFolders() == 0)
+        return;
+    const std::vector<CDimension> pages(GetNrOfFolders(), GetPageSize());
+    const QSize client = maximumViewportSize();
+    SetZoom(GetLayout().FitZoom(pages, CDimension(client.height(), client.width())));
+}
+
 bool CScrollViewVorn::CanZoomIn() const {
     return CCanvasZoom::CanZoomIn(GetZoom());
 }
@@ -334,6 +343,16 @@ void CScrollViewVorn::keyPressEvent(QKeyEvent* event) {
         if (m_resize.IsActive())
             m_resize.Cancel();
         break;
+    case Qt::Key_Menu:
+        PopupAtSelection();
+        break;
+    case Qt::Key_F10:
+        if (event->modifiers() != Qt::ShiftModifier) {
+            CScrollViewBase::keyPressEvent(event);
+            return;
+        }
+        PopupAtSelection();
+        break;
     default:
         CScrollViewBase::keyPressEvent(event);
         return;
@@ -382,6 +401,10 @@ QString CScrollViewVorn::ContextMenuName() const {
 // A right click selects as a left click would, but a multiple selection under the cursor
 // stays.
 void CScrollViewVorn::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        PopupAtSelection();
+        return;
+    }
     CViewPage::Hit hit;
     CViewPage* page = PageAt(event->pos(), hit);
     if (!page || hit.kind == CViewPage::CloseBoxKind)
@@ -396,6 +419,29 @@ void CScrollViewVorn::contextMenuEvent(QContextMenuEvent* event) {
     const QString name = ContextMenuName();
     if (!name.isEmpty())
         emit ContextMenuRequested(name, event->globalPos());
+}
+
+// The pop-up menu from the keyboard (the Menu key, Shift+F10): for the selection, shown at
+// its object; with nothing selected here, for the current page.
+void CScrollViewVorn::PopupAtSelection() {
+    const CCeSelection& selection = m_docVorn.GetApp().GetSelection();
+    CViewPage* page = selection.RefersTo(&m_docVorn) ? FindViewPage(selection.GetPage()) : nullptr;
+    if (!page && GetCurrentPage()) {
+        page = FindViewPage(GetCurrentPage());
+        if (page)
+            Select(*page, CCeSelection::Page, nullptr);
+    }
+    const QString name = ContextMenuName();
+    if (!page || name.isEmpty())
+        return;
+    CRect anchor = page->GetScreenRect();
+    for (int w = 0; w < page->GetNrOfWidgets(); ++w) {
+        if (page->GetWidget(w)->GetWidget() == selection.GetWidget())
+            anchor = page->GetWidget(w)->GetScreenRect();
+    }
+    const CRect shown = RecalculateRect(anchor);
+    const QPoint at((shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2);
+    emit ContextMenuRequested(name, viewport()->mapToGlobal(at));
 }
 
 void CScrollViewVorn::mouseDoubleClickEvent(QMouseEvent* event) {

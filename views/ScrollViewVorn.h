@@ -46,6 +46,8 @@ public:
     void OnViewZoom400() { SetZoom(4.0f); }
     void OnViewZoomIn();
     void OnViewZoomOut();
+    // Zoom to Fit: the largest step at which the open pages fit in the window.
+    void OnViewZoomFit();
     void SetZoom(float zoom);
     bool CanZoomIn() const;
     bool CanZoomOut() const;
@@ -127,6 +129,7 @@ private:
     void MarkSelected(CViewPage& page, CWidget* widget);
     void ClosePageAt(int index);
     void StepSelection(bool forward);
+    void PopupAtSelection();
     CViewPage* SteppingPage() const;
 
     CDocVorn& m_docVorn;

@@ -182,6 +182,15 @@ void CTreeViewVorn::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // The pop-up menu from the keyboard, at the current item.
+    const bool popup = event->key() == Qt::Key_Menu ||
+                       (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (popup && currentItem()) {
+        scrollToItem(currentItem());
+        m_menus->ShowAt(visualItemRect(currentItem()).center());
+        event->accept();
+        return;
+    }
     CTreeViewBase::keyPressEvent(event);
 }
 

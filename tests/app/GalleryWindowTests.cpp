@@ -25,8 +25,8 @@
 namespace {
 
 // View > Gallery on the editor as started: the gallery the first start set up opens
-// without a message, the command shows whether the window is open, and the window's place
-// is kept for the next time.
+// without a message and the command shows whether the window is open (the dock's place is
+// kept with the main window's layout, see DockedLayout).
 class GalleryWindow : public CEditorFixture {};
 
 TEST_F(GalleryWindow, TheViewCommandOpensAndClosesTheGallery) {
@@ -40,13 +40,11 @@ TEST_F(GalleryWindow, TheViewCommandOpensAndClosesTheGallery) {
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_TRUE(command->isChecked());
     EXPECT_EQ(sheet->findChild<QComboBox*>("bitmapCategories")->itemText(0), "All");
-    sheet->move(120, 90);
 
     command->trigger();
     QApplication::processEvents();
     EXPECT_FALSE(Frame().GetGallery().IsOpen());
     EXPECT_FALSE(command->isChecked());
-    EXPECT_EQ(app->GetRegistry().GetRegistryValue(CPropShtGallery::XSetting), 120);
     EXPECT_TRUE(Messages().empty()) << Messages().front();
 }
 

@@ -32,6 +32,8 @@ void CSampleEditorFixture::SetUp() {
     frame = Frame().GetDocuments().FindFrame(document);
     tv = dynamic_cast<CFolderPage*>(document->GetFolder(2)->GetFolder(0));
     ASSERT_NE(tv, nullptr);
+    // The file opened on its Home page; the tests start from the TV page alone.
+    Canvas().CloseAllPages();
     Canvas().OpenPage(tv);
     // The window settles (its size, the canvas's layout) before anything is clicked.
     QTest::qWait(50);

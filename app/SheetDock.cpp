@@ -1,0 +1,59 @@
+#include "SheetDock.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QScrollArea>
+
+CSheetDock::CSheetDock(const QString& objectName, const QString& title, Qt::DockWidgetArea area,
+                       QMainWindow& mainWindow)
+    : QDockWidget(title, &mainWindow), m_scroll(new QScrollArea(this)) {
+    setObjectName(objectName);
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                QDockWidget::DockWidgetFloatable);
+    m_scroll->setObjectName(objectName + "Scroll");
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    setWidget(m_scroll);
+    mainWindow.addDockWidget(area, this);
+    // Hidden until its command opens it; the saved state puts it back where it was left.
+    hide();
+}
+
+void CSheetDock::SetSheet(QWidget* sheet) {
+    if (QWidget* old = m_scroll->takeWidget(); old && old != sheet)
+        old->removeEventFilter(this);
+    // A sheet made as a window of its own becomes a part of the dock.
+    sheet->setWindowFlags(Qt::Widget);
+    m_scroll->setWidget(sheet);
+    sheet->installEventFilter(this);
+    sheet->show();
+    setWindowTitle(sheet->windowTitle());
+    connect(sheet, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle,
+            Qt::UniqueConnection);
+}
+
+QWidget* CSheetDock::GetSheet() const {
+    return m_scroll->widget();
+}
+
+void CSheetDock::Present() {
+    show();
+    raise();
+}
+
+void CSheetDock::closeEvent(QCloseEvent* event) {
+    QDockWidget::closeEvent(event);
+    if (event->isAccepted())
+        emit CloseRequested();
+}
+
+// A sheet made as a dialog would close on Escape; in a dock Escape only leaves it.
+bool CSheetDock::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == GetSheet() && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        emit EscapePressed();
+        return true;
+    }
+    return QDockWidget::eventFilter(watched, event);
+}
