@@ -134,6 +134,7 @@ void CProgressController::Update() {
         m_value = ZIR_GetProgress();
         break;
     case CProgressType::PROG_GALLERY_IMPORT:
+    case CProgressType::PROG_IR_IMPORT:
         m_value = m_state->GetProgressValue();
         m_text = m_state->GetProgressText();
         break;
@@ -157,8 +158,9 @@ CProgressController::CancelOutcome CProgressController::Cancel() {
             m_link->Cancel();
         m_state->AbandonDocument();
     }
-    // The gallery's import works in a folder of its own, which it empties itself.
-    if (m_type != CProgressType::PROG_GALLERY_IMPORT)
+    // The imports work without the work folders: the gallery's in a folder of its own, which
+    // it empties itself, the IR codes' straight from the files.
+    if (m_type != CProgressType::PROG_GALLERY_IMPORT && m_type != CProgressType::PROG_IR_IMPORT)
         CWorkFolderCleaner::Empty("DATA");
     const CancelOutcome outcome = m_type == CProgressType::PROG_LOAD ? CancelOutcome::CloseDocument
                                                                      : CancelOutcome::Cancelled;

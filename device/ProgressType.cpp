@@ -5,7 +5,7 @@
 namespace {
 
 // Transfers poll slowly: their progress comes from the remote, one answer at a time.
-constexpr std::array<CProgressType::Info, 8> Types = {{
+constexpr std::array<CProgressType::Info, 9> Types = {{
     {CProgressType::PROG_DOWNLOAD, "PROG_DOWNLOAD", "Download Process", 500},
     {CProgressType::PROG_UPLOAD, "PROG_UPLOAD", "Uploading configuration", 500},
     {CProgressType::PROG_LOAD, "PROG_LOAD", "Loading configuration", 50},
@@ -15,6 +15,7 @@ constexpr std::array<CProgressType::Info, 8> Types = {{
     {CProgressType::PROG_SIMULATE, "PROG_SIMULATE", "Starting Up Tessaro Simulator", 50},
     {CProgressType::PROG_GALLERY_IMPORT, "PROG_GALLERY_IMPORT", "Importing gallery database...",
      50},
+    {CProgressType::PROG_IR_IMPORT, "PROG_IR_IMPORT", "Importing IR codes...", 50},
 }};
 
 } // namespace

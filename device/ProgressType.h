@@ -15,7 +15,9 @@ public:
         PROG_IMPORT = 5,
         PROG_SIMULATE = 6,
         // A gallery export file brought into the gallery; the job sets its own progress.
-        PROG_GALLERY_IMPORT = 7
+        PROG_GALLERY_IMPORT = 7,
+        // IR code files brought into the IR code database; the job sets its own progress.
+        PROG_IR_IMPORT = 8
     };
 
     struct Info {

@@ -37,6 +37,11 @@ std::optional<std::string> CMessageBoxPrompt::AskOpenFile(const FileDialog& dial
     return OnWindowThread<std::optional<std::string>>([&] { return AskFileHere(dialog, false); });
 }
 
+std::vector<std::string> CMessageBoxPrompt::AskOpenFiles(const FileDialog& dialog) {
+    return OnWindowThread<std::vector<std::string>>(
+        [&] { return AskFilesHere(dialog, QFileDialog::ExistingFiles); });
+}
+
 std::optional<std::string> CMessageBoxPrompt::AskSaveFile(const FileDialog& dialog) {
     return OnWindowThread<std::optional<std::string>>([&] { return AskFileHere(dialog, true); });
 }
@@ -129,6 +134,16 @@ QString CMessageBoxPrompt::ToDialogFilter(const std::string& filter) {
 }
 
 std::optional<std::string> CMessageBoxPrompt::AskFileHere(const FileDialog& request, bool save) {
+    const std::vector<std::string> files =
+        AskFilesHere(request, save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (files.empty())
+        return std::nullopt;
+    return files.front();
+}
+
+std::vector<std::string> CMessageBoxPrompt::AskFilesHere(const FileDialog& request,
+                                                         QFileDialog::FileMode mode) {
+    const bool save = mode == QFileDialog::AnyFile;
     QWidget* parent = m_window ? m_window.data() : QApplication::activeWindow();
     // Outlives the dialog, whose file system model asks it until the end. The dialog opens on
     // an ordinary folder and goes to the start folder once the provider is in place.
@@ -140,12 +155,15 @@ std::optional<std::string> CMessageBoxPrompt::AskFileHere(const FileDialog& requ
         dialog.setDirectory(QString::fromStdString(request.startFolder));
     dialog.setObjectName(save ? "promptSaveFileDialog" : "promptOpenFileDialog");
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setFileMode(mode);
     if (!request.defaultExtension.empty())
         dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension).remove('.'));
     if (!request.proposedName.empty())
         dialog.selectFile(QString::fromStdString(request.proposedName));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return QFileInfo(dialog.selectedFiles().first()).absoluteFilePath().toStdString();
+    std::vector<std::string> files;
+    if (dialog.exec() != QDialog::Accepted)
+        return files;
+    for (const QString& file : dialog.selectedFiles())
+        files.push_back(QFileInfo(file).absoluteFilePath().toStdString());
+    return files;
 }

@@ -2,6 +2,7 @@
 
 #include "Prompt.h"
 
+#include <QFileDialog>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -35,6 +36,7 @@ public:
     Answer Ask(const std::string& text, const std::string& caption, Buttons buttons,
                Icon icon) override;
     std::optional<std::string> AskOpenFile(const FileDialog& dialog) override;
+    std::vector<std::string> AskOpenFiles(const FileDialog& dialog) override;
     std::optional<std::string> AskSaveFile(const FileDialog& dialog) override;
     void ShowStatus(const std::string& text) override;
 
@@ -53,6 +55,7 @@ private:
     template <typename Result, typename Function> Result OnWindowThread(Function function);
     Answer AskHere(const std::string& text, const std::string& caption, Buttons buttons, Icon icon);
     std::optional<std::string> AskFileHere(const FileDialog& dialog, bool save);
+    std::vector<std::string> AskFilesHere(const FileDialog& dialog, QFileDialog::FileMode mode);
 
     QPointer<QWidget> m_window;
     std::string m_caption = DefaultCaption;

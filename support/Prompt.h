@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // Every question, message and file dialog the program shows goes through one prompt, so the
 // same code runs in the editor (message boxes and file dialogs), on the command line and in
@@ -30,6 +31,12 @@ public:
     // The chosen file, or nothing when the user cancels.
     virtual std::optional<std::string> AskOpenFile(const FileDialog& dialog) = 0;
     virtual std::optional<std::string> AskSaveFile(const FileDialog& dialog) = 0;
+    // The chosen files, several at once where the prompt offers it (else the one chosen); none
+    // when the user cancels.
+    virtual std::vector<std::string> AskOpenFiles(const FileDialog& dialog) {
+        std::optional<std::string> file = AskOpenFile(dialog);
+        return file ? std::vector<std::string>{*file} : std::vector<std::string>{};
+    }
     // The status bar text; empty resets it.
     virtual void ShowStatus(const std::string& text) { (void)text; }
 

@@ -77,6 +77,7 @@ TEST(ProgressTypes, TitlesTextsAndTimerPeriods) {
         {5, "PROG_IMPORT", "Importing configuration...", 50},
         {6, "PROG_SIMULATE", "Starting Up Tessaro Simulator", 50},
         {7, "PROG_GALLERY_IMPORT", "Importing gallery database...", 50},
+        {8, "PROG_IR_IMPORT", "Importing IR codes...", 50},
     };
     for (const Row& row : table) {
         const CProgressType::Info* info = CProgressType::Find(row.value);
@@ -88,7 +89,7 @@ TEST(ProgressTypes, TitlesTextsAndTimerPeriods) {
         CProgressController controller(info->type);
         EXPECT_EQ(controller.GetTimerPeriod(), row.period);
     }
-    EXPECT_EQ(CProgressType::Find(8), nullptr);
+    EXPECT_EQ(CProgressType::Find(9), nullptr);
     EXPECT_EQ(CProgressType::Find(-1), nullptr);
     EXPECT_EQ(CProgressType::Title(CProgressType::PROG_SAVE, false), "Generating configuration");
     EXPECT_EQ(CProgressType::FirstText(CProgressType::PROG_SAVE, "den.zcf"), "Saving den.zcf...");
