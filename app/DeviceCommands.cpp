@@ -18,7 +18,7 @@ CDeviceCommands::CDeviceCommands(CAppContext& app, std::unique_ptr<CPortSource> 
 
 bool CDeviceCommands::ChooseConnection(QWidget* parent) {
     const CComPort ports(m_connection.Source(), m_app.GetRegistry());
-    CDlgConnection dialog(ports, m_app.GetRegistry(), parent);
+    CDlgConnection dialog(ports, m_app.GetRegistry(), parent, &m_app.GetPrompt());
     const bool chosen = dialog.exec() == QDialog::Accepted;
     m_connection.Refresh();
     return chosen;
