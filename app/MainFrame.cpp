@@ -9,6 +9,7 @@
 #include "ConnectedRemote.h"
 #include "DeviceCommands.h"
 #include "DlgAbout.h"
+#include "DlgAddIRCode.h"
 #include "DlgAddIRCodeVorn.h"
 #include "DlgGridBorder.h"
 #include "DlgWelcome.h"
@@ -372,7 +373,9 @@ void CMainFrame::ConnectPropertiesSheet() {
             connection.Refresh();
             return connection.Port();
         },
-        m_app.GetPrompt()));
+        m_app.GetPrompt(),
+        CDlgAddIRCode::MakeCodeChooser(m_app.GetPrompt(), &Registry(),
+                                       CIrCodeImportCommand::Connect, &m_app.GetTraceLog())));
     auto pages = CPropertyPageFactory::Make(*m_actionDialogs, m_app.GetPrompt(), &Registry());
     m_properties = new CPropertiesWindow(
         m_app.GetContext(), [this] { return Active(); }, pages, *this);

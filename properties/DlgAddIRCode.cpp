@@ -1,10 +1,13 @@
 #include "DlgAddIRCode.h"
 
+#include "CeDatabase.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QVBoxLayout>
+#include <memory>
 
 CDlgAddIRCode::CDlgAddIRCode(CCeDatabase& database, const std::string& connectString,
                              const CExtendedData& data, CFunctionID function,
@@ -81,6 +84,27 @@ bool CDlgAddIRCode::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CDlgAddIRCode::accept() {
+    m_chosen = m_logic.GetChosenCode();
     m_logic.Ok(m_data, m_function);
     QDialog::accept();
+}
+
+CDlgAddIRCode::CodeChooser CDlgAddIRCode::MakeCodeChooser(CPrompt& prompt,
+                                                          const CRegistry* settings,
+                                                          std::string connect, CTraceLog* log) {
+    struct Last {
+        CExtendedData data;
+        CFunctionID function;
+    };
+    auto last = std::make_shared<Last>();
+    return [&prompt, settings, connect = std::move(connect), log,
+            last](QWidget* parent) -> std::optional<CAddIRCodeLogic::ChosenCode> {
+        CCeDatabase database(prompt, settings, log);
+        CDlgAddIRCode dialog(database, connect, last->data, last->function, true, log, parent);
+        if (dialog.exec() != Accepted)
+            return std::nullopt;
+        last->data = dialog.GetExtendedData();
+        last->function = dialog.GetFunctionID();
+        return dialog.GetChosenCode();
+    };
 }

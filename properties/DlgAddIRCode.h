@@ -5,9 +5,13 @@
 #include "ExtendedData.h"
 #include "FunctionID.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 
 class CCeDatabase;
+class CPrompt;
+class CRegistry;
 class CTraceLog;
 class QLineEdit;
 class QListWidget;
@@ -30,6 +34,16 @@ public:
     const CExtendedData& GetExtendedData() const { return m_data; }
     CFunctionID GetFunctionID() const { return m_function; }
     const CAddIRCodeLogic& GetLogic() const { return m_logic; }
+    // After OK: the chosen function's name and code text.
+    const CAddIRCodeLogic::ChosenCode& GetChosenCode() const { return m_chosen; }
+
+    // "From database..." of the IR code dialog: runs this dialog over the data source of the
+    // connect string, on the choice made last time (the model's defaults at first), and
+    // answers the chosen function's name and code; nothing for Cancel. The connection is
+    // opened each time and closed again.
+    using CodeChooser = std::function<std::optional<CAddIRCodeLogic::ChosenCode>(QWidget*)>;
+    static CodeChooser MakeCodeChooser(CPrompt& prompt, const CRegistry* settings,
+                                       std::string connect, CTraceLog* log = nullptr);
 
 public slots:
     void accept() override;
@@ -48,6 +62,7 @@ private:
     CAddIRCodeLogic m_logic;
     CExtendedData m_data;
     CFunctionID m_function;
+    CAddIRCodeLogic::ChosenCode m_chosen;
     QLineEdit* m_filter;
     QListWidget* m_functions;
     bool m_filling = false;

@@ -46,6 +46,7 @@ CDlgAddIRCodeVorn::CDlgAddIRCodeVorn(CDeviceLink& link, PortProvider port, CProm
     : QDialog(parent), m_link(link), m_port(std::move(port)), m_prompt(prompt),
       m_name(new QLineEdit(this)), m_code(new CIrCodeEdit(this)), m_result(new QLineEdit(this)),
       m_advanced(MakeButton(tr("Advanced"), "buttonAdvanced", this)),
+      m_fromDatabase(MakeButton(tr("From database..."), "buttonFromDatabase", this)),
       m_learn(MakeButton(tr("Learn IR"), "buttonLearnIR", this)),
       m_test(new CTestIRButton(tr("Test IR"), this)), m_ok(MakeButton(tr("OK"), "buttonOk", this)),
       m_cancel(MakeButton(tr("Cancel"), "buttonCancel", this)) {
@@ -82,6 +83,7 @@ CDlgAddIRCodeVorn::CDlgAddIRCodeVorn(CDeviceLink& link, PortProvider port, CProm
     buttons->addWidget(m_cancel);
     buttons->addSpacing(12);
     buttons->addWidget(m_advanced);
+    buttons->addWidget(m_fromDatabase);
     buttons->addWidget(m_learn);
     buttons->addWidget(m_test);
     buttons->addStretch();
@@ -94,7 +96,8 @@ CDlgAddIRCodeVorn::CDlgAddIRCodeVorn(CDeviceLink& link, PortProvider port, CProm
     setTabOrder(m_code, m_ok);
     setTabOrder(m_ok, m_cancel);
     setTabOrder(m_cancel, m_advanced);
-    setTabOrder(m_advanced, m_learn);
+    setTabOrder(m_advanced, m_fromDatabase);
+    setTabOrder(m_fromDatabase, m_learn);
     setTabOrder(m_learn, m_test);
 
     connect(m_name, &QLineEdit::textEdited, this, &CDlgAddIRCodeVorn::OnNameEdited);
@@ -102,6 +105,10 @@ CDlgAddIRCodeVorn::CDlgAddIRCodeVorn(CDeviceLink& link, PortProvider port, CProm
     connect(m_ok, &QPushButton::clicked, this, &CDlgAddIRCodeVorn::accept);
     connect(m_cancel, &QPushButton::clicked, this, &CDlgAddIRCodeVorn::reject);
     connect(m_advanced, &QPushButton::clicked, this, &CDlgAddIRCodeVorn::OnAdvanced);
+    connect(m_fromDatabase, &QPushButton::clicked, this, &CDlgAddIRCodeVorn::OnFromDatabase);
+    m_fromDatabase->setToolTip(tr("Choose a device type, brand, code set and function of the IR "
+                                  "code database"));
+    m_fromDatabase->hide();
     connect(m_learn, &QPushButton::clicked, this, &CDlgAddIRCodeVorn::OnLearn);
     connect(m_test, &CTestIRButton::SingleTest, this, &CDlgAddIRCodeVorn::OnSingleTest);
     connect(m_test, &CTestIRButton::StartSending, this, &CDlgAddIRCodeVorn::OnStartSending);
@@ -119,10 +126,16 @@ void CDlgAddIRCodeVorn::GetIRInfo(CActionIRCode& action) const {
     m_entry.GetIRInfo(action);
 }
 
+void CDlgAddIRCodeVorn::SetCodeChooser(CodeChooser chooser) {
+    m_chooser = std::move(chooser);
+    m_fromDatabase->setVisible(bool(m_chooser));
+}
+
 bool CDlgAddIRCodeVorn::Run(QWidget* parent, CDeviceLink& link, PortProvider port, CPrompt& prompt,
-                            CActionIRCode& action, std::string& name) {
+                            CActionIRCode& action, std::string& name, CodeChooser chooser) {
     CDlgAddIRCodeVorn dialog(link, std::move(port), prompt, parent);
     dialog.SetIRInfo(action);
+    dialog.SetCodeChooser(std::move(chooser));
     if (dialog.exec() != Accepted)
         return false;
     dialog.GetIRInfo(action);
@@ -130,13 +143,12 @@ bool CDlgAddIRCodeVorn::Run(QWidget* parent, CDeviceLink& link, PortProvider por
     return true;
 }
 
-std::function<bool(CActionIRCode&, std::string&)> CDlgAddIRCodeVorn::MakeRunner(QWidget* parent,
-                                                                                CDeviceLink& link,
-                                                                                PortProvider port,
-                                                                                CPrompt& prompt) {
-    return [parent = QPointer<QWidget>(parent), &link, port = std::move(port),
-            &prompt](CActionIRCode& action, std::string& name) {
-        return Run(parent.data(), link, port, prompt, action, name);
+std::function<bool(CActionIRCode&, std::string&)>
+CDlgAddIRCodeVorn::MakeRunner(QWidget* parent, CDeviceLink& link, PortProvider port,
+                              CPrompt& prompt, CodeChooser chooser) {
+    return [parent = QPointer<QWidget>(parent), &link, port = std::move(port), &prompt,
+            chooser = std::move(chooser)](CActionIRCode& action, std::string& name) {
+        return Run(parent.data(), link, port, prompt, action, name, chooser);
     };
 }
 
@@ -187,6 +199,16 @@ void CDlgAddIRCodeVorn::OnAdvanced() {
     if (define.exec() != Accepted)
         return;
     m_entry.ApplyGenerated(define.GetGenerated(), m_prompt);
+    ShowEntry();
+}
+
+void CDlgAddIRCodeVorn::OnFromDatabase() {
+    if (!m_chooser)
+        return;
+    const std::optional<CAddIRCodeLogic::ChosenCode> chosen = m_chooser(this);
+    if (!chosen)
+        return;
+    m_entry.ApplyChosen(chosen->name, chosen->text, m_prompt);
     ShowEntry();
 }
 

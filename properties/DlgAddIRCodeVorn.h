@@ -1,9 +1,11 @@
 #pragma once
 
+#include "AddIRCodeLogic.h"
 #include "IrCodeEntry.h"
 
 #include <QDialog>
 #include <functional>
+#include <optional>
 #include <string>
 
 class CActionIRCode;
@@ -16,6 +18,7 @@ class QLineEdit;
 class QPushButton;
 
 // "Add IR Code": the name and the hex text of an IR code, typed, generated ("Advanced"),
+// chosen from the IR code database ("From database..."),
 // learned through the connected remote ("Learn IR") or sent from it for a test ("Test IR";
 // held down, it sends until released). The state and what each button does to it live in
 // CIrCodeEntry; the window shows it and talks to the remote.
@@ -28,6 +31,8 @@ class CDlgAddIRCodeVorn : public QDialog {
 
 public:
     using PortProvider = std::function<int()>;
+    // Runs the IR code database's dialog and answers the chosen function's name and code.
+    using CodeChooser = std::function<std::optional<CAddIRCodeLogic::ChosenCode>(QWidget*)>;
 
     CDlgAddIRCodeVorn(CDeviceLink& link, PortProvider port, CPrompt& prompt,
                       QWidget* parent = nullptr);
@@ -38,17 +43,20 @@ public:
     // After OK: action type 0, IR code type 2, duration type 0, duration 0 and the code
     // bytes. The label is the caller's to set.
     void GetIRInfo(CActionIRCode& action) const;
+    // "From database..." runs the chooser; without one the button is hidden.
+    void SetCodeChooser(CodeChooser chooser);
     std::string GetName() const { return m_entry.GetName(); }
     const CIrCodeEntry& Entry() const { return m_entry; }
 
     // Runs the dialog on the action (an empty action for a new code). On OK the action holds
     // the code and name the entered name; false for Cancel (and for OK without any change).
     static bool Run(QWidget* parent, CDeviceLink& link, PortProvider port, CPrompt& prompt,
-                    CActionIRCode& action, std::string& name);
+                    CActionIRCode& action, std::string& name, CodeChooser chooser = {});
     // Run as a function of the action and the name, for the action list page's dialogs. The
     // link and prompt must outlive it; a parent destroyed meanwhile is not used.
     static std::function<bool(CActionIRCode&, std::string&)>
-    MakeRunner(QWidget* parent, CDeviceLink& link, PortProvider port, CPrompt& prompt);
+    MakeRunner(QWidget* parent, CDeviceLink& link, PortProvider port, CPrompt& prompt,
+               CodeChooser chooser = {});
 
 public slots:
     void accept() override;
@@ -58,6 +66,7 @@ private:
     void OnNameEdited();
     void OnCodeEdited();
     void OnAdvanced();
+    void OnFromDatabase();
     void OnLearn();
     void OnSingleTest();
     void OnStartSending();
@@ -76,6 +85,8 @@ private:
     CIrCodeEdit* m_code;
     QLineEdit* m_result;
     QPushButton* m_advanced;
+    QPushButton* m_fromDatabase;
+    CodeChooser m_chooser;
     QPushButton* m_learn;
     CTestIRButton* m_test;
     QPushButton* m_ok;

@@ -46,6 +46,14 @@ CIrCodeDatabase::Ids CAddIRCodeLogic::FillIDs() {
                                         GetCodeSets().GetKey(), m_functions.GetKey()});
 }
 
+CAddIRCodeLogic::ChosenCode CAddIRCodeLogic::GetChosenCode() {
+    const int chosen = m_functions.GetSelection();
+    if (chosen < 0)
+        return {};
+    return {m_functions.GetEntries()[std::size_t(chosen)].text,
+            Database().GetCode(GetCodeSets().GetKey(), m_functions.GetKey())};
+}
+
 void CAddIRCodeLogic::Ok(CExtendedData& data, CFunctionID& function) {
     const CIrCodeDatabase::Ids ids = FillIDs();
     SetIds(ids, data);

@@ -28,6 +28,14 @@ public:
     // row for the chosen keys; closes the data source.
     void Ok(CExtendedData& data, CFunctionID& function);
 
+    // The chosen function's name and IR code text (empty when the database holds none), while
+    // the data source is open, before Ok.
+    struct ChosenCode {
+        std::string name; // Latin-1
+        std::string text;
+    };
+    ChosenCode GetChosenCode();
+
     CIrCodeDatabase::Ids FillInternalIDs(const CExtendedData& data, CFunctionID function);
     CIrCodeDatabase::Ids FillIDs();
 

@@ -81,8 +81,20 @@ CIrCodeEntry::OkResult CIrCodeEntry::Ok() {
 }
 
 void CIrCodeEntry::ApplyGenerated(const CIrCodeGenerator::Generated& generated, CPrompt& prompt) {
-    ProposeName(generated.name);
-    m_text = FieldText(CIrCodeGenerator::ToText(generated.words));
+    ApplyText(generated.name, CIrCodeGenerator::ToText(generated.words), prompt);
+}
+
+void CIrCodeEntry::ApplyChosen(const std::string& name, const std::string& text, CPrompt& prompt) {
+    if (text.empty()) {
+        prompt.Tell(NoDatabaseCode);
+        return;
+    }
+    ApplyText(name, text, prompt);
+}
+
+void CIrCodeEntry::ApplyText(const std::string& name, const std::string& text, CPrompt& prompt) {
+    ProposeName(name);
+    m_text = FieldText(text);
     std::vector<std::uint8_t> sif;
     if (!RIS_IR2SIF(m_text, sif))
         prompt.Tell(ConversionFailed);

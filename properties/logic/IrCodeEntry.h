@@ -27,6 +27,8 @@ public:
     static constexpr const char* InvalidCode = "Invalid IR Code.";
     static constexpr const char* LearnedName = "Learned IR Code";
     static constexpr const char* LearnedOk = "Learning successful";
+    static constexpr const char* NoDatabaseCode =
+        "The IR code database holds no IR code for this function.";
     static constexpr const char* Sent = "IR Code sent.";
     static constexpr const char* Sending = "Sending IR Code...";
     static constexpr const char* ConversionFailed = "Error in IR to SIF conversion";
@@ -64,6 +66,10 @@ public:
     // conversion or a refused SIF shows its message); its name fills the name field while
     // the user gave no name of their own.
     void ApplyGenerated(const CIrCodeGenerator::Generated& generated, CPrompt& prompt);
+    // OK of the IR code database's dialog: the chosen function's code and name, taken as a
+    // generated one is. An empty text (the database holds no code for the function) says so
+    // and leaves the code as it was.
+    void ApplyChosen(const std::string& name, const std::string& text, CPrompt& prompt);
     // The end of a learn: the learned bytes (named "Learned IR Code" while the user gave no
     // name), or the device link's last-error string, which leaves the code as it was.
     void ApplyLearned(bool bSuccess, const std::vector<std::uint8_t>& bytes,
@@ -87,6 +93,8 @@ private:
     static std::string FieldText(std::string text);
     // Names the code with a name of the dialog's own, unless the user named it.
     void ProposeName(const std::string& name);
+    // A code text that replaces the field and is converted, its name proposed.
+    void ApplyText(const std::string& name, const std::string& text, CPrompt& prompt);
 
     std::string m_name;
     // The name is one the dialog proposed (generated or learned), not the user's.

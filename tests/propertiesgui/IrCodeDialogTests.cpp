@@ -263,3 +263,48 @@ TEST_F(IrCodeDialog, TestIRWithoutARemoteShowsTheErrorText) {
 }
 
 } // namespace
+
+// "From database..." shows only with a database to choose from; the chosen function fills the
+// name and the code, which Test IR then sends through the remote; a function without a code
+// says so and keeps the code; a cancelled choice changes nothing.
+TEST_F(IrCodeDialog, FromDatabaseFillsNameAndCodeThatTestIRSends) {
+    StartRemote();
+    OpenDialog();
+    EXPECT_FALSE(Child<QPushButton>("buttonFromDatabase")->isVisible());
+    std::optional<CAddIRCodeLogic::ChosenCode> answer =
+        CAddIRCodeLogic::ChosenCode{"Power", "0000 0073 0000 0001 0010 002a"};
+    dialog->SetCodeChooser([&answer](QWidget* parent) {
+        EXPECT_NE(parent, nullptr);
+        return answer;
+    });
+    ASSERT_TRUE(Child<QPushButton>("buttonFromDatabase")->isVisible());
+    Click("buttonFromDatabase");
+    EXPECT_EQ(Name(), "Power");
+    EXPECT_EQ(Code(), "0000 0073 0000 0001 0010 002A");
+    Click("buttonTestIR");
+    EXPECT_EQ(Result(), "IR Code sent.");
+    EXPECT_EQ(Log(), std::vector<std::string>{"IR SEND ONCE 0000 0073 0000 0001 0010 002a"});
+
+    const struct {
+        const char* what;
+        std::optional<CAddIRCodeLogic::ChosenCode> answer;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"no code for the function",
+         CAddIRCodeLogic::ChosenCode{"Mute", ""},
+         {CIrCodeEntry::NoDatabaseCode}},
+        {"cancelled", std::nullopt, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompt.Clear();
+        answer = c.answer;
+        Click("buttonFromDatabase");
+        EXPECT_EQ(Name(), "Power");
+        EXPECT_EQ(Code(), "0000 0073 0000 0001 0010 002A");
+        std::vector<std::string> shown;
+        for (const auto& message : prompt.GetShown())
+            shown.push_back(message.text);
+        EXPECT_EQ(shown, c.messages);
+    }
+}

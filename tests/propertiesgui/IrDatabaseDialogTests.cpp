@@ -2,6 +2,7 @@
 #include "DlgAddIRCode.h"
 #include "DlgSelectBrand.h"
 #include "IrDatabaseFixture.h"
+#include "ModalDialogDriver.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -169,4 +170,40 @@ TEST_F(IrDatabaseDialogs, Screenshot) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&failed));
     EXPECT_TRUE(failed.grab().save(folder + "/DlgSelectBrand-failed.png"));
     failed.reject();
+}
+
+// "From database..." of the IR code dialog: the database dialog opens on the model's default
+// identifiers, then on the last choice; OK answers the chosen function's name and code (empty
+// for a function without one), Cancel nothing; the data source is closed in between.
+TEST_F(IrDatabaseDialogs, CodeChooserAnswersTheChosenFunctionsNameAndCode) {
+    const auto choose =
+        CDlgAddIRCode::MakeCodeChooser(m_prompt, m_settings.get(), m_connect, &m_log);
+    const auto pick = [](const QString& typed, const char* button, QString* firstShown) {
+        WhenModal(
+            [=](QWidget& window) {
+                auto* list = window.findChild<QListWidget*>("listFunctions");
+                if (firstShown)
+                    *firstShown = list->currentItem() ? list->currentItem()->text() : QString();
+                QTest::keyClicks(window.findChild<QLineEdit*>("editFunctionFilter"), typed);
+                QTest::mouseClick(window.findChild<QPushButton*>(button), Qt::LeftButton);
+            },
+            "DlgAddIRCode");
+    };
+    pick("pow", "buttonOk", nullptr);
+    const auto power = choose(nullptr);
+    ASSERT_TRUE(power);
+    EXPECT_EQ(power->name, "Power");
+    EXPECT_EQ(power->text, "5000 0000 0000 0001 0000 000c");
+
+    QString opened;
+    pick("mu", "buttonOk", &opened);
+    const auto mute = choose(nullptr);
+    EXPECT_EQ(opened, "Power") << "the last choice";
+    ASSERT_TRUE(mute);
+    EXPECT_EQ(mute->name, "Mute");
+    EXPECT_EQ(mute->text, "");
+
+    pick("pow", "buttonCancel", nullptr);
+    EXPECT_FALSE(choose(nullptr));
+    EXPECT_FALSE(m_database->IsOpen());
 }
