@@ -14,6 +14,7 @@
 #include "ProgressThread.h"
 #include "Prompt.h"
 #include "Registry.h"
+#include "TraceErrorCapture.h"
 #include "WelcomeChoice.h"
 #include "ZazadaZudiApp.h"
 
@@ -99,6 +100,17 @@ bool CFileOpener::AskMode(const std::string& path) {
     return true;
 }
 
+// "name: why." from the reader's errors; the first says most, the rest follow it.
+std::string CFileOpener::NamedReasons(const std::string& path,
+                                      const std::vector<std::string>& reasons) {
+    std::string text = QFileInfo(QString::fromStdString(path)).fileName().toStdString() + ": ";
+    if (reasons.empty())
+        return text + "it could not be read.";
+    for (std::size_t i = 0; i < reasons.size() && i < MaxReasons; ++i)
+        text += (i > 0 ? "; " : "") + reasons[i];
+    return text + ".";
+}
+
 bool CFileOpener::OpenFile(const std::string& path, Origin origin, const std::string& displayName) {
     CZazadaZudiApp& app = m_frame.GetApp();
     CPrompt& prompt = app.GetPrompt();
@@ -120,10 +132,12 @@ bool CFileOpener::OpenFile(const std::string& path, Origin origin, const std::st
     CProgressRunner::Job job;
     job.type = CProgressType::PROG_LOAD;
     job.worker = std::move(worker);
+    CTraceErrorCapture reasons(&app.GetTraceLog());
     const CProgressRunner::Outcome outcome = CProgressRunner::Run(&m_frame, std::move(job));
     if (!outcome.ok) {
         if (!outcome.closeDocument)
-            prompt.Ask(LoadFailedText, "", CPrompt::Buttons::Ok, CPrompt::Icon::Warning);
+            prompt.Ask(LoadFailedText + ("\n\n" + NamedReasons(path, reasons.Errors())), "",
+                       CPrompt::Buttons::Ok, CPrompt::Icon::Warning);
         Ready();
         return false;
     }

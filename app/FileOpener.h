@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class CDocVorn;
 class CMainFrame;
@@ -40,7 +41,13 @@ public:
     // displayName: the name an imported, uploaded or recovered configuration takes.
     bool OpenFile(const std::string& path, Origin origin, const std::string& displayName = {});
 
+    // "name: reason; reason." for a file whose load failed with these reasons.
+    static std::string NamedReasons(const std::string& path,
+                                    const std::vector<std::string>& reasons);
+
 private:
+    static constexpr std::size_t MaxReasons = 3;
+
     bool AskRevert(CDocVorn& open, const std::string& path, Origin origin);
     bool AskMode(const std::string& path);
     void Ready();
