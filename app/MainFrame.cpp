@@ -85,6 +85,7 @@ CMainFrame::CMainFrame(CZazadaZudiApp& app)
     m_recent = std::make_unique<CRecentFileList>(app.GetSettingsVersion());
     if (auto* prompt = dynamic_cast<CMessageBoxPrompt*>(&app.GetPrompt())) {
         prompt->SetParentWindow(this);
+        prompt->SetRegistry(&app.GetRegistry());
         connect(prompt, &CMessageBoxPrompt::StatusChanged, this, [this](const QString& text) {
             m_statusBar->showMessage(text.isEmpty() ? CMainStatusBar::ReadyText : text);
         });

@@ -1,6 +1,7 @@
 #include "MessageBoxPrompt.h"
 
 #include "PlainFileIconProvider.h"
+#include "Registry.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -161,9 +162,29 @@ std::vector<std::string> CMessageBoxPrompt::AskFilesHere(const FileDialog& reque
     if (!request.proposedName.empty())
         dialog.selectFile(QString::fromStdString(request.proposedName));
     std::vector<std::string> files;
-    if (dialog.exec() != QDialog::Accepted)
+    RestorePlace(dialog);
+    const int result = dialog.exec();
+    KeepPlace(dialog);
+    if (result != QDialog::Accepted)
         return files;
     for (const QString& file : dialog.selectedFiles())
         files.push_back(QFileInfo(file).absoluteFilePath().toStdString());
     return files;
+}
+
+// The file dialogs open where the user left the last one, with its size: one place for every
+// file dialog, as a user resizes a dialog once to see long names.
+void CMessageBoxPrompt::RestorePlace(QWidget& dialog) const {
+    QByteArray place = m_place;
+    if (place.isEmpty() && m_registry)
+        place = QByteArray::fromBase64(
+            QByteArray::fromStdString(m_registry->GetRegistryText(FileDialogPlaceSetting)));
+    if (!place.isEmpty())
+        dialog.restoreGeometry(place);
+}
+
+void CMessageBoxPrompt::KeepPlace(const QWidget& dialog) {
+    m_place = dialog.saveGeometry();
+    if (m_registry)
+        m_registry->SaveRegistryText(FileDialogPlaceSetting, m_place.toBase64().toStdString());
 }

@@ -2,6 +2,7 @@
 
 #include "Prompt.h"
 
+#include <QByteArray>
 #include <QFileDialog>
 #include <QObject>
 #include <QPointer>
@@ -9,6 +10,7 @@
 #include <QWidget>
 #include <string>
 
+class CRegistry;
 class QMessageBox;
 
 // The one place where a program with windows (the editor, the emulator, the installer) turns a
@@ -32,6 +34,10 @@ public:
 
     // The window the dialogs are centred on; may be null.
     void SetParentWindow(QWidget* window) { m_window = window; }
+    // Where the file dialogs' size and place are kept from one run to the next; may be null
+    // (they are then kept for the run only).
+    void SetRegistry(const CRegistry* registry) { m_registry = registry; }
+    static constexpr const char* FileDialogPlaceSetting = "File Dialog Place";
 
     Answer Ask(const std::string& text, const std::string& caption, Buttons buttons,
                Icon icon) override;
@@ -57,7 +63,12 @@ private:
     std::optional<std::string> AskFileHere(const FileDialog& dialog, bool save);
     std::vector<std::string> AskFilesHere(const FileDialog& dialog, QFileDialog::FileMode mode);
 
+    void RestorePlace(QWidget& dialog) const;
+    void KeepPlace(const QWidget& dialog);
+
     QPointer<QWidget> m_window;
+    const CRegistry* m_registry = nullptr;
+    QByteArray m_place;
     std::string m_caption = DefaultCaption;
     QString m_boxName = QStringLiteral("promptMessageBox");
 };

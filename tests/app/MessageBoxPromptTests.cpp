@@ -1,7 +1,11 @@
 #include "MessageBoxPrompt.h"
+#include "TempSettingsFixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -141,4 +145,67 @@ TEST(MessageBoxPromptTest, FiltersBecomeFileDialogFilters) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(CMessageBoxPrompt::ToDialogFilter(c.filter), c.expected) << c.filter;
+}
+
+namespace {
+
+using FileDialogPlaceStore = CTempSettingsFixture;
+
+// What a shown file dialog looked like, and the size and place it is left with.
+struct DialogSeen {
+    QString folder;
+    QStringList selected;
+    QRect geometry;
+};
+
+// Reads the next file dialog once it shows, moves and resizes it to `leaveAt` when given, and
+// cancels it.
+void SeeAndCancel(DialogSeen& seen, QRect leaveAt) {
+    QTimer::singleShot(0, [&seen, leaveAt] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            SeeAndCancel(seen, leaveAt);
+            return;
+        }
+        seen.folder = dialog->directory().absolutePath();
+        seen.selected = dialog->selectedFiles();
+        seen.geometry = dialog->geometry();
+        if (leaveAt.isValid())
+            dialog->setGeometry(leaveAt);
+        dialog->reject();
+    });
+}
+
+} // namespace
+
+// A file dialog starts in the folder it is given with the proposed name, and opens where the
+// last one was left, with its size, in this run and (through the settings) in the next.
+TEST_F(FileDialogPlaceStore, FileDialogsKeepTheirSizeAndPlace) {
+    const QString start = QString::fromStdString(PathOf("configurations"));
+    QDir().mkpath(start);
+    const CPrompt::FileDialog request{"Save As", "Configuration Files (*.zcf)|*.zcf|",
+                                      start.toStdString(), "den.zcf", "zcf"};
+    const QRect leftAt(120, 90, 760, 470);
+    DialogSeen first;
+    {
+        CMessageBoxPrompt prompt;
+        prompt.SetRegistry(registry.get());
+        SeeAndCancel(first, leftAt);
+        EXPECT_FALSE(prompt.AskSaveFile(request));
+        EXPECT_EQ(first.folder, start);
+        ASSERT_EQ(first.selected.size(), 1);
+        EXPECT_EQ(QFileInfo(first.selected[0]).fileName(), "den.zcf");
+
+        DialogSeen again;
+        SeeAndCancel(again, {});
+        EXPECT_FALSE(prompt.AskOpenFile(request));
+        EXPECT_EQ(again.geometry, leftAt);
+    }
+    // The next run: a new prompt over the same settings.
+    CMessageBoxPrompt later;
+    later.SetRegistry(registry.get());
+    DialogSeen next;
+    SeeAndCancel(next, {});
+    EXPECT_FALSE(later.AskSaveFile(request));
+    EXPECT_EQ(next.geometry, leftAt);
 }
