@@ -202,10 +202,12 @@ void CZazadaZudiApp::OnTerminationSignal(int signal) {
 }
 
 CFactoryGallery& CZazadaZudiApp::GetGallery() {
-    if (!m_gallery)
+    if (!m_gallery) {
         m_gallery = std::make_unique<CFactoryGallery>(m_databaseGallery, m_prompt, &m_log,
                                                       CAppPaths::Folder("Gallery/Bitmaps"),
                                                       CAppPaths::Folder("Import"));
+        m_gallery->SetRegistry(&m_registry);
+    }
     return *m_gallery;
 }
 

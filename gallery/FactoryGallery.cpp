@@ -4,6 +4,7 @@
 #include "CeBitmap.h"
 #include "CeDatabase.h"
 #include "Compression.h"
+#include "FileDialogStart.h"
 #include "GalleryBitmapStore.h"
 #include "GalleryButtonMapper.h"
 #include "GalleryButtonStore.h"
@@ -373,8 +374,13 @@ bool CFactoryGallery::OnFileGalleryExport() {
     dialog.filter = ExportFilter;
     dialog.proposedName = ExportFileName;
     dialog.defaultExtension = ".gef";
+    const CFileDialogStart folder(m_registry, ExchangeFolderSetting);
+    dialog.startFolder = folder.Folder();
     const std::optional<std::string> path = m_prompt.AskSaveFile(dialog);
-    return path && ExportGallery(*path);
+    if (!path || !ExportGallery(*path))
+        return false;
+    folder.Remember(*path);
+    return true;
 }
 
 bool CFactoryGallery::ExportGallery(const std::string& path) {
@@ -398,8 +404,13 @@ bool CFactoryGallery::OnFileGalleryImport() {
     CPrompt::FileDialog dialog;
     dialog.filter = ExportFilter;
     dialog.defaultExtension = ".gef";
+    const CFileDialogStart folder(m_registry, ExchangeFolderSetting);
+    dialog.startFolder = folder.Folder();
     const std::optional<std::string> path = m_prompt.AskOpenFile(dialog);
-    return path && ImportGallery(*path);
+    if (!path || !ImportGallery(*path))
+        return false;
+    folder.Remember(*path);
+    return true;
 }
 
 bool CFactoryGallery::RefuseFile(const std::string& path, const std::string& reason) {

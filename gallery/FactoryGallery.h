@@ -15,6 +15,7 @@ class CGalleryBitmapStore;
 class CGallerySql;
 class CModelDocument;
 class CPrompt;
+class CRegistry;
 class CTraceLog;
 class CWidgetButton;
 
@@ -37,6 +38,8 @@ public:
     static constexpr const char* DeleteBitmapQuestion = "Are you sure to delete this bitmap";
     static constexpr const char* DeleteButtonQuestion = "Are you sure to delete this button";
     static constexpr const char* ExportFileName = "Gallery.gef";
+    // The folder the last export or import succeeded in: where the next one starts.
+    static constexpr const char* ExchangeFolderSetting = "Gallery Path";
     static constexpr const char* ExportFilter =
         "Gallery Export Files (*.gef)|*.gef|All Files (*.*)|*.*||";
     static constexpr const char* ExportingStatus = "Exporting gallery database...";
@@ -153,6 +156,8 @@ public:
     CGallerySql* GetSql();
     const std::string& GetBitmapFolder() const { return m_bitmapFolder; }
     const std::string& GetImportFolder() const { return m_importFolder; }
+    // The settings the export and import dialogs keep their folder in; may be null.
+    void SetRegistry(const CRegistry* registry) { m_registry = registry; }
 
 private:
     // The runner over the open gallery, or null (reason kept) when it cannot be opened.
@@ -179,6 +184,7 @@ private:
     CTraceLog* m_log;
     std::string m_bitmapFolder;
     std::string m_importFolder;
+    const CRegistry* m_registry = nullptr;
     std::unique_ptr<CGallerySql> m_sql;
     ImportRunner m_runner;
     CGalleryImportGuard::Limits m_limits;

@@ -101,3 +101,14 @@ TEST_F(FileDialogPlace, OnlyASuccessfulOpenIsRemembered) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return Frame().GetDocuments().GetCount() == 2; }, 5000));
     EXPECT_EQ(registry->GetRegistryText("File Open Path"), Path("good"));
 }
+
+// The gallery's export and import start where the last of them succeeded.
+TEST_F(FileDialogPlace, GalleryExchangeStartsWhereTheLastSucceeded) {
+    QDir(QString::fromStdString(Path(""))).mkpath("shared");
+    prompt.ChooseFile(Path("shared/house-style.gef"));
+    Action("galleryExport")->trigger();
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(Path("shared/house-style.gef"))))
+        << prompt.LastText();
+    EXPECT_EQ(Asked("galleryExport").startFolder, Path("shared"));
+    EXPECT_EQ(Asked("galleryImport").startFolder, Path("shared"));
+}
