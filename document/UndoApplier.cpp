@@ -67,6 +67,7 @@ constexpr ElementKind ElementKinds[] = {
     {307, 307, CDocBase::TabDeviceSettings, "Device Template", Change::Changed, "Change Template"},
     {308, 308, CDocBase::TabGeneral, "Protection", Change::Settings, "Change Protection"},
     {309, 309, CDocBase::TabRF, "RF", Change::Changed, "Change RF Settings"},
+    {310, 310, CDocBase::TabDeviceSettings, "Device Code Set", Change::Changed, "Change Code Set"},
     {401, 402, CDocBase::TabNone, "Ungroup", Change::Restacked, "Ungroup"},
     {402, 401, CDocBase::TabNone, "Group", Change::Restacked, "Group"},
     {403, 404, CDocBase::TabNone, "Group Add", Change::Removed, "Add Group"},
@@ -304,6 +305,7 @@ CUndoApplier::Outcome CUndoApplier::Apply(Element& element, Element& opposite) {
     case 306:
     case 307:
     case 309:
+    case 310:
         return done(m_folders.ApplyDeviceValue(type, element, opposite));
     case 304:
     case 305:

@@ -111,6 +111,17 @@ bool CUndoFolderApplier::ApplyDeviceValue(int type, Element& element, Element& o
         RestoreOtherChannels(element, opposite);
         return true;
     }
+    case 310: {
+        // Only the three database identifiers: the RF settings have their own step.
+        opposite.SetDeviceCodeSet(device->GetExtendedData());
+        CExtendedData data = device->GetExtendedData();
+        const CExtendedData chosen = element.GetDeviceCodeSet();
+        data.SetDeviceId(chosen.GetDeviceId());
+        data.SetBrandId(chosen.GetBrandId());
+        data.SetCodeSetId(chosen.GetCodeSetId());
+        device->SetExtendedData(data);
+        return true;
+    }
     default:
         return false;
     }

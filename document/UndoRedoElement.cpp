@@ -93,6 +93,14 @@ void CUndoRedoElement::SetDeviceRF(CChannelID channel, CExtenderID extender) {
     m_device.SetExtendedData(data);
 }
 
+void CUndoRedoElement::SetDeviceCodeSet(const CExtendedData& data) {
+    CExtendedData kept = m_device.GetExtendedData();
+    kept.SetDeviceId(data.GetDeviceId());
+    kept.SetBrandId(data.GetBrandId());
+    kept.SetCodeSetId(data.GetCodeSetId());
+    m_device.SetExtendedData(kept);
+}
+
 void CUndoRedoElement::SetCFSegHeaderVersionString(const std::string& version) {
     // The segment header names its setter like its getter.
     m_segHeader.GetVersionString(version);

@@ -139,6 +139,9 @@ public:
     void SetDeviceRF(CChannelID channel, CExtenderID extender);
     CChannelID GetDeviceRFChannel() const { return m_device.GetExtendedData().GetChannelId(); }
     CExtenderID GetDeviceRFExtender() const { return m_device.GetExtendedData().GetExtenderId(); }
+    // The device's type of device, brand and code set of the IR code database (type 310).
+    void SetDeviceCodeSet(const CExtendedData& data);
+    CExtendedData GetDeviceCodeSet() const { return m_device.GetExtendedData(); }
     // The channels of the other devices a new channel went to (309), as they were: all
     // devices share one channel, and undo gives each its own back.
     struct DeviceChannel {

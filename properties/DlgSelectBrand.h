@@ -4,9 +4,13 @@
 #include "ExtendedData.h"
 #include "SelectBrandLogic.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 
 class CCeDatabase;
+class CPrompt;
+class CRegistry;
 class CTraceLog;
 
 // The "Device Settings" dialog: the type of device, brand and code set of a device, chosen
@@ -25,6 +29,13 @@ public:
 
     const CExtendedData& GetExtendedData() const { return m_data; }
     const CSelectBrandLogic& GetLogic() const { return m_logic; }
+
+    // "Code Set..." of the device settings page: runs this dialog on the given ids over the
+    // data source of the connect string and answers the chosen ids; nothing for Cancel or when
+    // the database has no row for the choice.
+    using Chooser = std::function<std::optional<CExtendedData>(QWidget*, const CExtendedData&)>;
+    static Chooser MakeChooser(CPrompt& prompt, const CRegistry* settings, std::string connect,
+                               CTraceLog* log = nullptr);
 
 public slots:
     void accept() override;

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -18,15 +19,21 @@ CPropPgeDeviceSettings::CPropPgeDeviceSettings(QWidget* parent) : CPropertyPage(
                               "(advanced mode)"));
     m_noSettings = new QLabel(tr("No Settings available"), this);
     m_noSettings->setObjectName("labelNoSettings");
+    m_codeSet = new QPushButton(tr("Code Set..."), this);
+    m_codeSet->setObjectName("buttonCodeSet");
+    m_codeSet->setToolTip(tr("Choose the device's type of device, brand and code set in the IR "
+                             "code database"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_hide);
     layout->addWidget(m_template);
     layout->addWidget(m_noSettings);
+    layout->addWidget(m_codeSet, 0, Qt::AlignLeft);
     layout->addStretch();
 
     connect(m_hide, &QCheckBox::toggled, this, &CPropPgeDeviceSettings::OnHideToggled);
     connect(m_template, &QCheckBox::toggled, this, &CPropPgeDeviceSettings::OnTemplateToggled);
+    connect(m_codeSet, &QPushButton::clicked, this, &CPropPgeDeviceSettings::OnCodeSet);
     UpdatePage();
 }
 
@@ -49,6 +56,23 @@ void CPropPgeDeviceSettings::UpdatePage() {
     m_template->setChecked(state.isTemplate);
     m_hide->setEnabled(state.hideEnabled);
     m_template->setEnabled(state.templateEnabled);
+    m_codeSet->setVisible(!m_systemFolder && bool(m_chooser));
+    m_codeSet->setEnabled(state.available);
+}
+
+void CPropPgeDeviceSettings::SetCodeSetChooser(CodeSetChooser chooser) {
+    m_chooser = std::move(chooser);
+    UpdatePage();
+}
+
+void CPropPgeDeviceSettings::OnCodeSet() {
+    if (!m_chooser || !m_logic.GetState().available)
+        return;
+    const std::optional<CExtendedData> chosen = m_chooser(this, m_logic.GetCodeSet());
+    const bool done = chosen && m_logic.SetCodeSet(*chosen);
+    UpdatePage();
+    if (done)
+        emit changed();
 }
 
 void CPropPgeDeviceSettings::OnHideToggled(bool checked) {

@@ -1,5 +1,6 @@
 #include "PropertyPageFactory.h"
 
+#include "DlgSelectBrand.h"
 #include "PropPgeButtonActions.h"
 #include "PropPgeButtonBitmap.h"
 #include "PropPgeButtonColor.h"
@@ -12,6 +13,13 @@
 #include "PropPgeQM140General.h"
 #include "PropPgeRF.h"
 #include "PropPgeVornHardkeys.h"
+
+namespace {
+
+// The IR code database of every configuration.
+constexpr const char* IrDatabaseConnect = "ODBC;DSN=QM140DAT";
+
+} // namespace
 
 CPropShtProperties::PageFactory CPropertyPageFactory::Make(CActionDialogs& dialogs, CPrompt& prompt,
                                                            CRegistry* registry) {
@@ -35,8 +43,12 @@ CPropShtProperties::PageFactory CPropertyPageFactory::Make(CActionDialogs& dialo
             return new CPropPgeButtonColor(parent);
         case Page::PanelColour:
             return new CPropPgePanelColor(parent);
-        case Page::DeviceSettings:
-            return new CPropPgeDeviceSettings(parent);
+        case Page::DeviceSettings: {
+            auto* settings = new CPropPgeDeviceSettings(parent);
+            settings->SetCodeSetChooser(
+                CDlgSelectBrand::MakeChooser(prompt, registry, IrDatabaseConnect));
+            return settings;
+        }
         case Page::RF:
             return new CPropPgeRF(parent);
         case Page::QM140General:

@@ -2,8 +2,20 @@
 
 #include "AppContext.h"
 #include "DocVorn.h"
+#include "DocumentEdit.h"
 #include "FolderDevice.h"
 #include "FolderEditor.h"
+#include "UndoRedoElement.h"
+
+namespace {
+
+bool SameCodeSet(const CExtendedData& a, const CExtendedData& b) {
+    return a.GetDeviceId().GetDeviceId() == b.GetDeviceId().GetDeviceId() &&
+           a.GetBrandId() == b.GetBrandId() &&
+           a.GetCodeSetId().GetCodeSetId() == b.GetCodeSetId().GetCodeSetId();
+}
+
+} // namespace
 
 void CDeviceSettingsLogic::SetTarget(CDocVorn* document, CFolder* folder) {
     auto* device = dynamic_cast<CFolderDevice*>(folder);
@@ -43,4 +55,30 @@ bool CDeviceSettingsLogic::SetTemplate(bool isTemplate) {
     if (!state.templateEnabled || state.isTemplate == isTemplate)
         return false;
     return CFolderEditor(*m_document).ToggleTemplate(m_device);
+}
+
+CExtendedData CDeviceSettingsLogic::GetCodeSet() const {
+    return m_device ? m_device->GetExtendedData() : CExtendedData();
+}
+
+bool CDeviceSettingsLogic::SetCodeSet(const CExtendedData& chosen) {
+    if (!m_device)
+        return false;
+    CExtendedData data = m_device->GetExtendedData();
+    if (SameCodeSet(data, chosen))
+        return false;
+    CDocumentEdit(*m_document)
+        .Record(
+            310,
+            [&](CUndoRedoElement& e) {
+                e.SetFolderDevice(m_device);
+                e.SetDeviceCodeSet(data);
+            },
+            [&] {
+                data.SetDeviceId(chosen.GetDeviceId());
+                data.SetBrandId(chosen.GetBrandId());
+                data.SetCodeSetId(chosen.GetCodeSetId());
+                m_device->SetExtendedData(data);
+            });
+    return true;
 }

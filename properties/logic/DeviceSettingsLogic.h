@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ExtendedData.h"
+
 class CDocVorn;
 class CFolder;
 class CFolderDevice;
@@ -9,6 +11,8 @@ class CFolderDevice;
 // set the other cannot be changed; the template flag only in advanced mode. The system and
 // home folders have no settings here. Both changes go through the tree's own folder
 // commands, so they record the same undo elements (306 with the name's hidden marker, 307).
+// The device's type of device, brand and code set of the IR code database are chosen in the
+// database's dialog and recorded as one step (310).
 class CDeviceSettingsLogic {
 public:
     struct State {
@@ -29,6 +33,11 @@ public:
     // False (and nothing recorded) when the box is disabled or already in that state.
     bool SetHidden(bool hidden);
     bool SetTemplate(bool isTemplate);
+    // The device's ids of the IR code database as they are stored.
+    CExtendedData GetCodeSet() const;
+    // Takes the device type, brand and code set of chosen; false (nothing recorded) without a
+    // device or when they are the device's already.
+    bool SetCodeSet(const CExtendedData& chosen);
 
 private:
     bool IsAdvancedMode() const;

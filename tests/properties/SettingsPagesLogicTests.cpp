@@ -251,3 +251,36 @@ TEST_F(SettingsPages, ProtectionIsRecordedForUndo) {
 }
 
 } // namespace
+
+// The device's type of device, brand and code set change as one step that undo takes back
+// whole; the RF settings of the same data stay; the same ids again record nothing.
+TEST_F(SettingsPages, CodeSetIsOneStepAndKeepsTheRFSettings) {
+    SetRF(s.tv, 5, 2);
+    CDeviceSettingsLogic logic;
+    logic.SetTarget(&doc, s.tv);
+    const auto ids = [this] {
+        const CExtendedData data = s.tv->GetExtendedData();
+        return std::vector<int>{data.GetDeviceId().GetDeviceId(), data.GetBrandId().GetBrandId(),
+                                data.GetCodeSetId().GetCodeSetId(),
+                                data.GetChannelId().GetChannelID(),
+                                data.GetExtenderId().GetExtenderID()};
+    };
+    const std::vector<int> before = ids();
+    CExtendedData chosen;
+    chosen.SetDeviceId(CDeviceID(7));
+    chosen.SetBrandId(CBrandID(4));
+    chosen.SetCodeSetId(CCodeSetID(16));
+    chosen.SetChannelId(CChannelID(9));
+    ASSERT_TRUE(logic.SetCodeSet(chosen));
+    EXPECT_EQ(ids(), (std::vector<int>{7, 4, 16, 5, 2}));
+    EXPECT_EQ(UndoCount(), 1);
+    EXPECT_FALSE(logic.SetCodeSet(chosen)) << "the same ids";
+    EXPECT_EQ(UndoCount(), 1);
+    doc.OnEditUndo();
+    EXPECT_EQ(ids(), before);
+    doc.OnEditRedo();
+    EXPECT_EQ(ids(), (std::vector<int>{7, 4, 16, 5, 2}));
+    CDeviceSettingsLogic none;
+    none.SetTarget(&doc, s.system);
+    EXPECT_FALSE(none.SetCodeSet(chosen));
+}

@@ -207,3 +207,29 @@ TEST_F(IrDatabaseDialogs, CodeChooserAnswersTheChosenFunctionsNameAndCode) {
     EXPECT_FALSE(choose(nullptr));
     EXPECT_FALSE(m_database->IsOpen());
 }
+
+// "Code Set..." of the device settings page: the device settings dialog opens on the device's
+// ids and answers the chosen ones; Cancel answers nothing.
+TEST_F(IrDatabaseDialogs, CodeSetChooserAnswersTheChosenIds) {
+    const auto choose = CDlgSelectBrand::MakeChooser(m_prompt, m_settings.get(), m_connect, &m_log);
+    WhenModal(
+        [](QWidget& window) {
+            auto* codeSets = window.findChild<QComboBox*>("comboCodeSet");
+            EXPECT_EQ(codeSets->currentText(), "Set A");
+            TypeAndChoose(codeSets, "B", 1);
+            QTest::mouseClick(window.findChild<QPushButton*>("buttonOk"), Qt::LeftButton);
+        },
+        "DlgSelectBrand");
+    const std::optional<CExtendedData> chosen = choose(nullptr, IrData(2, 3, 15));
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->GetDeviceId().GetDeviceId(), 2);
+    EXPECT_EQ(chosen->GetBrandId().GetBrandId(), 3);
+    EXPECT_EQ(chosen->GetCodeSetId().GetCodeSetId(), 14);
+
+    WhenModal(
+        [](QWidget& window) {
+            QTest::mouseClick(window.findChild<QPushButton*>("buttonCancel"), Qt::LeftButton);
+        },
+        "DlgSelectBrand");
+    EXPECT_FALSE(choose(nullptr, IrData(2, 3, 15)));
+}

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -258,3 +259,36 @@ TEST_F(SettingsPagesGui, ScreenshotOfEachPage) {
 }
 
 } // namespace
+
+// "Code Set..." shows with a chooser for a user device; what is chosen becomes the device's
+// type of device, brand and code set as one undo step; Cancel changes nothing.
+TEST_F(SettingsPagesGui, CodeSetButtonStoresTheChosenIds) {
+    CPropPgeDeviceSettings page;
+    Show(page, s.tv);
+    EXPECT_FALSE(Find<QPushButton>(page, "buttonCodeSet")->isVisible()) << "no chooser";
+    std::optional<CExtendedData> answer = s.tv->GetExtendedData();
+    answer->SetCodeSetId(CCodeSetID(99));
+    int offeredCodeSet = 0;
+    page.SetCodeSetChooser([&](QWidget*, const CExtendedData& stored) {
+        offeredCodeSet = stored.GetCodeSetId().GetCodeSetId();
+        return answer;
+    });
+    auto* button = Find<QPushButton>(page, "buttonCodeSet");
+    ASSERT_TRUE(button->isVisible());
+    QSignalSpy changed(&page, &CPropPgeDeviceSettings::changed);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(offeredCodeSet, CCodeSetID().GetCodeSetId());
+    EXPECT_EQ(s.tv->GetExtendedData().GetCodeSetId().GetCodeSetId(), 99);
+    EXPECT_EQ(UndoCount(), 1);
+    EXPECT_EQ(changed.count(), 1);
+
+    answer.reset();
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(s.tv->GetExtendedData().GetCodeSetId().GetCodeSetId(), 99);
+    EXPECT_EQ(UndoCount(), 1);
+    doc.OnEditUndo();
+    EXPECT_EQ(s.tv->GetExtendedData().GetCodeSetId().GetCodeSetId(), CCodeSetID().GetCodeSetId());
+
+    page.ShowTarget(Target(s.system));
+    EXPECT_FALSE(button->isVisible()) << "the system folder";
+}
