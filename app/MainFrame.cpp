@@ -638,8 +638,10 @@ void CMainFrame::RunWelcomeDialog() {
 
 void CMainFrame::RestoreLayout() {
     const QByteArray state = Registry().GetRegistryData(ToolbarStateSetting);
-    if (!state.isEmpty())
-        restoreState(state);
+    if (!state.isEmpty() && restoreState(state)) {
+        m_properties->GetDock().SetPlaced();
+        m_gallery->GetDock().SetPlaced();
+    }
 }
 
 void CMainFrame::SaveLayout() {

@@ -29,8 +29,9 @@ void CPropertiesWindow::Open() {
     // A sheet closed while tabbed out of sight sends no Closed; it still goes.
     connect(m_sheet, &CPropShtProperties::Closed, this, &CPropertiesWindow::Forget);
     connect(m_sheet, &QObject::destroyed, this, &CPropertiesWindow::Forget);
-    m_dock->SetSheet(m_sheet);
+    // The selection first: the dock takes its first width from the sheet's pages.
     Follow();
+    m_dock->SetSheet(m_sheet);
     m_dock->Present();
     emit OpenChanged();
 }

@@ -4,10 +4,13 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <algorithm>
 
 CSheetDock::CSheetDock(const QString& objectName, const QString& title, Qt::DockWidgetArea area,
                        QMainWindow& mainWindow)
-    : QDockWidget(title, &mainWindow), m_scroll(new QScrollArea(this)) {
+    : QDockWidget(title, &mainWindow), m_mainWindow(mainWindow), m_scroll(new QScrollArea(this)) {
     setObjectName(objectName);
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                 QDockWidget::DockWidgetFloatable);
@@ -31,6 +34,25 @@ void CSheetDock::SetSheet(QWidget* sheet) {
     setWindowTitle(sheet->windowTitle());
     connect(sheet, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle,
             Qt::UniqueConnection);
+    if (!m_placed) {
+        m_placed = true;
+        // Once the sheet has laid out its pages.
+        QTimer::singleShot(0, this, &CSheetDock::FitWidth);
+    }
+}
+
+// The first sheet shows whole across: as wide as it asks for, with room for the scroll bar
+// that a low window brings, but never more than half the main window: the pages come first.
+void CSheetDock::FitWidth() {
+    QWidget* sheet = GetSheet();
+    if (!sheet || isFloating())
+        return;
+    const int wanted = std::max(sheet->sizeHint().width(), sheet->minimumSizeHint().width()) +
+                       m_scroll->verticalScrollBar()->sizeHint().width();
+    // A dock that shares its column with a wider one leaves that one whole.
+    if (wanted <= width())
+        return;
+    m_mainWindow.resizeDocks({this}, {std::min(wanted, m_mainWindow.width() / 2)}, Qt::Horizontal);
 }
 
 QWidget* CSheetDock::GetSheet() const {

@@ -21,6 +21,8 @@ public:
     QWidget* GetSheet() const;
     // Shows the dock where it was left and puts it in front of the docks it is tabbed with.
     void Present();
+    // The saved layout gave the dock its place and size: its first sheet keeps them.
+    void SetPlaced() { m_placed = true; }
 
 signals:
     // The user closed the dock (its close button, or its own key).
@@ -33,5 +35,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void FitWidth();
+
+    QMainWindow& m_mainWindow;
     QScrollArea* m_scroll;
+    // False until the dock had a size of its own (the saved layout's or its first sheet's).
+    bool m_placed = false;
 };

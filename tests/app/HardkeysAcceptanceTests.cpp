@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -66,7 +67,12 @@ protected:
             const auto* button =
                 dynamic_cast<const CWidgetButton*>(view->GetWidget(w)->GetWidget());
             if (button && button->GetButtonType() == buttonType) {
-                const CRect r = Canvas().RecalculateRect(view->GetWidget(w)->GetScreenRect());
+                // The docked properties sheet narrows the canvas, whose pages then stand in
+                // other rows: the button is scrolled into sight first.
+                const CRect& onCanvas = view->GetWidget(w)->GetScreenRect();
+                Canvas().horizontalScrollBar()->setValue(onCanvas.left - 10);
+                Canvas().verticalScrollBar()->setValue(onCanvas.top - 10);
+                const CRect r = Canvas().RecalculateRect(onCanvas);
                 Canvas().viewport()->repaint();
                 return Canvas().viewport()->grab().toImage().copy(
                     QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
