@@ -19,7 +19,5 @@ public:
     QString Mode(const std::string& path) const;
 
 private:
-    void TellArchiveRefusal(const std::string& path) const;
-
     CCliSession& m_session;
 };
