@@ -1,5 +1,6 @@
 #include "GridBorderSettings.h"
 
+#include "PageLimits.h"
 #include "Registry.h"
 #include "ViewHint.h"
 #include "WindowPlace.h"
@@ -10,17 +11,19 @@ namespace {
 
 constexpr const char* XSetting = "GridBorder_X";
 constexpr const char* YSetting = "GridBorder_Y";
+// The closest grid points the ranges allow on the screen-sized page, in pixels.
+constexpr int MinGridStep = 4;
 
 } // namespace
 
 CGridBorderSettings::Range CGridBorderSettings::RangeOf(Field field) {
-    // The page is 240 x 320: at most 59 columns and 79 rows keep grid lines 4 pixels apart,
-    // and a margin of at most 60 leaves a third of the width inside the border.
+    // At most 59 columns and 79 rows keep the grid points MinGridStep pixels apart on the
+    // screen, and a margin of at most 60 leaves half its width inside the border.
     switch (field) {
     case Field::Columns:
-        return {"Grid Columns", 0, 59, CViewHint::GridCode};
+        return {"Grid Columns", 0, CPageLimits::ScreenWidth / MinGridStep - 1, CViewHint::GridCode};
     case Field::Rows:
-        return {"Grid Rows", 0, 79, CViewHint::GridCode};
+        return {"Grid Rows", 0, CPageLimits::ScreenHeight / MinGridStep - 1, CViewHint::GridCode};
     case Field::Margin:
         return {"Border Margin", 0, 60, CViewHint::BorderCode};
     }

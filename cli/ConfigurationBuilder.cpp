@@ -7,6 +7,7 @@
 #include "FolderPage.h"
 #include "Hardkey.h"
 #include "JsonErrors.h"
+#include "PageLimits.h"
 #include "WidgetButton.h"
 
 #include <limits>
@@ -14,10 +15,6 @@
 namespace {
 
 constexpr std::int64_t MaxId = std::numeric_limits<std::int32_t>::max();
-// Every page of the remote has its screen and widget limit; a file does not carry them.
-constexpr std::int32_t ScreenHeight = 320;
-constexpr std::int32_t ScreenWidth = 240;
-
 bool IsDeviceType(std::int32_t type) {
     return type == CFolder::TypeSystemDevice || type == CFolder::TypeDevice ||
            type == CFolder::TypeHomeDevice;
@@ -173,8 +170,9 @@ void CConfigurationBuilder::AddPage(CFolderDevice& device, const CJsonField& jso
     }
     auto* page = new CFolderPage;
     page->SetFolderType(folderType);
-    page->SetDimension(CDimension(ScreenHeight, ScreenWidth));
-    page->SetMaxNrOfWidgets(CFolderPage::MaxWidgetsPerPage);
+    // A file does not carry what every page of the remote has: its screen and widget limit.
+    page->SetDimension(CPageLimits::Screen());
+    page->SetMaxNrOfWidgets(CPageLimits::MaxWidgetsPerPage);
     device.AddFolder(page, true);
     page->SetFolderName(json.Member("name").Text(CConfigurationJson::MaxTextBytes));
     page->SetHidden(json.Member("hidden").Bool());

@@ -2,6 +2,7 @@
 
 #include "Color.h"
 #include "Dimension.h"
+#include "PageLimits.h"
 #include "Point.h"
 
 #include <QJsonArray>
@@ -23,7 +24,7 @@ public:
     static constexpr qint64 MaxFileBytes = 256ll * 1024 * 1024;
     static constexpr int MaxDevices = 1000;
     static constexpr int MaxPagesPerDevice = 1000;
-    static constexpr int MaxWidgetsPerPage = 255;
+    static constexpr int MaxWidgetsPerPage = CPageLimits::MaxWidgetsPerPage;
     static constexpr int MaxKeysPerDevice = 64;
     static constexpr int MaxActions = 250;
     static constexpr int MaxBitmaps = 100000;

@@ -9,6 +9,7 @@
 #include "FolderDevice.h"
 #include "FolderPage.h"
 #include "Hardkey.h"
+#include "PageLimits.h"
 #include "TreeLineage.h"
 #include "WidgetButton.h"
 #include "WidgetFrame.h"
@@ -195,7 +196,7 @@ void CDocVorn::AddNewHomeDevice() {
     home->SetFolderType(CFolder::TypeHomeDevice);
     home->SetFolderName("Home");
     home->SetDocument(this);
-    home->SetDimension(CDimension(320, 240));
+    home->SetDimension(CPageLimits::Screen());
     AddFolder(home);
 }
 

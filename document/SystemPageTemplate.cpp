@@ -4,6 +4,7 @@
 #include "FolderDevice.h"
 #include "FolderPage.h"
 #include "ModelDocument.h"
+#include "PageLimits.h"
 #include "SystemIcons.h"
 #include "WidgetButton.h"
 #include "WidgetFrame.h"
@@ -18,9 +19,6 @@ namespace {
 using Look = CSystemIcons::Look;
 using DrawFn = QImage (*)(const Look&);
 
-// The remote's screen, in model pixels.
-constexpr int ScreenHeight = 320;
-constexpr int ScreenWidth = 240;
 constexpr int LabelFontSize = 8;
 
 // Grey levels of the bars: light text on a dark bar; buttons a step lighter than the bar,
@@ -65,9 +63,9 @@ CFolderPage* AddPage(CFolderDevice& device, std::int32_t folderType, const std::
     auto* page = new CFolderPage;
     page->SetFolderType(folderType);
     page->SetFolderName(name);
-    page->SetMaxNrOfWidgets(CFolderPage::MaxWidgetsPerPage);
+    page->SetMaxNrOfWidgets(CPageLimits::MaxWidgetsPerPage);
     device.AddFolder(page);
-    page->SetDimension(CDimension(ScreenHeight, ScreenWidth));
+    page->SetDimension(CPageLimits::Screen());
     return page;
 }
 
@@ -219,7 +217,7 @@ void CSystemPageTemplate::Build(CModelDocument& document) {
     system->SetFolderType(CFolder::TypeSystemDevice);
     system->SetFolderName("System");
     document.AddFolder(system); // gives it the standard hard keys
-    system->SetDimension(CDimension(ScreenHeight, ScreenWidth));
+    system->SetDimension(CPageLimits::Screen());
 
     // The two further pages are the remote's device and page overviews.
     AddPage(*system, CFolder::TypeSystemPage2, "Device Overview");

@@ -8,6 +8,7 @@
 #include "FolderPage.h"
 #include "FolderRules.h"
 #include "LinkLossQuestion.h"
+#include "PageLimits.h"
 #include "PageRelocation.h"
 #include "UndoRedoElement.h"
 
@@ -15,11 +16,11 @@ namespace {
 
 using Element = CUndoRedoElement;
 
-// A page on the remote's screen: 240 wide, 320 high, at most 255 widgets.
+// A page on the remote's screen, with its widget limit.
 void MakeScreenPage(CFolderPage& page) {
     page.SetPosition(CPoint{0, 0});
-    page.SetDimension(CDimension(320, 240));
-    page.SetMaxNrOfWidgets(CFolderPage::MaxWidgetsPerPage);
+    page.SetDimension(CPageLimits::Screen());
+    page.SetMaxNrOfWidgets(CPageLimits::MaxWidgetsPerPage);
 }
 
 // A page pasted or dropped into another kind of device becomes a page of that kind.
@@ -66,7 +67,7 @@ CFolderDevice* CFolderEditor::InsertDevice() {
     device->SetFolderName("New Device");
     // The geometry is derived with the document's zoom factor.
     device->SetDocument(&m_document);
-    device->SetDimension(CDimension(320, 240));
+    device->SetDimension(CPageLimits::Screen());
     const int index = m_document.GetNrOfFolders();
     RecordPlace(301, nullptr, device, index, [&] {
         m_document.AddFolder(device);

@@ -4,6 +4,7 @@
 #include "DocVorn.h"
 #include "DocumentEdit.h"
 #include "FolderPage.h"
+#include "PageLimits.h"
 #include "SelectedWidgets.h"
 #include "UndoRedo.h"
 #include "UndoRedoElement.h"
@@ -19,9 +20,6 @@ namespace {
 
 constexpr int Ungrouped = 401;
 constexpr int Grouped = 402;
-// The remote's screen, for a page whose size was never set.
-constexpr int ScreenWidth = 240;
-constexpr int ScreenHeight = 320;
 
 // Display pixels back to model pixels, to the nearest: at a zoom of 2 or more several
 // display positions share one model position, and the nearest keeps a centred widget where
@@ -36,7 +34,9 @@ std::int32_t PageExtent(const CFolderPage& page, bool vertically, float zoom) {
     const std::int32_t extent = vertically ? size.GetHeight() : size.GetWidth();
     if (extent >= 0)
         return extent;
-    return CZoomGeometry::ToDisplay(vertically ? ScreenHeight : ScreenWidth, zoom);
+    // A page whose size was never set is the remote's screen.
+    return CZoomGeometry::ToDisplay(
+        vertically ? CPageLimits::ScreenHeight : CPageLimits::ScreenWidth, zoom);
 }
 
 } // namespace

@@ -7,7 +7,8 @@
 #include "FolderDevice.h"
 #include "FolderPage.h"
 #include "LinkLossQuestion.h"
-#include "Prompt.h"
+#include "PageLimits.h"
+#include "PageRules.h"
 #include "SelectedWidgets.h"
 #include "UndoRedoElement.h"
 #include "WidgetArranger.h"
@@ -22,9 +23,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int ScreenWidth = 240;
-constexpr int ScreenHeight = 320;
 
 std::vector<int> IndicesOf(const CFolderPage& page, const std::vector<CWidget*>& widgets) {
     std::vector<int> indices;
@@ -64,9 +62,9 @@ std::int32_t Extent(std::int32_t size) {
 
 bool CWidgetMover::IsPositionAllowed(const CFolderPage& page, const std::vector<CWidget*>& widgets,
                                      CPoint offset) const {
-    const CDimension pageSize = page.GetDimension();
-    const std::int32_t width = pageSize.GetWidth() >= 0 ? pageSize.GetWidth() : ScreenWidth;
-    const std::int32_t height = pageSize.GetHeight() >= 0 ? pageSize.GetHeight() : ScreenHeight;
+    const CDimension pageSize = CPageLimits::SizeOrScreen(page.GetDimension());
+    const std::int32_t width = pageSize.GetWidth();
+    const std::int32_t height = pageSize.GetHeight();
     // Each may stick out of the page, but none may lie wholly outside it.
     return std::all_of(widgets.begin(), widgets.end(), [&](const CWidget* widget) {
         const CPoint at = widget->GetPosition();
@@ -179,15 +177,6 @@ bool CWidgetMover::IsDropAllowed(const CFolderPage& source, const std::vector<CW
     return CWidgetArranger::TakesGroups(target) || GroupsOf(source, widgets).empty();
 }
 
-bool CWidgetMover::HasRoom(const CFolderPage& target, std::size_t count) const {
-    if (static_cast<std::size_t>(target.GetNrOfWidgets()) + count <=
-        static_cast<std::size_t>(std::max(target.GetMaxNrOfWidgets(), 0)))
-        return true;
-    m_source.GetApp().GetPrompt().Ask(PageFullText, "", CPrompt::Buttons::Ok,
-                                      CPrompt::Icon::Warning);
-    return false;
-}
-
 bool CWidgetMover::DropOnPage(CDocVorn& targetDocument, CFolderPage& target, CPoint modelTopLeft,
                               bool copy, bool altHeld) {
     m_source.Trace("CWidgetMover::DropOnPage");
@@ -200,7 +189,8 @@ bool CWidgetMover::DropOnPage(CDocVorn& targetDocument, CFolderPage& target, CPo
     if (&target == &source && !copy)
         return MoveTo(modelTopLeft);
     if (!IsDropAllowed(source, widgets, targetDocument, target, copy) ||
-        !HasRoom(target, widgets.size()))
+        !CPageRules::HasRoom(target, static_cast<int>(widgets.size()),
+                             m_source.GetApp().GetPrompt()))
         return false;
 
     CWidgetCarrier carrier(*clipboard);

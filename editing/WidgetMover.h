@@ -16,9 +16,6 @@ class CWidgetFrame;
 // what was moved or copied afterwards.
 class CWidgetMover {
 public:
-    static constexpr const char* PageFullText =
-        "Maximum Number of Widgets in a Page can only be 255";
-
     explicit CWidgetMover(CDocVorn& source) : m_source(source) {}
 
     // Moves the selection (one widget, a group or several objects) by model pixels as one
@@ -65,7 +62,6 @@ private:
                            CPoint offset) const;
     bool IsDropAllowed(const CFolderPage& source, const std::vector<CWidget*>& widgets,
                        const CDocVorn& targetDocument, const CFolderPage& target, bool copy) const;
-    bool HasRoom(const CFolderPage& target, std::size_t count) const;
     void RecordRemoval(CFolderPage& page, const std::vector<CWidget*>& widgets);
     static void RecordInsertion(CDocVorn& document, CFolderPage& page,
                                 const std::vector<CWidget*>& widgets,

@@ -3,6 +3,7 @@
 #include "DocVorn.h"
 #include "FolderDevice.h"
 #include "FolderPage.h"
+#include "PageLimits.h"
 #include "WidgetButton.h"
 #include "WidgetSelector.h"
 
@@ -18,8 +19,8 @@ CGalleryScratch::CGalleryScratch(CAppContext& app)
     m_page = new CFolderPage;
     m_page->SetFolderType(CFolder::TypePage);
     m_page->SetFolderName("Gallery");
-    m_page->SetMaxNrOfWidgets(CFolderPage::MaxWidgetsPerPage);
-    m_page->SetDimension(CDimension(320, 240));
+    m_page->SetMaxNrOfWidgets(CPageLimits::MaxWidgetsPerPage);
+    m_page->SetDimension(CPageLimits::Screen());
     device->AddFolder(m_page);
 }
 

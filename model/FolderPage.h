@@ -16,9 +16,6 @@ class CWidgetFrame;
 class CFolderPage : public CFolder {
     DECLARE_MODEL_CLASS(CFolderPage)
 public:
-    // The remote shows at most this many widgets on a page.
-    static constexpr int MaxWidgetsPerPage = 255;
-
     CFolderPage() = default;
     ~CFolderPage() override;
 

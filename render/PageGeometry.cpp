@@ -1,6 +1,7 @@
 #include "PageGeometry.h"
 
 #include "FolderPage.h"
+#include "PageLimits.h"
 #include "Widget.h"
 #include "WidgetFrame.h"
 #include "ZoomGeometry.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr int MaxPageSide = 4096;
 constexpr int CaptionUnit = 16;
 // Far beyond any page at any zoom, yet far from overflowing when added up.
 constexpr std::int64_t CoordinateLimit = 1 << 20;
@@ -21,10 +21,6 @@ int Truncate(double value) {
 
 int Clamp(std::int64_t value) {
     return static_cast<int>(std::clamp(value, -CoordinateLimit, CoordinateLimit));
-}
-
-bool IsSaneSide(int side) {
-    return side >= 1 && side <= MaxPageSide;
 }
 
 } // namespace
@@ -38,9 +34,9 @@ bool CPageGeometry::IsZoomStep(double zoom) {
 
 QSize CPageGeometry::PageSize(const CFolderPage& page, double zoom) {
     const CDimension dimension = page.GetDimension();
-    const bool sane = IsSaneSide(dimension.GetWidth()) && IsSaneSide(dimension.GetHeight());
-    const int width = sane ? dimension.GetWidth() : ScreenWidth;
-    const int height = sane ? dimension.GetHeight() : ScreenHeight;
+    const bool sane = CPageLimits::IsShownAsIs(dimension);
+    const int width = sane ? dimension.GetWidth() : CPageLimits::ScreenWidth;
+    const int height = sane ? dimension.GetHeight() : CPageLimits::ScreenHeight;
     return {Truncate(width * zoom), Truncate(height * zoom)};
 }
 

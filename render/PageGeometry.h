@@ -17,9 +17,6 @@ class CWidgetFrame;
 // height), and the outline takes the first and the last column and the last row.
 class CPageGeometry {
 public:
-    // The remote's screen, in its own pixels.
-    static constexpr int ScreenWidth = 240;
-    static constexpr int ScreenHeight = 320;
     // The close box glyph's own size; the box is (CloseGlyphWidth - 2) x CloseGlyphHeight
     // pixels times the zoom.
     static constexpr int CloseGlyphWidth = 16;
@@ -29,7 +26,7 @@ public:
 
     // True for the zoom steps 0.5, 1, 2, 3 and 4.
     static bool IsZoomStep(double zoom);
-    // A page's size at a zoom: its dimension when it has a sane one (1 to 4096 pixels a side),
+    // A page's size at a zoom: its dimension when it has a sane one (see CPageLimits),
     // otherwise the remote's screen, truncated times the zoom.
     static QSize PageSize(const CFolderPage& page, double zoom);
 

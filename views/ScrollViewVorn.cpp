@@ -8,6 +8,7 @@
 #include "DocVorn.h"
 #include "DocumentEdit.h"
 #include "FolderPage.h"
+#include "PageLimits.h"
 #include "SelectionStepper.h"
 #include "TreeLineage.h"
 #include "UndoRedoElement.h"
@@ -38,7 +39,7 @@ CScrollViewVorn::CScrollViewVorn(CDocVorn& document, QWidget* parent)
     SetLeftMargin(20);
     SetHorzInterSpacing(20);
     SetVertInterSpacing(20);
-    SetPageSize(240, 320);
+    SetPageSize(CPageLimits::ScreenWidth, CPageLimits::ScreenHeight);
     connect(&document, &CDocBase::ViewsUpdate, this, &CScrollViewVorn::OnUpdate);
     connect(&document, &CDocBase::ShowPageRequested, this,
             [this](CFolderPage* page) { OpenPage(page); });

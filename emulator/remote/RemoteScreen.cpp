@@ -3,6 +3,7 @@
 #include "FolderDevice.h"
 #include "FolderPage.h"
 #include "PageGeometry.h"
+#include "PageLimits.h"
 #include "RemoteSimulation.h"
 #include "WidgetButton.h"
 
@@ -54,8 +55,8 @@ private:
 QImage CRemoteScreen::Render(const CRemoteSimulation& simulation, double zoom) {
     if (!CPageGeometry::IsZoomStep(zoom))
         return {};
-    const QSize size(static_cast<int>(CPageGeometry::ScreenWidth * zoom),
-                     static_cast<int>(CPageGeometry::ScreenHeight * zoom));
+    const QSize size(static_cast<int>(CPageLimits::ScreenWidth * zoom),
+                     static_cast<int>(CPageLimits::ScreenHeight * zoom));
     QImage screen(size, QImage::Format_ARGB32_Premultiplied);
     screen.fill(Qt::white);
     CRenderOptions options;

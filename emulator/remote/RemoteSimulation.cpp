@@ -10,6 +10,7 @@
 #include "Hardkey.h"
 #include "ModelDocument.h"
 #include "PageGeometry.h"
+#include "PageLimits.h"
 #include "WidgetButton.h"
 #include "WidgetStatusField.h"
 
@@ -18,9 +19,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr int ScreenWidth = CPageGeometry::ScreenWidth;
-constexpr int ScreenHeight = CPageGeometry::ScreenHeight;
 
 QRect WidgetRect(const CWidget& widget) {
     return CPageGeometry::WidgetRect(widget, 1.0);
@@ -66,7 +64,7 @@ void CRemoteSimulation::FindStart() {
 // The bars are the system page's widgets in the upper and the lower half of the screen.
 void CRemoteSimulation::ComputeDeviceArea() {
     int top = 0;
-    int bottom = ScreenHeight;
+    int bottom = CPageLimits::ScreenHeight;
     for (int i = 0; m_systemPage && i < m_systemPage->GetNrOfWidgets(); ++i) {
         const CWidget* widget = m_systemPage->GetWidget(i);
         if (!widget || widget->GetWidgetType() == CWidget::TypeFrame)
@@ -74,12 +72,12 @@ void CRemoteSimulation::ComputeDeviceArea() {
         const QRect rect = WidgetRect(*widget);
         if (rect.isEmpty())
             continue;
-        if (rect.center().y() < ScreenHeight / 2)
-            top = std::max(top, std::min(rect.bottom() + 1, ScreenHeight / 2));
+        if (rect.center().y() < CPageLimits::ScreenHeight / 2)
+            top = std::max(top, std::min(rect.bottom() + 1, CPageLimits::ScreenHeight / 2));
         else
-            bottom = std::min(bottom, std::max(rect.top(), ScreenHeight / 2));
+            bottom = std::min(bottom, std::max(rect.top(), CPageLimits::ScreenHeight / 2));
     }
-    m_deviceArea = QRect(0, top, ScreenWidth, bottom - top);
+    m_deviceArea = QRect(0, top, CPageLimits::ScreenWidth, bottom - top);
 }
 
 CFolderPage* CRemoteSimulation::FirstPage(const CFolderDevice* device) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PageLimits.h"
+
 #include <QImage>
 #include <string>
 
@@ -8,7 +10,7 @@
 // level and back), so that the picture the editor pools and shows is the one the remote
 // will show.
 //
-// The remote cannot use every picture: one larger than its 240 x 320 screen, one whose file
+// The remote cannot use every picture: one larger than its screen, one whose file
 // is damaged or cut short, and one with see-through pixels (the remote's pictures are opaque;
 // a transparent colour is chosen on the bitmap page instead) are refused with a message
 // naming the file and the problem. The size a file declares is checked before its pixels
@@ -21,8 +23,8 @@ public:
         "*.png||";
     static constexpr const char* DefaultExtension = ".bmp";
     // The remote's screen: no picture on it can be larger.
-    static constexpr int MaxWidth = 240;
-    static constexpr int MaxHeight = 320;
+    static constexpr int MaxWidth = CPageLimits::ScreenWidth;
+    static constexpr int MaxHeight = CPageLimits::ScreenHeight;
 
     enum class Problem { None, Unreadable, NotAPicture, Damaged, TooLarge, SeeThrough };
 

@@ -11,6 +11,7 @@
 #include "FolderSet.h"
 #include "GreyLevels.h"
 #include "Hardkey.h"
+#include "PageLimits.h"
 #include "WidgetButton.h"
 #include "WidgetFrame.h"
 #include "WidgetPanel.h"
@@ -22,10 +23,6 @@
 namespace {
 
 using Content = CDeviceBinaryContent;
-
-// Every page of the remote is its screen, with room for at most 255 widgets.
-constexpr std::int32_t ScreenHeight = 320;
-constexpr std::int32_t ScreenWidth = 240;
 
 // The types of the System module's first three pages, in page order.
 constexpr std::array<std::int32_t, 3> SystemPageTypes = {
@@ -171,8 +168,9 @@ CFolderPage* CDeviceBinaryBuilder::BuildPage(std::size_t index, CFolderDevice& d
     const Content::Page& record = m_content.pages[index];
     auto page = std::make_unique<CFolderPage>();
     page->SetDocument(&m_document);
-    page->SetDimension(CDimension(ScreenHeight, ScreenWidth));
-    page->SetMaxNrOfWidgets(CFolderPage::MaxWidgetsPerPage);
+    // Every page of the remote is its screen, with its widget limit.
+    page->SetDimension(CPageLimits::Screen());
+    page->SetMaxNrOfWidgets(CPageLimits::MaxWidgetsPerPage);
     page->SetFolderType(PageType(role, position));
     page->SetFolderName(m_content.strings[record.name]);
     // Home pages are never hidden.

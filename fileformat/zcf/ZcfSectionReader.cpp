@@ -4,6 +4,7 @@
 #include "CeBitmap.h"
 #include "DocVorn.h"
 #include "FolderSet.h"
+#include "PageLimits.h"
 #include "StringEscape.h"
 #include "ZcfActionReader.h"
 #include "ZcfItemReader.h"
@@ -12,10 +13,6 @@
 #include <memory>
 
 namespace {
-
-// The remote's screen, in pixels.
-constexpr std::int32_t ScreenHeight = 320;
-constexpr std::int32_t ScreenWidth = 240;
 
 bool IsTrue(const pugi::xml_node& node) {
     return CZcfContext::Text(node) == "true";
@@ -203,8 +200,8 @@ void CZcfSectionReader::ReadPage(const pugi::xml_node& page) {
     created->SetDocument(&m_context.Document());
     // The file does not carry what every page of the remote has: its screen and the widget
     // limit the canvas and the system item insertion check.
-    created->SetDimension(CDimension(ScreenHeight, ScreenWidth));
-    created->SetMaxNrOfWidgets(CFolderPage::MaxWidgetsPerPage);
+    created->SetDimension(CPageLimits::Screen());
+    created->SetMaxNrOfWidgets(CPageLimits::MaxWidgetsPerPage);
     CFolderPage& read = *created;
     CZcfLoadState::Page& entry = *pages.Add(*id, std::move(created));
     for (const pugi::xml_node child : CZcfContext::Children(page)) {

@@ -9,6 +9,7 @@
 #include "Hardkey.h"
 #include "ModelBuilder.h"
 #include "NoFileDocumentIO.h"
+#include "PageLimits.h"
 #include "ScriptedPrompt.h"
 #include "SystemPageTemplate.h"
 #include "WidgetFrame.h"
@@ -602,7 +603,7 @@ protected:
                   (std::vector<std::string>{"CWidgetButton", "CWidgetPanel", "CWidgetStatusField",
                                             "CWidgetButton", "CWidgetPanel"}));
         EXPECT_EQ(page->GetMaxSizeKB(), 64);
-        EXPECT_EQ(page->GetMaxNrOfWidgets(), CFolderPage::MaxWidgetsPerPage);
+        EXPECT_EQ(page->GetMaxNrOfWidgets(), CPageLimits::MaxWidgetsPerPage);
 
         auto* button = static_cast<CWidgetButton*>(page->GetWidget(0));
         EXPECT_EQ(button->GetLabel(), "Source");

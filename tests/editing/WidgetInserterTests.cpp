@@ -4,6 +4,7 @@
 #include "ModelBuilder.h"
 #include "ModelDump.h"
 #include "PageEditScene.h"
+#include "PageLimits.h"
 #include "PageRules.h"
 #include "Registry.h"
 #include "TemporaryConfigHome.h"
@@ -187,7 +188,7 @@ TEST_F(WidgetInserter, OverviewPagesGetWidgetsWithoutLabels) {
 
 TEST_F(WidgetInserter, AFullPageRefusesWithTheLimitMessageAndChangesNothing) {
     SelectPage(*s.empty);
-    for (int i = 0; i < CFolderPage::MaxWidgetsPerPage; ++i)
+    for (int i = 0; i < CPageLimits::MaxWidgetsPerPage; ++i)
         ASSERT_NE(inserter.InsertButton(*s.empty), nullptr) << i;
     EXPECT_TRUE(prompt.GetShown().empty());
     // Past the first rows the page has no free place left: the rest go to the corner.

@@ -7,6 +7,7 @@
 #include "LinkAudit.h"
 #include "ModelBuilder.h"
 #include "ModelDump.h"
+#include "PageLimits.h"
 #include "WidgetButton.h"
 #include "WidgetFrame.h"
 #include "WidgetMover.h"
@@ -42,7 +43,7 @@ protected:
 
     // Fills the page with buttons up to the limit.
     void Fill(CFolderPage* page) {
-        while (page->GetNrOfWidgets() < CFolderPage::MaxWidgetsPerPage)
+        while (page->GetNrOfWidgets() < CPageLimits::MaxWidgetsPerPage)
             AddButton(page, "x", 0, 200, 4, 4);
     }
 
@@ -437,7 +438,7 @@ TEST_F(WidgetMover, AFullPageTakesNoDropsButItsOwnWidgetsStillMove) {
     EXPECT_FALSE(mover.DropOnPage(*doc, *pages.second, {0, 0}, false, false));
     Select({a});
     EXPECT_TRUE(mover.DropOnPage(*doc, *pages.second, {0, 0}, true, false));
-    EXPECT_EQ(pages.second->GetNrOfWidgets(), CFolderPage::MaxWidgetsPerPage);
+    EXPECT_EQ(pages.second->GetNrOfWidgets(), CPageLimits::MaxWidgetsPerPage);
 
     // On the full page: a move works, a copy does not.
     CWidget* own = pages.second->GetWidget(3);
@@ -448,7 +449,7 @@ TEST_F(WidgetMover, AFullPageTakesNoDropsButItsOwnWidgetsStillMove) {
     EXPECT_EQ(own->GetPosition(), (CPoint{77, 88}));
     EXPECT_FALSE(onFull.DropOnPage(*doc, *pages.second, {10, 10}, true, false));
     EXPECT_EQ(prompt.GetShown().size(), 1u);
-    EXPECT_EQ(pages.second->GetNrOfWidgets(), CFolderPage::MaxWidgetsPerPage);
+    EXPECT_EQ(pages.second->GetNrOfWidgets(), CPageLimits::MaxWidgetsPerPage);
 }
 
 TEST_F(WidgetMover, DropsThatAreRefused) {

@@ -10,6 +10,7 @@
 #include "FactoryVorn.h"
 #include "Hardkey.h"
 #include "ModelBuilder.h"
+#include "PageLimits.h"
 #include "Progress.h"
 #include "ScriptedPrompt.h"
 #include "TraceLog.h"
@@ -425,7 +426,7 @@ TEST_F(ZcfReaderTwoDevices, ModulesAndPages) {
     EXPECT_EQ(main->GetFolderName(), "Main");
     EXPECT_EQ(main->GetFolderType(), CFolder::TypePage);
     EXPECT_EQ(main->GetParentFolder(), tv);
-    EXPECT_EQ(main->GetMaxNrOfWidgets(), CFolderPage::MaxWidgetsPerPage);
+    EXPECT_EQ(main->GetMaxNrOfWidgets(), CPageLimits::MaxWidgetsPerPage);
     EXPECT_TRUE(more->IsHidden());
     EXPECT_EQ(more->GetFolderName(), "[More]"); // the tree's hidden marker
     ASSERT_EQ(amp->GetNrOfFolders(), 1);

@@ -3,6 +3,7 @@
 #include "ActionBeep.h"
 #include "FolderDevice.h"
 #include "FolderPage.h"
+#include "PageLimits.h"
 #include "UndoRedo.h"
 #include "WidgetButton.h"
 
@@ -29,7 +30,7 @@ void CGallerySheetFixture::SetUp() {
     m_page = new CFolderPage;
     m_page->SetFolderType(CFolder::TypePage);
     m_page->SetFolderName("Main");
-    m_page->SetMaxNrOfWidgets(CFolderPage::MaxWidgetsPerPage);
+    m_page->SetMaxNrOfWidgets(CPageLimits::MaxWidgetsPerPage);
     m_page->SetDimension(CDimension(320, 240));
     device->AddFolder(m_page);
 
