@@ -10,6 +10,7 @@
 #include "CanvasDragData.h"
 #include "FolderPage.h"
 #include "FullPage.h"
+#include "PageGeometry.h"
 #include "RenderedPagePainter.h"
 #include "ScrollViewVorn.h"
 #include "ViewPage.h"
@@ -78,12 +79,11 @@ void PaintPage(benchmark::State& state) {
     CRenderedPagePainter painter(data.Document());
     CPagePaintOptions options;
     options.zoom = Zoom;
-    options.size = CDimension(320 * 4, 240 * 4);
-    options.captionHeight = 64;
-    QImage image(240 * 4 + 2, 320 * 4 + 64, QImage::Format_RGB32);
+    const CPageGeometry geometry(data.Page(), Zoom);
+    QImage image(geometry.ImageSize(true), QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter onto(&image);
-        onto.translate(1, 64);
+        onto.translate(geometry.PageOrigin(true));
         painter.Paint(onto, data.Page(), options);
         onto.end();
         benchmark::DoNotOptimize(image.constBits());

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int CaptionUnit = 16;
 // Far beyond any page at any zoom, yet far from overflowing when added up.
 constexpr std::int64_t CoordinateLimit = 1 << 20;
 
@@ -26,7 +25,8 @@ int Clamp(std::int64_t value) {
 } // namespace
 
 CPageGeometry::CPageGeometry(const CFolderPage& page, double zoom)
-    : m_zoom(zoom), m_size(PageSize(page, zoom)), m_captionHeight(Truncate(CaptionUnit * zoom)) {}
+    : m_zoom(zoom), m_size(PageSize(page, zoom)),
+      m_captionHeight(Truncate(CaptionHeightAtOne * zoom)) {}
 
 bool CPageGeometry::IsZoomStep(double zoom) {
     return zoom == 0.5 || zoom == 1.0 || zoom == 2.0 || zoom == 3.0 || zoom == 4.0;

@@ -21,6 +21,8 @@ public:
     // pixels times the zoom.
     static constexpr int CloseGlyphWidth = 16;
     static constexpr int CloseGlyphHeight = 14;
+    // The caption bar's height at zoom 1; at a zoom it is trunc(16 x zoom).
+    static constexpr int CaptionHeightAtOne = 16;
 
     CPageGeometry(const CFolderPage& page, double zoom);
 

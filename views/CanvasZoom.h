@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PageGeometry.h"
+
 #include <array>
 
 // The zoom steps of the page canvas and the sizes that follow from the zoom: every open page
@@ -9,8 +11,8 @@ public:
     static constexpr float Minimum = 0.5f;
     static constexpr float Maximum = 4.0f;
     static constexpr std::array<float, 5> Steps{0.5f, 1.0f, 2.0f, 3.0f, 4.0f};
-    // The caption bar of a page at zoom 1.
-    static constexpr int CaptionHeightAtOne = 16;
+    // The caption bar of a page at zoom 1, as the renderer draws it.
+    static constexpr int CaptionHeightAtOne = CPageGeometry::CaptionHeightAtOne;
 
     // Truncation towards zero, the rounding of every zoomed size.
     static int Truncate(double value) { return static_cast<int>(value); }

@@ -1,24 +1,39 @@
 #pragma once
 
+#include "CanvasSettings.h"
+#include "PageGeometry.h"
+#include "Point.h"
 #include "Rect.h"
 
-// The decoration around a page's drawing area on the canvas: the caption bar above it with
-// its close box, and the area its cached image covers. Rectangles have exclusive right and
-// bottom edges.
+#include <vector>
+
+// A page's rendered geometry placed on the canvas: the drawing area with its top-left corner
+// at a canvas point, and around it what the renderer draws (caption bar, close box, outline),
+// all in canvas pixels with exclusive right and bottom edges. Hit tests, repainting and
+// snapping use these, so a click finds what is drawn.
 class CPageDecoration {
 public:
-    // The close glyph's own size at zoom 1 before its scaling rule; the box drawn is
-    // trunc((width - 2) x zoom) wide and trunc(height x zoom) high.
-    static constexpr int CloseGlyphWidth = 14;
-    static constexpr int CloseGlyphHeight = 12;
+    CPageDecoration(const CPageGeometry& geometry, const CPoint& topLeft);
 
-    // From (left - 1, top - height) to (right + 1, top).
-    static CRect CaptionRect(const CRect& screen, int captionHeight);
-    // Flush with the caption's right end and centred in it vertically.
-    static CRect CloseRect(const CRect& screen, int captionHeight, float zoom);
-    // The caption and the area widened by the one-pixel outline left, right and below.
-    static CRect ImageRect(const CRect& screen, int captionHeight);
-    static bool Contains(const CRect& rect, int x, int y) {
-        return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
+    const CPageGeometry& Geometry() const { return m_geometry; }
+    CRect ScreenRect() const;
+    CRect CaptionRect() const;
+    CRect CloseRect() const;
+    // The caption and the area widened by the one-pixel outline left, right and below: what
+    // the page's image covers.
+    CRect ImageRect() const;
+    // The grid points on the border rectangle when the border shows, else on the area.
+    std::vector<CPoint> GridPoints(const CCanvasSettings& settings) const;
+
+    static bool Contains(const CRect& rect, const CPoint& point) {
+        return point.x >= rect.left && point.x < rect.right && point.y >= rect.top &&
+               point.y < rect.bottom;
     }
+
+private:
+    // From the renderer's framed-image coordinates.
+    CRect ToCanvas(const QRect& rect) const;
+
+    CPageGeometry m_geometry;
+    CPoint m_topLeft;
 };

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "CanvasSettings.h"
-#include "Dimension.h"
-#include "Rect.h"
 
 #include <QColor>
 #include <unordered_set>
@@ -15,10 +13,6 @@ class QPainter;
 // How the canvas asks for a page to be painted into its cached image.
 struct CPagePaintOptions {
     float zoom = 1.0f;
-    // The page's drawing area: its zoomed dimension.
-    CDimension size{320, 240};
-    // trunc(16 x zoom): the caption bar above the page area.
-    int captionHeight = 16;
     // The current page's caption is drawn active.
     bool current = false;
     // While widgets are dragged their selection marks are left out.
@@ -39,18 +33,15 @@ struct CPagePaintOptions {
 // Paints one open page for the canvas. The canvas caches what it paints and asks again only
 // after the page changed, so painting may take its time.
 //
-// Coordinates: the painter's origin is the top-left corner of the page's drawing area, whose
-// size the options give (width x height). The caption bar lies above it, from
-// (-1, -captionHeight) to (width + 1, 0); the canvas draws the black outline left, right and
-// below the area itself afterwards (at x = -1, x = width and y = height).
+// Coordinates: the painter's origin is the top-left corner of the page's drawing area. The
+// caption bar lies above it and the black outline left, right and below it, where the page's
+// render geometry (CPageGeometry) puts them; the canvas's hit tests use the same geometry.
 class CPagePainter {
 public:
     virtual ~CPagePainter() = default;
 
-    // The caption with the page's name and close box, the white area, the widgets in their
-    // released state, selection marks, border and grid.
+    // The caption with the page's name and close box, the outline, the white area, the
+    // widgets in their released state, selection marks, border and grid.
     virtual void Paint(QPainter& painter, const CFolderPage& page,
                        const CPagePaintOptions& options) const = 0;
-    // Where Paint draws the close box, in the same coordinates; a click there closes the page.
-    virtual CRect CloseBox(const CFolderPage& page, const CPagePaintOptions& options) const = 0;
 };

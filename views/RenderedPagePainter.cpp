@@ -43,10 +43,3 @@ void CRenderedPagePainter::Paint(QPainter& painter, const CFolderPage& page,
     m_renderer.Paint(painter, page, render);
     painter.restore();
 }
-
-CRect CRenderedPagePainter::CloseBox(const CFolderPage& page,
-                                     const CPagePaintOptions& options) const {
-    const CPageGeometry geometry(page, options.zoom);
-    const QRect box = geometry.CloseRect().translated(-geometry.PageOrigin(true));
-    return CRect{box.left(), box.top(), box.right() + 1, box.bottom() + 1};
-}

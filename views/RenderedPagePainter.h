@@ -13,7 +13,6 @@ public:
 
     void Paint(QPainter& painter, const CFolderPage& page,
                const CPagePaintOptions& options) const override;
-    CRect CloseBox(const CFolderPage& page, const CPagePaintOptions& options) const override;
 
     // The library's options for the canvas's.
     static CRenderOptions ToRenderOptions(const CPagePaintOptions& options);

@@ -5,6 +5,8 @@
 #include "DocBase.h"
 #include "FirmKeyLabels.h"
 #include "FolderPage.h"
+#include "PageGeometry.h"
+#include "PageLimits.h"
 #include "RenderedPagePainter.h"
 #include "ViewButton.h"
 #include "ViewFrame.h"
@@ -23,10 +25,6 @@
 #include <algorithm>
 
 namespace {
-
-// A page larger than this on either side at the current zoom is drawn at the remote's size:
-// its image would not fit in memory.
-constexpr int MaxPageSide = 4096;
 
 QRect ToQRect(const CRect& rect) {
     return QRect(rect.left, rect.top, rect.Width(), rect.Height());
@@ -107,9 +105,8 @@ void CScrollViewBase::RepositionPages() {
     const CCanvasLayout::Result layout =
         m_layout.Layout(sizes, CDimension(client.height(), client.width()), zoom, current);
     for (std::size_t p = 0; p < m_pages.size(); ++p) {
-        m_pages[p]->SetCaptionHeight(CCanvasZoom::CaptionHeight(zoom));
-        m_pages[p]->SetScreenRect(layout.pages[p]);
-        PlaceCloseBox(*m_pages[p]);
+        const CRect& placed = layout.pages[p];
+        m_pages[p]->Place({placed.left, placed.top}, GeometryOf(*m_pages[p]));
     }
     SetScreenSize(layout.width, layout.height);
     if (layout.scrollTo) {
@@ -198,9 +195,10 @@ void CScrollViewBase::ZoomPage(float zoom, CFolderPage* page) {
             frame->RecalculateFrameCoord();
         }
     }
+    // The page keeps its place until the next layout, at its new size.
     if (CViewPage* view = FindViewPage(page)) {
-        view->SetCaptionHeight(CCanvasZoom::CaptionHeight(zoom));
-        view->RepositionWidgets();
+        const CRect& screen = view->GetScreenRect();
+        view->Place({screen.left, screen.top}, GeometryOf(*view));
         RedrawPage(view);
     }
 }
@@ -240,8 +238,6 @@ void CScrollViewBase::SetPagePainter(std::unique_ptr<CPagePainter> painter) {
     if (!painter)
         return;
     m_painter = std::move(painter);
-    for (const auto& page : m_pages)
-        PlaceCloseBox(*page);
     RedrawAllPages();
 }
 
@@ -259,7 +255,7 @@ void CScrollViewBase::RedrawAllPages() {
 }
 
 std::vector<CPoint> CScrollViewBase::GetGridPoints(const CViewPage& page) const {
-    return page.CalculateGridPoints(m_settings, GetZoom());
+    return page.CalculateGridPoints(m_settings);
 }
 
 void CScrollViewBase::changeEvent(QEvent* event) {
@@ -283,18 +279,13 @@ void CScrollViewBase::UpdateCanvasRect(const CRect& rect) {
         viewport()->update(ToQRect(RecalculateRect(rect)));
 }
 
-// Pages outside the repainted part keep their flag until they come into sight.
+// Pages outside the repainted part keep their flag until they come into sight. The page's
+// image holds its caption and outline.
 void CScrollViewBase::PaintPage(QPainter& painter, CViewPage& page, const QRect& dirty) {
-    const CRect screen = RecalculateRect(page.GetScreenRect());
     const QRect image = ToQRect(RecalculateRect(page.GetImageRect()));
-    if (screen.IsEmpty() || !image.intersects(dirty))
+    if (page.GetScreenRect().IsEmpty() || !image.intersects(dirty))
         return;
     painter.drawImage(image.topLeft(), page.UpdateImage(*m_painter, OptionsFor(page)));
-    // The outline; the caption covers the top edge.
-    painter.setPen(Qt::black);
-    painter.drawLine(screen.right, screen.top, screen.right, screen.bottom);
-    painter.drawLine(screen.right, screen.bottom, screen.left - 1, screen.bottom);
-    painter.drawLine(screen.left - 1, screen.bottom, screen.left - 1, screen.top);
 }
 
 void CScrollViewBase::resizeEvent(QResizeEvent*) {
@@ -308,8 +299,6 @@ void CScrollViewBase::scrollContentsBy(int dx, int dy) {
 CPagePaintOptions CScrollViewBase::OptionsFor(const CViewPage& page) const {
     CPagePaintOptions options;
     options.zoom = GetZoom();
-    options.size = DisplaySizeOf(page.GetFolderPage());
-    options.captionHeight = page.GetCaptionHeight();
     options.current = page.GetFolderPage() == m_current;
     options.settings = m_settings;
     options.dragging = m_dragging;
@@ -325,18 +314,14 @@ CPagePaintOptions CScrollViewBase::OptionsFor(const CViewPage& page) const {
 }
 
 CDimension CScrollViewBase::DisplaySizeOf(const CFolderPage* page) const {
-    const CDimension size = page ? page->GetDimension(true) : CDimension();
-    if (size.GetWidth() > 0 && size.GetHeight() > 0 && size.GetWidth() <= MaxPageSide &&
-        size.GetHeight() <= MaxPageSide)
-        return size;
-    return CZoomGeometry::ToDisplay(m_pageSize, GetZoom());
+    if (!page)
+        return CZoomGeometry::ToDisplay(m_pageSize, GetZoom());
+    const QSize size = CPageGeometry::PageSize(*page, GetZoom());
+    return CDimension(size.height(), size.width());
 }
 
-void CScrollViewBase::PlaceCloseBox(CViewPage& page) const {
-    const CRect box = m_painter->CloseBox(*page.GetFolderPage(), OptionsFor(page));
-    const CRect& screen = page.GetScreenRect();
-    page.SetCloseRect({screen.left + box.left, screen.top + box.top, screen.left + box.right,
-                       screen.top + box.bottom});
+CPageGeometry CScrollViewBase::GeometryOf(const CViewPage& page) const {
+    return CPageGeometry(*page.GetFolderPage(), GetZoom());
 }
 
 void CScrollViewBase::UpdateScrollBars() {

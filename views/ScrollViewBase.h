@@ -4,6 +4,7 @@
 #include "CanvasLayout.h"
 #include "CanvasSettings.h"
 #include "Dimension.h"
+#include "PageLimits.h"
 #include "PagePainter.h"
 
 #include <QAbstractScrollArea>
@@ -12,6 +13,7 @@
 
 class CDocBase;
 class CFolderPage;
+class CPageGeometry;
 class CViewButton;
 class CViewFrame;
 class CViewPage;
@@ -42,7 +44,7 @@ public:
     const CCanvasLayout& GetLayout() const { return m_layout; }
     void SetHorzInterSpacing(int spacing) { m_layout.SetHorzInterSpacing(spacing); }
     void SetVertInterSpacing(int spacing) { m_layout.SetVertInterSpacing(spacing); }
-    // The remote's screen in its own pixels (240 x 320).
+    // The remote's screen in its own pixels.
     void SetPageSize(int width, int height) { m_pageSize = CDimension(height, width); }
     const CDimension& GetPageSize() const { return m_pageSize; }
 
@@ -118,19 +120,20 @@ protected:
     // What the canvas draws over the pages (outlines of a drag, the tracker), in window
     // coordinates; nothing here.
     virtual void PaintOverlay(QPainter& painter, const QRect& dirty);
-    // The zoomed size of a model page; the remote's screen at the zoom for a page without a
-    // sane size of its own.
+    // The zoomed size of a model page as the renderer draws it; the remote's screen at the
+    // zoom for a page without a sane size of its own.
     CDimension DisplaySizeOf(const CFolderPage* page) const;
+    // Where an open page and its caption lie at the current zoom.
+    CPageGeometry GeometryOf(const CViewPage& page) const;
 
 private:
-    void PlaceCloseBox(CViewPage& page) const;
     void UpdateScrollBars();
     CPoint ScrollPosition() const;
     void PaintPage(QPainter& painter, CViewPage& page, const QRect& dirty);
 
     CDocBase& m_document;
     CCanvasLayout m_layout;
-    CDimension m_pageSize{320, 240};
+    CDimension m_pageSize = CPageLimits::Screen();
     CDimension m_screenSize{0, 0};
     std::vector<std::unique_ptr<CViewPage>> m_pages;
     CFolderPage* m_current = nullptr;

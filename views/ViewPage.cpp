@@ -1,8 +1,6 @@
 #include "ViewPage.h"
 
 #include "FolderPage.h"
-#include "PageDecoration.h"
-#include "PageGrid.h"
 #include "PagePainter.h"
 #include "Selection.h"
 #include "ViewButton.h"
@@ -32,7 +30,8 @@ std::unique_ptr<CViewWidget> MakeViewWidget(CDocBase* document, CWidget* widget)
 } // namespace
 
 CViewPage::CViewPage(CDocBase* document, CFolderPage* page)
-    : m_document(document), m_page(page), m_kind(KindOf(*page)) {}
+    : m_document(document), m_page(page), m_kind(KindOf(*page)),
+      m_decoration(CPageGeometry(*page, 1.0), CPoint{}) {}
 
 CViewPage::~CViewPage() = default;
 
@@ -49,19 +48,12 @@ int CViewPage::KindOf(const CFolderPage& page) {
     }
 }
 
-void CViewPage::SetScreenRect(const CRect& rect) {
-    m_screen = rect;
-    m_caption = CPageDecoration::CaptionRect(m_screen, m_captionHeight);
+void CViewPage::Place(const CPoint& topLeft, const CPageGeometry& geometry) {
+    m_decoration = CPageDecoration(geometry, topLeft);
+    m_screen = m_decoration.ScreenRect();
+    m_caption = m_decoration.CaptionRect();
+    m_close = m_decoration.CloseRect();
     RepositionWidgets();
-}
-
-void CViewPage::SetCaptionHeight(int height) {
-    m_captionHeight = height;
-    m_caption = CPageDecoration::CaptionRect(m_screen, m_captionHeight);
-}
-
-CRect CViewPage::GetImageRect() const {
-    return CPageDecoration::ImageRect(m_screen, m_captionHeight);
 }
 
 void CViewPage::AddAllWidgets() {
@@ -128,23 +120,21 @@ bool CViewPage::HoldsViewWidget(const CViewWidget* widget) const {
     return false;
 }
 
-std::vector<CPoint> CViewPage::CalculateGridPoints(const CCanvasSettings& settings,
-                                                   float zoom) const {
-    return CPageGrid::Points(CPageGrid::GridRect(m_screen, settings, zoom), settings.gridColumns,
-                             settings.gridRows);
+std::vector<CPoint> CViewPage::CalculateGridPoints(const CCanvasSettings& settings) const {
+    return m_decoration.GridPoints(settings);
 }
 
 CViewPage::Hit CViewPage::HitTest(const CPoint& point) const {
-    if (CPageDecoration::Contains(m_close, point.x, point.y))
+    if (CPageDecoration::Contains(m_close, point))
         return {CloseBoxKind, nullptr};
-    if (CPageDecoration::Contains(m_caption, point.x, point.y))
+    if (CPageDecoration::Contains(m_caption, point))
         return {CCeSelection::Caption, nullptr};
-    if (!CPageDecoration::Contains(m_screen, point.x, point.y))
+    if (!CPageDecoration::Contains(m_screen, point))
         return {};
     // The last widget of the list lies on top.
     for (auto it = m_widgets.rbegin(); it != m_widgets.rend(); ++it) {
         const CViewWidget& view = **it;
-        if (view.IsHidden() || !CPageDecoration::Contains(view.GetScreenRect(), point.x, point.y))
+        if (view.IsHidden() || !CPageDecoration::Contains(view.GetScreenRect(), point))
             continue;
         CWidget* widget = view.GetWidget();
         if (widget->IsGrouped() == CWidget::GroupMember) {
@@ -168,7 +158,8 @@ const QImage& CViewPage::UpdateImage(const CPagePainter& painter,
         return m_image;
     m_image.fill(Qt::white);
     QPainter drawing(&m_image);
-    drawing.translate(1, m_captionHeight);
+    const QPoint origin = m_decoration.Geometry().PageOrigin(true);
+    drawing.translate(origin);
     painter.Paint(drawing, *m_page, options);
     m_redraw = false;
     ++m_redraws;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CanvasSettings.h"
+#include "PageDecoration.h"
 #include "Point.h"
 #include "Rect.h"
 
@@ -47,16 +48,16 @@ public:
     void SetFolderPage(CFolderPage* page) { m_page = page; }
     int GetKind() const { return m_kind; }
 
+    // Puts the page's drawing area with its top-left corner at a canvas point, sized and
+    // decorated as the renderer draws the page at the geometry's zoom; also places the
+    // widgets.
+    void Place(const CPoint& topLeft, const CPageGeometry& geometry);
     const CRect& GetScreenRect() const { return m_screen; }
-    // Also places the widgets.
-    void SetScreenRect(const CRect& rect);
     const CRect& GetCaptionRect() const { return m_caption; }
     const CRect& GetCloseRect() const { return m_close; }
-    void SetCloseRect(const CRect& rect) { m_close = rect; }
-    int GetCaptionHeight() const { return m_captionHeight; }
-    void SetCaptionHeight(int height);
+    int GetCaptionHeight() const { return m_decoration.Geometry().CaptionHeight(); }
     // The caption and the area with its outline: what the cached image covers.
-    CRect GetImageRect() const;
+    CRect GetImageRect() const { return m_decoration.ImageRect(); }
 
     // Builds the canvas widgets and groups from the model page, in its widget order
     // (the drawing order, first at the back), discarding the old ones.
@@ -71,7 +72,7 @@ public:
     bool HoldsViewWidget(const CViewWidget* widget) const;
 
     // The grid points in canvas pixels.
-    std::vector<CPoint> CalculateGridPoints(const CCanvasSettings& settings, float zoom) const;
+    std::vector<CPoint> CalculateGridPoints(const CCanvasSettings& settings) const;
     // What a canvas point hits: the close box (8), the caption (7), the topmost visible
     // widget (2, 3, 4) or its group (10), the page itself (5, 6, 13, 14), or nothing (0).
     Hit HitTest(const CPoint& point) const;
@@ -87,10 +88,10 @@ private:
     CDocBase* m_document;
     CFolderPage* m_page;
     int m_kind;
+    CPageDecoration m_decoration;
     CRect m_screen;
     CRect m_caption;
     CRect m_close;
-    int m_captionHeight = 16;
     std::vector<std::unique_ptr<CViewWidget>> m_widgets;
     std::vector<std::unique_ptr<CViewFrame>> m_frames;
     QImage m_image;

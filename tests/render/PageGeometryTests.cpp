@@ -60,18 +60,64 @@ TEST_F(PageGeometry, PageSizeFromTheDimensionOrTheScreen) {
 }
 
 TEST_F(PageGeometry, GridPointsDivideTheRectangleIntoEqualCells) {
-    const std::vector<QPoint> points = CPageGeometry::GridPoints(QRect(0, 0, 240, 320), 3, 3);
-    const std::vector<QPoint> expected{{60, 80},   {60, 160}, {60, 240},  {120, 80}, {120, 160},
-                                       {120, 240}, {180, 80}, {180, 160}, {180, 240}};
-    EXPECT_EQ(points, expected);
-    // On the border rectangle of margin 5: 230 wide from 5, steps of 57.5 truncated.
-    const CPageGeometry geometry(*page, 1);
-    EXPECT_EQ(geometry.GridRect(true, 5), QRect(5, 5, 230, 310));
-    EXPECT_EQ(geometry.GridRect(false, 5), QRect(0, 0, 240, 320));
-    EXPECT_EQ(CPageGeometry::GridPoints(geometry.GridRect(true, 5), 3, 1),
+    struct Case {
+        const char* name;
+        QRect rect;
+        int columns, rows;
+        std::vector<QPoint> points;
+    };
+    const Case cases[] = {
+        {"three columns of 240 at 0", {0, 0, 240, 320}, 3, 1, {{60, 160}, {120, 160}, {180, 160}}},
+        {"columns outer, rows inner",
+         {0, 0, 240, 320},
+         3,
+         3,
+         {{60, 80},
+          {60, 160},
+          {60, 240},
+          {120, 80},
+          {120, 160},
+          {120, 240},
+          {180, 80},
+          {180, 160},
+          {180, 240}}},
+        {"off the origin", {10, 20, 30, 30}, 2, 2, {{20, 30}, {20, 40}, {30, 30}, {30, 40}}},
+        {"fractional steps truncate", {0, 0, 10, 10}, 2, 1, {{3, 5}, {6, 5}}},
+        {"no rows: no points", {0, 0, 240, 320}, 3, 0, {}},
+        {"no columns: no points", {0, 0, 240, 320}, 0, 15, {}},
+        {"negative rows: no points", {0, 0, 240, 320}, 11, -1, {}},
+        {"empty rectangle: no points", {5, 5, 0, 0}, 3, 3, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CPageGeometry::GridPoints(c.rect, c.columns, c.rows), c.points);
+    }
+}
+
+// The grid lies on the border rectangle, inset by trunc(margin x zoom), when the border shows.
+TEST_F(PageGeometry, GridRectangleIsTheBorderRectangleWhenTheBorderShows) {
+    struct Case {
+        int width, height;
+        double zoom;
+        QRect border;
+    };
+    const Case cases[] = {
+        {240, 320, 1, {5, 5, 230, 310}},
+        {120, 160, 2, {10, 10, 220, 300}},
+        {480, 640, 0.5, {2, 2, 236, 316}}, // 2.5 truncated
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zoom);
+        page->SetDimension(c.width, c.height);
+        const CPageGeometry geometry(*page, c.zoom);
+        EXPECT_EQ(geometry.GridRect(false, 5), QRect(0, 0, 240, 320));
+        EXPECT_EQ(geometry.GridRect(true, 5), c.border);
+    }
+    // On the border rectangle of margin 5 at zoom 1: 230 wide from 5, steps of 57.5 truncated.
+    page->SetDimension(240, 320);
+    EXPECT_EQ(CPageGeometry::GridPoints(CPageGeometry(*page, 1).GridRect(true, 5), 3, 1),
               (std::vector<QPoint>{{62, 160}, {120, 160}, {177, 160}}));
-    EXPECT_TRUE(CPageGeometry::GridPoints(QRect(0, 0, 240, 320), 0, 15).empty());
-    EXPECT_TRUE(CPageGeometry::GridPoints(QRect(0, 0, 240, 320), 11, -1).empty());
+    // Nothing is left inside a margin of more than half the page.
     EXPECT_TRUE(CPageGeometry(*page, 1).BorderRect(200).isNull());
 }
 

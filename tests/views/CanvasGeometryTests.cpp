@@ -1,6 +1,7 @@
 #include "CanvasCoordinates.h"
 #include "CanvasLayout.h"
 #include "CanvasZoom.h"
+#include "FolderPage.h"
 #include "GeometryPrinters.h"
 #include "PageDecoration.h"
 #include "PageGrid.h"
@@ -163,40 +164,6 @@ TEST(CanvasCoordinates, WindowCanvasAndPage) {
     }
 }
 
-TEST(PageGrid, PointsDivideTheRectangleIntoEqualCells) {
-    struct Case {
-        const char* name;
-        CRect rect;
-        int columns, rows;
-        std::vector<CPoint> points;
-    };
-    const Case cases[] = {
-        {"three columns of 240 at 0", {0, 0, 240, 320}, 3, 1, {{60, 160}, {120, 160}, {180, 160}}},
-        {"columns outer, rows inner",
-         {10, 20, 40, 50},
-         2,
-         2,
-         {{20, 30}, {20, 40}, {30, 30}, {30, 40}}},
-        {"fractional steps truncate", {0, 0, 10, 10}, 2, 1, {{3, 5}, {6, 5}}},
-        {"no rows: no points", {0, 0, 240, 320}, 3, 0, {}},
-        {"empty rectangle: no points", {5, 5, 5, 5}, 3, 3, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(CPageGrid::Points(c.rect, c.columns, c.rows), c.points);
-    }
-}
-
-TEST(PageGrid, GridLiesOnTheBorderRectangleWhenTheBorderShows) {
-    CCanvasSettings settings;
-    settings.borderMargin = 5;
-    const CRect screen{20, 50, 260, 370};
-    EXPECT_EQ(CPageGrid::GridRect(screen, settings, 2.0f), screen);
-    settings.showBorder = true;
-    EXPECT_EQ(CPageGrid::GridRect(screen, settings, 2.0f), (CRect{30, 60, 250, 360}));
-    EXPECT_EQ(CPageGrid::GridRect(screen, settings, 0.5f), (CRect{22, 52, 258, 368}));
-}
-
 TEST(PageGrid, SnapPrefersPointsNoFartherInEitherAxis) {
     const std::vector<CPoint> grid{{10, 10}, {30, 10}, {10, 30}, {30, 30}};
     struct Case {
@@ -218,26 +185,32 @@ TEST(PageGrid, SnapPrefersPointsNoFartherInEitherAxis) {
     }
 }
 
+// The caption, the close box (as the renderer draws it: 14 x 14 times the zoom) and the
+// image of a 240 x 320 page placed on the canvas.
 TEST(PageDecoration, CaptionAndCloseBoxFollowTheZoom) {
+    CFolderPage page;
+    page.SetDimension(240, 320);
     struct Case {
         float zoom;
         CRect screen, caption, close;
     };
     const Case cases[] = {
-        {1.0f, {20, 50, 260, 370}, {19, 34, 261, 50}, {248, 36, 260, 48}},
-        {2.0f, {20, 66, 500, 706}, {19, 34, 501, 66}, {476, 38, 500, 62}},
-        {0.5f, {20, 42, 140, 202}, {19, 34, 141, 42}, {134, 35, 140, 41}},
+        {1.0f, {20, 50, 260, 370}, {19, 34, 261, 50}, {246, 35, 260, 49}},
+        {2.0f, {20, 66, 500, 706}, {19, 34, 501, 66}, {472, 36, 500, 64}},
+        {0.5f, {20, 42, 140, 202}, {19, 34, 141, 42}, {133, 35, 140, 42}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.zoom);
-        const int height = CCanvasZoom::CaptionHeight(c.zoom);
-        EXPECT_EQ(CPageDecoration::CaptionRect(c.screen, height), c.caption);
-        EXPECT_EQ(CPageDecoration::CloseRect(c.screen, height, c.zoom), c.close);
+        const CPageDecoration decoration(CPageGeometry(page, c.zoom),
+                                         {c.screen.left, c.screen.top});
+        EXPECT_EQ(decoration.ScreenRect(), c.screen);
+        EXPECT_EQ(decoration.CaptionRect(), c.caption);
+        EXPECT_EQ(decoration.CloseRect(), c.close);
         // The close box lies inside the caption.
         EXPECT_GE(c.close.left, c.caption.left);
         EXPECT_GE(c.close.top, c.caption.top);
         EXPECT_LE(c.close.bottom, c.caption.bottom);
-        EXPECT_EQ(CPageDecoration::ImageRect(c.screen, height),
+        EXPECT_EQ(decoration.ImageRect(),
                   (CRect{c.caption.left, c.caption.top, c.caption.right, c.screen.bottom + 1}));
     }
 }

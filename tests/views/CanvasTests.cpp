@@ -134,6 +134,32 @@ TEST_F(Canvas, ClickingTheCloseBoxClosesThePage) {
     EXPECT_EQ(canvas->GetScreenSize(), CDimension(600, 900));
 }
 
+// A click finds the close box where it is drawn: the caption of a page without a title shows
+// nothing but the close box, whose pixels fill the close rectangle, and a click on its
+// top-left pixel closes the page.
+TEST_F(Canvas, AClickFindsTheCloseBoxWhereItIsDrawn) {
+    pages[0]->SetFolderName("");
+    for (float zoom : {1.0f, 2.0f, 3.0f}) {
+        SCOPED_TRACE(zoom);
+        canvas->OpenPage(pages[0]);
+        canvas->SetZoom(zoom);
+        const CRect close = canvas->RecalculateRect(canvas->GetFolder(0)->GetCloseRect());
+        const CRect caption = canvas->RecalculateRect(canvas->GetFolder(0)->GetCaptionRect());
+        const QImage shown = canvas->viewport()->grab().toImage();
+        const QRgb background = shown.pixel(caption.left + 2, caption.top + 1);
+        QRect drawn;
+        for (int y = caption.top; y < caption.bottom; ++y) {
+            for (int x = caption.left; x < caption.right; ++x) {
+                if (shown.pixel(x, y) != background)
+                    drawn |= QRect(x, y, 1, 1);
+            }
+        }
+        EXPECT_EQ(drawn, QRect(close.left, close.top, close.Width(), close.Height()));
+        Click(QPoint(close.left, close.top));
+        EXPECT_EQ(canvas->GetNrOfFolders(), 0);
+    }
+}
+
 // The captions follow the desktop's palette, also when it changes under open pages: the
 // current page's in its selection colour, the others' in its shadow grey (the canvas around
 // the pages is its dark grey).
