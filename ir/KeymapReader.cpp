@@ -3,6 +3,7 @@
 #include "IrBurstCode.h"
 #include "IrFileCodes.h"
 #include "IrTextLines.h"
+#include "PulseDistanceEncoder.h"
 #include "TextFormat.h"
 
 #include <algorithm>
@@ -37,55 +38,48 @@ std::string ProtocolName(const std::string& protocol, const std::string& variant
     return protocol;
 }
 
-// The timings of a "pulse_distance" table, in microseconds.
+// The timings of a "pulse_distance" table, in microseconds: every bit the same burst, a 1 and
+// a 0 told apart by the space after it.
 struct PulseDistance {
-    std::uint32_t headerPulse = 0, headerSpace = 0, bitPulse = 0, zeroSpace = 0, oneSpace = 0,
-                  trailerPulse = 0;
+    CPulseDistanceEncoder::Timing timing;
     int bits = 0;
-    bool reverse = false;
+    bool reverse = false; // least significant bit first
 
     static PulseDistance From(const toml::table& table) {
         const auto number = [&](const char* key) {
             const std::int64_t value = table[key].value_or(std::int64_t{0});
             return static_cast<std::uint32_t>(std::clamp<std::int64_t>(value, 0, 10000000));
         };
-        PulseDistance timing;
-        timing.headerPulse = number("header_pulse");
-        timing.headerSpace = number("header_space");
-        timing.bitPulse = number("bit_pulse");
-        timing.zeroSpace = number("bit_0_space");
-        timing.oneSpace = number("bit_1_space");
-        timing.trailerPulse = number("trailer_pulse");
-        timing.bits = static_cast<int>(std::min<std::uint32_t>(number("bits"), 64));
-        timing.reverse = number("reverse") != 0;
-        return timing;
+        PulseDistance keymap;
+        // The keymap gives no carrier.
+        keymap.timing.carrierHz = 38000;
+        keymap.timing.leadMark = number("header_pulse");
+        keymap.timing.leadSpace = number("header_space");
+        keymap.timing.zeroMark = keymap.timing.oneMark = number("bit_pulse");
+        keymap.timing.zeroSpace = number("bit_0_space");
+        keymap.timing.oneSpace = number("bit_1_space");
+        keymap.timing.trailerMark = number("trailer_pulse");
+        keymap.bits = static_cast<int>(std::min<std::uint32_t>(number("bits"), 64));
+        keymap.reverse = number("reverse") != 0;
+        return keymap;
     }
 
     CIrBurstCode::Result Encode(std::uint64_t scancode) const {
-        if (bitPulse == 0 || bits == 0) {
-            CIrBurstCode::Result refused;
+        CIrBurstCode::Result refused;
+        if (timing.oneMark == 0 || bits == 0) {
             refused.kind = CIrFileCodes::Refusal::NoTimings;
             refused.fault = "the pulse_distance protocol gives no bit pulse or bit count";
             return refused;
         }
         if (bits < 64 && (scancode >> bits) != 0) {
-            CIrBurstCode::Result refused;
             refused.kind = CIrFileCodes::Refusal::OutOfRange;
             refused.fault = CTextFormat::Printf("scancode 0x%llx has more than the %d bits sent",
                                                 static_cast<unsigned long long>(scancode), bits);
             return refused;
         }
-        std::vector<std::uint32_t> durations;
-        if (headerPulse != 0)
-            durations = {headerPulse, headerSpace};
-        for (int i = 0; i < bits; ++i) {
-            const int bit = reverse ? i : bits - 1 - i;
-            durations.push_back(bitPulse);
-            durations.push_back(((scancode >> bit) & 1u) != 0 ? oneSpace : zeroSpace);
-        }
-        if (trailerPulse != 0)
-            durations.push_back(trailerPulse);
-        return CIrBurstCode::FromMicroseconds(38000, {}, std::move(durations));
+        const CPulseDistanceEncoder::Bursts bursts =
+            CPulseDistanceEncoder::Encode(timing, {{{scancode, bits, !reverse}}});
+        return CIrBurstCode::FromMicroseconds(timing.carrierHz, bursts.once, bursts.repeat);
     }
 };
 

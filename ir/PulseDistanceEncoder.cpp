@@ -31,7 +31,8 @@ std::vector<std::uint32_t> CPulseDistanceEncoder::Frame(const Timing& timing,
             Append(durations, false, timing.leadSpace);
         }
         for (const Field& field : segment) {
-            for (int bit = 0; bit < field.bits; ++bit) {
+            for (int i = 0; i < field.bits; ++i) {
+                const int bit = field.mostSignificantFirst ? field.bits - 1 - i : i;
                 const bool one = ((field.value >> bit) & 1u) != 0;
                 Append(durations, true, one ? timing.oneMark : timing.zeroMark);
                 Append(durations, false, one ? timing.oneSpace : timing.zeroSpace);

@@ -8,8 +8,9 @@
 // row of timings describes a protocol; the scancode layouts give the fields.
 //
 // A frame is one or more segments (Sharp sends its message twice, the second inverted); each
-// segment is the lead-in (when the protocol has one), its fields least significant bit first,
-// the trailing burst and the gap. The frame then lasts at least the frame period.
+// segment is the lead-in (when the protocol has one), its fields (each least significant bit
+// first unless it says otherwise), the trailing burst and the gap. The frame then lasts at least
+// the frame period.
 class CPulseDistanceEncoder {
 public:
     // What is sent while the key is held.
@@ -36,6 +37,9 @@ public:
     struct Field {
         std::uint64_t value;
         int bits;
+        // Most protocols send a field's least significant bit first; a keymap's own timings
+        // may say otherwise.
+        bool mostSignificantFirst = false;
     };
     using Segment = std::vector<Field>;
     // Durations in microseconds, on and off in turn, each opening with a burst.

@@ -109,6 +109,46 @@ trailer_pulse = 450
     EXPECT_EQ(codes.GetProblems()[0].reason, "scancode 0x1ff has more than the 4 bits sent");
 }
 
+// Bits go out most significant first unless the keymap says "reverse"; without a header or a
+// trailer the frame is the bits alone.
+TEST(KeymapReader, PulseDistanceBitOrder) {
+    const CIrFileCodes codes = Read(R"([[protocols]]
+name = 'forward'
+protocol = 'pulse_distance'
+bits = 4
+bit_pulse = 500
+bit_1_space = 1500
+bit_0_space = 700
+[protocols.scancodes]
+0x2 = 'KEY_2'
+[[protocols]]
+name = 'reverse'
+protocol = 'pulse_distance'
+bits = 4
+bit_pulse = 500
+bit_1_space = 1500
+bit_0_space = 700
+reverse = 1
+[protocols.scancodes]
+0x2 = 'KEY_2'
+)");
+    const std::vector<std::uint32_t> expected[] = {
+        {500, 700, 500, 700, 500, 1500, 500, 700},
+        {500, 700, 500, 1500, 500, 700, 500, 700},
+    };
+    ASSERT_EQ(codes.GetCodes().size(), std::size(expected)) << codes.GetError();
+    for (std::size_t code = 0; code < std::size(expected); ++code) {
+        const CIrTiming timing =
+            CIrTiming::FromCode(*CIrCode::FromText(codes.GetCodes()[code].text));
+        const std::vector<std::uint32_t> sent = timing.GetRepeatMicroseconds();
+        ASSERT_GE(sent.size(), expected[code].size()) << codes.GetCodes()[code].remote;
+        // The last space may be stretched into the pause before the next frame.
+        for (std::size_t i = 0; i + 1 < expected[code].size(); ++i)
+            EXPECT_NEAR(sent[i], expected[code][i], 27)
+                << codes.GetCodes()[code].remote << " " << i;
+    }
+}
+
 TEST(KeymapReader, RawEntriesGiveTheirDurations) {
     const CIrFileCodes codes = Read(R"([[protocols]]
 name = "raw remote"
