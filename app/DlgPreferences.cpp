@@ -1,7 +1,7 @@
 #include "DlgPreferences.h"
 
 #include "DataSourceSetup.h"
-#include "DialogText.h"
+#include "NumberText.h"
 #include "Prompt.h"
 
 #include <QCheckBox>
@@ -235,7 +235,7 @@ QString CDlgPreferences::Read(const CPreferences::Item& item) const {
     if (auto* spin = qobject_cast<QSpinBox*>(control))
         return QString::number(spin->value());
     if (auto* spin = qobject_cast<QDoubleSpinBox*>(control))
-        return Text(CDialogText::OneDecimal(spin->value()));
+        return Text(CNumberText::OneDecimal(spin->value()));
     if (auto* combo = qobject_cast<QComboBox*>(control)) {
         if (combo->isEditable())
             return Text(m_logic.GetPort().PathOf(combo->currentText().toStdString()));

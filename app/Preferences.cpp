@@ -1,9 +1,9 @@
 #include "Preferences.h"
 
 #include "DelayDialogLogic.h"
-#include "DialogText.h"
 #include "GridBorderSettings.h"
 #include "LowBatterySetting.h"
+#include "NumberText.h"
 #include "Registry.h"
 #include "TraceLog.h"
 #include "TraceLogStart.h"
@@ -112,24 +112,8 @@ std::vector<CPreferences::Item> MakeItems() {
     };
 }
 
-std::optional<int> Whole(const std::string& text) {
-    bool ok = false;
-    const int value = QString::fromStdString(text).trimmed().toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
-}
-
-std::optional<double> Decimal(const std::string& text) {
-    bool ok = false;
-    const double value = QString::fromStdString(text).trimmed().toDouble(&ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
-}
-
 std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
-}
-
-std::string SecondsText(double seconds) {
-    return CDialogText::OneDecimal(seconds);
 }
 
 // Why a program cannot write in a folder, or empty. The test writes a file: access rights
@@ -193,7 +177,7 @@ std::string CPreferences::Read(const Item& item) const {
         return std::to_string(offered ? value : 0);
     }
     case Kind::Seconds:
-        return SecondsText(
+        return CNumberText::OneDecimal(
             CDelayDialogLogic::RememberedDelay(m_registry.GetRegistryText(item.setting)));
     case Kind::Port:
         return m_port.Current();
@@ -253,7 +237,7 @@ std::string CPreferences::CheckItem(const Item& item, const std::string& value) 
     case Kind::Flag:
         return value == "0" || value == "1" ? std::string() : named + " is neither on nor off.";
     case Kind::Number: {
-        const std::optional<int> number = Whole(value);
+        const std::optional<int> number = CNumberText::ReadInt(value);
         if (!number)
             return named + " is not a whole number.";
         if (*number < item.minimum || *number > item.maximum)
@@ -262,13 +246,13 @@ std::string CPreferences::CheckItem(const Item& item, const std::string& value) 
         return {};
     }
     case Kind::Choice: {
-        const std::optional<int> number = Whole(value);
+        const std::optional<int> number = CNumberText::ReadInt(value);
         if (!number || std::ranges::find(FontSizes(), *number) == FontSizes().end())
             return named + " is not a font size of the remote: 8, 10, 12, 14 or 16.";
         return {};
     }
     case Kind::Seconds: {
-        const std::optional<double> seconds = Decimal(value);
+        const std::optional<double> seconds = CNumberText::ReadDouble(value);
         if (!seconds || *seconds < CDelayDialogLogic::MinSeconds ||
             *seconds > CDelayDialogLogic::MaxSeconds)
             return "The delay " + named +
@@ -317,10 +301,11 @@ bool CPreferences::StoreItem(const Item& item, const std::string& value) const {
     case Kind::Flag:
     case Kind::Number:
     case Kind::Choice:
-        return m_registry.SaveRegistryValue(item.setting, Whole(value).value_or(0));
+        return m_registry.SaveRegistryValue(item.setting, CNumberText::ReadInt(value).value_or(0));
     case Kind::Seconds:
         return m_registry.SaveRegistryText(
-            item.setting, CDelayDialogLogic::RememberedText(Decimal(value).value_or(0.5)));
+            item.setting,
+            CDelayDialogLogic::RememberedText(CNumberText::ReadDouble(value).value_or(0.5)));
     case Kind::Port:
         return m_port.Store(m_port.PathOf(value));
     case Kind::Text:

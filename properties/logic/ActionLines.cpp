@@ -5,10 +5,10 @@
 #include "ActionDelay.h"
 #include "ActionIRCode.h"
 #include "ActionSet.h"
-#include "DialogText.h"
 #include "FolderDevice.h"
 #include "FolderPage.h"
 #include "Hardkey.h"
+#include "NumberText.h"
 #include "WidgetButton.h"
 
 namespace {
@@ -72,13 +72,13 @@ std::optional<CActionLine> CActionLines::LineOf(const CAction* action, int index
     case CAction::TypeBeep:
         if (auto* beep = dynamic_cast<const CActionBeep*>(action))
             return CActionLine{
-                "Beep: " + CDialogText::OneDecimal(static_cast<double>(beep->GetDuration()) * 0.1) +
+                "Beep: " + CNumberText::OneDecimal(static_cast<double>(beep->GetDuration()) * 0.1) +
                     " sec",
                 IconBeep, index};
         break;
     case CAction::TypeDelay:
         if (auto* delay = dynamic_cast<const CActionDelay*>(action))
-            return CActionLine{"Delay " + CDialogText::OneDecimal(delay->GetDelay()) + " sec",
+            return CActionLine{"Delay " + CNumberText::OneDecimal(delay->GetDelay()) + " sec",
                                IconDelay, index};
         break;
     default:

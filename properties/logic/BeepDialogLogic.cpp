@@ -1,10 +1,12 @@
 #include "BeepDialogLogic.h"
 
 #include "DialogText.h"
+#include "NumberText.h"
 #include "Prompt.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 CBeepDialogLogic::CBeepDialogLogic(const CActionDialogs::Beep& beep) : m_beep(beep) {
     m_beep.volume = std::clamp(m_beep.volume, MinVolume, MaxVolume);
@@ -13,13 +15,12 @@ CBeepDialogLogic::CBeepDialogLogic(const CActionDialogs::Beep& beep) : m_beep(be
 
 void CBeepDialogLogic::ShowValues() {
     m_frequencyText = std::to_string(m_beep.frequency);
-    m_durationText = CDialogText::OneDecimal(m_beep.seconds);
+    m_durationText = CNumberText::OneDecimal(m_beep.seconds);
     m_shownDurationText = m_durationText;
 }
 
 int CBeepDialogLogic::GetFrequencySliderPosition() const {
-    int frequency = m_beep.frequency;
-    CDialogText::ReadInt(m_frequencyText, frequency);
+    const int frequency = CNumberText::ReadInt(m_frequencyText).value_or(m_beep.frequency);
     return std::clamp(frequency, MinFrequency, MaxFrequency);
 }
 
@@ -43,10 +44,9 @@ void CBeepDialogLogic::MoveVolumeSlider(int position) {
 // A field that is no number, or out of range (reported), gets back the value it had, so
 // that OK again never takes a value the user did not enter.
 bool CBeepDialogLogic::Accept(CPrompt& prompt) {
-    int frequency = 0;
-    if (!CDialogText::ReadInt(m_frequencyText, frequency) || frequency < MinFrequency ||
-        frequency > MaxFrequency) {
-        if (CDialogText::ReadInt(m_frequencyText, frequency))
+    const std::optional<int> frequency = CNumberText::ReadInt(m_frequencyText);
+    if (!frequency || *frequency < MinFrequency || *frequency > MaxFrequency) {
+        if (frequency)
             prompt.Tell(FrequencyMessage, CDialogText::Caption, CPrompt::Icon::Warning);
         m_frequencyText = std::to_string(m_beep.frequency);
         return false;
@@ -55,19 +55,19 @@ bool CBeepDialogLogic::Accept(CPrompt& prompt) {
     // it was.
     double seconds = m_beep.seconds;
     if (m_durationText != m_shownDurationText) {
-        if (!CDialogText::ReadDouble(m_durationText, seconds) || seconds < MinSeconds ||
-            seconds > MaxSeconds) {
-            if (CDialogText::ReadDouble(m_durationText, seconds))
+        const std::optional<double> typed = CNumberText::ReadDouble(m_durationText);
+        if (!typed || *typed < MinSeconds || *typed > MaxSeconds) {
+            if (typed)
                 prompt.Tell(DurationMessage, CDialogText::Caption, CPrompt::Icon::Warning);
             m_durationText = m_shownDurationText;
             return false;
         }
         // The action keeps whole tenths: what is stored is what the field shows.
-        seconds = std::round(seconds * 10) / 10;
+        seconds = CNumberText::Tenths(*typed);
     }
-    m_beep.frequency = frequency;
+    m_beep.frequency = *frequency;
     m_beep.seconds = seconds;
-    m_durationText = CDialogText::OneDecimal(seconds);
+    m_durationText = CNumberText::OneDecimal(seconds);
     m_shownDurationText = m_durationText;
     return true;
 }

@@ -1,10 +1,9 @@
 #include "DefineRc56Form.h"
 
+#include "NumberText.h"
 #include "Prompt.h"
 
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -32,22 +31,6 @@ void CDefineRc56Form::SetText(Page page, Field field, const std::string& text) {
     m_texts[{page, field}] = text;
 }
 
-bool CDefineRc56Form::ParseInteger(const std::string& text, int& value) {
-    // Blanks around the number are allowed, as is a sign; nothing else.
-    const std::size_t begin = text.find_first_not_of(' ');
-    if (begin == std::string::npos)
-        return false;
-    const std::string number = text.substr(begin, text.find_last_not_of(' ') - begin + 1);
-    char* stop = nullptr;
-    errno = 0;
-    const long parsed = std::strtol(number.c_str(), &stop, 10);
-    if (stop == number.c_str() || *stop != '\0' || errno == ERANGE || parsed < INT_MIN ||
-        parsed > INT_MAX)
-        return false;
-    value = static_cast<int>(parsed);
-    return true;
-}
-
 CDefineRc56Form::Targets CDefineRc56Form::Rc56Targets(CIrCodeGenerator::Rc56Values& values) {
     return {{Field::CustomerCode, &values.customerCode},
             {Field::System, &values.system},
@@ -67,11 +50,13 @@ CDefineRc56Form::Fault CDefineRc56Form::Read(Page page, const Targets& targets,
         // A field the mode leaves out is not read: what it holds does not matter.
         if (page == Page::Rc56 && !IsEnabled(field))
             continue;
-        if (!ParseInteger(GetText(page, field), *value)) {
+        const std::optional<int> read = CNumberText::ReadInt(GetText(page, field));
+        if (!read) {
             if (prompt)
                 prompt->Tell(NotAnInteger, {}, CPrompt::Icon::Warning);
             return {field, true};
         }
+        *value = *read;
     }
     return {};
 }

@@ -55,7 +55,6 @@ private:
 
     static Targets Rc56Targets(CIrCodeGenerator::Rc56Values& values);
     static Targets RcmmTargets(CIrCodeGenerator::RcmmValues& values);
-    static bool ParseInteger(const std::string& text, int& value);
     // Reads the page's fields in their order (on the RC5/6 page the enabled ones; the others
     // stay 0); the first that holds no integer shows its message (when a prompt is given) and
     // is answered.

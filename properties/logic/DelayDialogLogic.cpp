@@ -1,12 +1,14 @@
 #include "DelayDialogLogic.h"
 
-#include "DialogText.h"
+#include "NumberText.h"
 #include "Prompt.h"
 #include "Registry.h"
 
+#include <optional>
+
 CDelayDialogLogic::CDelayDialogLogic(const std::string& rememberedText, double shown)
     : m_remembered(RememberedDelay(rememberedText)),
-      m_seconds(InRange(shown) ? shown : m_remembered), m_text(CDialogText::OneDecimal(m_seconds)),
+      m_seconds(InRange(shown) ? shown : m_remembered), m_text(CNumberText::OneDecimal(m_seconds)),
       m_shownText(m_text) {}
 
 bool CDelayDialogLogic::InRange(double seconds) {
@@ -14,7 +16,7 @@ bool CDelayDialogLogic::InRange(double seconds) {
 }
 
 double CDelayDialogLogic::RememberedDelay(const std::string& text) {
-    const double seconds = CDialogText::LeadingNumber(text);
+    const double seconds = CNumberText::LeadingNumber(text);
     // A hand-edited setting out of range would otherwise be offered again after every
     // refusal.
     return InRange(seconds) ? seconds : FallbackSeconds;
@@ -25,7 +27,7 @@ std::string CDelayDialogLogic::ReadRemembered(const CRegistry* registry) {
 }
 
 std::string CDelayDialogLogic::RememberedText(double seconds) {
-    return CDialogText::OneDecimal(seconds) + " sec";
+    return CNumberText::OneDecimal(seconds) + " sec";
 }
 
 bool CDelayDialogLogic::Remember(CRegistry* registry, double seconds) {
@@ -33,23 +35,23 @@ bool CDelayDialogLogic::Remember(CRegistry* registry, double seconds) {
 }
 
 void CDelayDialogLogic::ShowRemembered() {
-    m_text = CDialogText::OneDecimal(m_remembered);
+    m_text = CNumberText::OneDecimal(m_remembered);
 }
 
 bool CDelayDialogLogic::Accept(CPrompt& prompt) {
     // The field shows a delay between two tenths rounded; as shown it is the delay as it was.
     if (m_text == m_shownText)
         return true;
-    double seconds = 0;
-    if (!CDialogText::ReadDouble(m_text, seconds)) {
+    const std::optional<double> seconds = CNumberText::ReadDouble(m_text);
+    if (!seconds) {
         ShowRemembered();
         return false;
     }
-    if (!InRange(seconds)) {
+    if (!InRange(*seconds)) {
         prompt.Tell(DurationMessage, CDialogText::Caption, CPrompt::Icon::Warning);
         ShowRemembered();
         return false;
     }
-    m_seconds = seconds;
+    m_seconds = *seconds;
     return true;
 }
