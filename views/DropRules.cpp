@@ -1,5 +1,7 @@
 #include "DropRules.h"
 
+#include "PositionRule.h"
+
 #include <cmath>
 
 CPoint CDropRules::HotSpot(const CRect& dragged, const CPoint& cursor, bool snapping) {
@@ -14,11 +16,6 @@ CRect CDropRules::DraggedRect(const CPoint& cursor, const CPoint& hotSpot, const
     return {left, top, left + size.GetWidth(), top + size.GetHeight()};
 }
 
-bool CDropRules::Intersects(const CRect& a, const CRect& b) {
-    return !a.IsEmpty() && !b.IsEmpty() && a.left < b.right && b.left < a.right &&
-           a.top < b.bottom && b.top < a.bottom;
-}
-
 bool CDropRules::Contains(const CRect& outer, const CRect& inner) {
     return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
            inner.bottom <= outer.bottom;
@@ -26,7 +23,7 @@ bool CDropRules::Contains(const CRect& outer, const CRect& inner) {
 
 int CDropRules::FindTarget(const std::vector<Page>& pages, const CRect& dragged) {
     for (std::size_t p = 0; p < pages.size(); ++p) {
-        if (Intersects(pages[p].screen, dragged))
+        if (CPositionRule::Intersects(pages[p].screen, dragged))
             return static_cast<int>(p);
     }
     return -1;
@@ -64,7 +61,7 @@ CDropRules::Verdict CDropRules::IsDropAllowed(const Source& source, const std::v
 }
 
 bool CDropRules::IsPositionAllowed(const CRect& widget, const CRect& page) {
-    return Intersects(widget, page);
+    return CPositionRule::IsPositionAllowed(widget, page);
 }
 
 CPoint CDropRules::TargetPosition(const CRect& outline, const CRect& page, float zoom) {

@@ -59,13 +59,12 @@ public:
     static Verdict IsDropAllowed(const Source& source, const std::vector<Page>& pages,
                                  const CRect& dragged);
 
-    // A widget may stick out of its page but not lie wholly outside it.
+    // A widget may stick out of its page but not lie wholly outside it (CPositionRule).
     static bool IsPositionAllowed(const CRect& widget, const CRect& page);
 
     // The model position of a drop: the outline's top-left corner relative to the page,
     // divided by the zoom.
     static CPoint TargetPosition(const CRect& outline, const CRect& page, float zoom);
 
-    static bool Intersects(const CRect& a, const CRect& b);
     static bool Contains(const CRect& outer, const CRect& inner);
 };

@@ -3,22 +3,27 @@
 #include "DocBase.h"
 #include "DocumentEdit.h"
 #include "FolderPage.h"
+#include "NumberText.h"
+#include "PageLimits.h"
+#include "PositionRule.h"
 #include "Prompt.h"
 #include "UndoPropertyApplier.h"
 #include "UndoRedoElement.h"
 #include "WidgetButton.h"
 #include "WidgetPanel.h"
 
-#include <algorithm>
-#include <charconv>
+#include <optional>
 
 namespace {
 
-constexpr int ScreenWidth = 240;
-constexpr int ScreenHeight = 320;
-
 bool IsPosition(CDimensionLogic::Field field) {
     return field == CDimensionLogic::Field::X || field == CDimensionLogic::Field::Y;
+}
+
+// The canvas accepts the widget where the fields put it.
+bool OnCanvas(const CDimension& page, CPoint at, const CDimension& size) {
+    return CPositionRule::IsPositionAllowed(CPositionRule::RectAt(at, size),
+                                            CPositionRule::RectAt({0, 0}, page));
 }
 
 } // namespace
@@ -53,25 +58,6 @@ bool CDimensionLogic::IsSizeReadOnly() const {
     return m_button && (m_button->GetBitmap(0) != -1 || m_button->GetBitmap(1) != -1);
 }
 
-std::optional<int> CDimensionLogic::Parse(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return std::nullopt;
-    const auto last = text.find_last_not_of(" \t");
-    int value = 0;
-    const char* begin = text.data() + first;
-    const char* end = text.data() + last + 1;
-    const auto [stop, error] = std::from_chars(begin, end, value);
-    if (error != std::errc() || stop != end)
-        return std::nullopt;
-    return value;
-}
-
-CDimension CDimensionLogic::PageSize(const CDimension& page) {
-    return CDimension(page.GetHeight() >= 0 ? page.GetHeight() : ScreenHeight,
-                      page.GetWidth() >= 0 ? page.GetWidth() : ScreenWidth);
-}
-
 bool CDimensionLogic::PositionInRange(const CDimension& page, CPoint at) {
     return at.x >= 0 && at.x <= page.GetWidth() && at.y >= 0 && at.y <= page.GetHeight();
 }
@@ -80,22 +66,15 @@ bool CDimensionLogic::ExtentInRange(int extent, int pageExtent, int origin) {
     return extent > 0 && extent <= pageExtent - origin;
 }
 
-bool CDimensionLogic::OverlapsPage(const CDimension& page, CPoint at, const CDimension& size) {
-    const int width = std::max(size.GetWidth(), 1);
-    const int height = std::max(size.GetHeight(), 1);
-    return at.x < page.GetWidth() && at.x + width > 0 && at.y < page.GetHeight() &&
-           at.y + height > 0;
-}
-
 CDimension CDimensionLogic::Page() const {
     const CFolderPage* page = m_widget->GetParentFolder();
-    return PageSize(page ? page->GetDimension() : CDimension());
+    return CPageLimits::SizeOrScreen(page ? page->GetDimension() : CDimension());
 }
 
 CDimensionLogic::Result CDimensionLogic::Leave(Field field, const std::string& text) {
     if (!m_widget)
         return {Outcome::Unchanged, text, 0};
-    const std::optional<int> value = Parse(text);
+    const std::optional<int> value = CNumberText::ReadInt(text);
     if (!value)
         return {Outcome::Restored, Text(field), 0};
     if (std::to_string(*value) == Text(field))
@@ -121,14 +100,14 @@ CDimensionLogic::Result CDimensionLogic::Leave(Field field, const std::string& t
     }
     const CDimension page = Page();
     if (IsPosition(field)) {
-        if (!PositionInRange(page, at) || !OverlapsPage(page, at, size))
+        if (!PositionInRange(page, at) || !OnCanvas(page, at, size))
             return Refuse(field, text);
         return Apply(field, at, size);
     }
     const bool inRange = field == Field::Height
                              ? ExtentInRange(size.GetHeight(), page.GetHeight(), at.y)
                              : ExtentInRange(size.GetWidth(), page.GetWidth(), at.x);
-    if (!inRange || !OverlapsPage(page, at, size))
+    if (!inRange || !OnCanvas(page, at, size))
         return Refuse(field, text);
     return Apply(field, at, size);
 }

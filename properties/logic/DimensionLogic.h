@@ -4,7 +4,6 @@
 #include "Point.h"
 
 #include <functional>
-#include <optional>
 #include <string>
 
 class CDocBase;
@@ -17,10 +16,10 @@ class CWidgetButton;
 //
 // A value is applied only when it lies on the page: the position between 0 and the page's
 // width and height, the size above 0 and within the page from the widget's position, and the
-// widget must still overlap the page. Each applied change is one undo step (a button's
-// position 107, size 109; a panel's 155, 156) and asks the sheet to refresh the dimension
-// pages (4 after a move, 5 after a resize). A refused value shows one message; the field
-// then shows the widget's value again, except a refused Y, which stays for the user to
+// canvas must accept the widget where it then stands (CPositionRule). Each applied change is one
+// undo step (a button's position 107, size 109; a panel's 155, 156) and asks the sheet to refresh
+// the dimension pages (4 after a move, 5 after a resize). A refused value shows one message; the
+// field then shows the widget's value again, except a refused Y, which stays for the user to
 // correct.
 class CDimensionLogic {
 public:
@@ -57,17 +56,11 @@ public:
     // Runs before the refusal message (the page comes to the front).
     void SetBeforeRefusal(std::function<void()> before) { m_beforeRefusal = std::move(before); }
 
-    // An integer with optional blanks around it; nothing for anything else.
-    static std::optional<int> Parse(const std::string& text);
-    // The page's size; the remote's screen when the page has none.
-    static CDimension PageSize(const CDimension& page);
     // The range checks of the fields against a page size.
     static bool PositionInRange(const CDimension& page, CPoint at);
     // A height or width: above 0 and within the page from the widget's y or x (the other
     // side may stick out as the canvas left it).
     static bool ExtentInRange(int extent, int pageExtent, int origin);
-    // The canvas keeps a widget that sticks out of its page, but not one wholly outside it.
-    static bool OverlapsPage(const CDimension& page, CPoint at, const CDimension& size);
 
 private:
     CDimension Page() const;

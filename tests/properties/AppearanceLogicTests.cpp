@@ -5,6 +5,7 @@
 #include "DocVorn.h"
 #include "ModelDump.h"
 #include "NoFileDocumentIO.h"
+#include "PageLimits.h"
 #include "ScriptedPrompt.h"
 #include "UndoListProbe.h"
 #include "WidgetButton.h"
@@ -75,7 +76,7 @@ TEST_F(Appearance, RangeChecksAllowThePageEdgeAndNotOnePixelMore) {
         EXPECT_EQ(CDimensionLogic::ExtentInRange(e.extent, 320, e.origin), e.inRange)
             << e.extent << " from " << e.origin;
     // A page without a size is the remote's screen.
-    EXPECT_EQ(CDimensionLogic::PageSize(CDimension()), CDimension(320, 240));
+    EXPECT_EQ(CPageLimits::SizeOrScreen(CDimension()), CDimension(320, 240));
 }
 
 TEST_F(Appearance, AcceptedMovesAndResizesAreOneUndoStepEach) {
@@ -151,6 +152,19 @@ TEST_F(Appearance, UnreadableOrUnchangedInputChangesNothing) {
     EXPECT_EQ(UndoCount(), 0);
     EXPECT_FALSE(doc.GetModified());
     EXPECT_TRUE(prompt.GetShown().empty());
+}
+
+// The page accepts a widget where the canvas would: on the page by one column at least, and
+// never a widget without area, as a file may hold one, until it has a size again.
+TEST_F(Appearance, ThePageAcceptsWhereTheCanvasAccepts) {
+    dimension.SetTarget(&doc, s.button);
+    EXPECT_EQ(dimension.Leave(Field::X, "239").outcome, Outcome::Applied);
+    s.panel->SetDimension(CDimension(0, 240));
+    dimension.SetTarget(&doc, s.panel);
+    EXPECT_EQ(dimension.Leave(Field::X, "5").outcome, Outcome::Refused);
+    EXPECT_EQ(dimension.Leave(Field::Height, "10").outcome, Outcome::Applied);
+    EXPECT_EQ(dimension.Leave(Field::X, "5").outcome, Outcome::Applied);
+    EXPECT_EQ(s.panel->GetPosition(), CPoint(5, 290));
 }
 
 TEST_F(Appearance, ABitmapFixesTheButtonsSize) {
