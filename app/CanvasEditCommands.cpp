@@ -7,6 +7,7 @@
 #include "FrameVorn.h"
 #include "MainFrameActions.h"
 #include "ScrollViewVorn.h"
+#include "Selection.h"
 #include "WidgetArranger.h"
 #include "WidgetClipboardCommands.h"
 #include "WidgetInserter.h"
@@ -14,9 +15,6 @@
 #include <QAction>
 
 namespace {
-
-// Selection kinds from here up stand for tree items.
-constexpr int FirstTreeKind = 100;
 
 const CCeSelection& SelectionOf(const CFrameVorn& frame) {
     return frame.GetDocument().GetApp().GetSelection();
@@ -113,7 +111,8 @@ bool CCanvasEditCommands::OwnsClipboardCommands() const {
     if (!frame)
         return false;
     const CCeSelection& selection = SelectionOf(*frame);
-    return !selection.RefersTo(&frame->GetDocument()) || selection.GetKind() < FirstTreeKind;
+    return !selection.RefersTo(&frame->GetDocument()) ||
+           !CCeSelection::IsTreeKind(selection.GetKind());
 }
 
 void CCanvasEditCommands::Update() {

@@ -4,15 +4,13 @@
 #include "DocVorn.h"
 #include "FrameVorn.h"
 #include "MainFrameActions.h"
+#include "Selection.h"
 #include "TreeEditCommands.h"
 #include "TreeViewVorn.h"
 
 #include <QAction>
 
 namespace {
-
-// Selection kinds from here up stand for tree items.
-constexpr int FirstTreeKind = 100;
 
 using Slot = void (CTreeEditCommands::*)();
 
@@ -58,7 +56,8 @@ bool CTreeCommandActions::OwnsClipboardCommands() const {
     if (!frame)
         return false;
     const CCeSelection& selection = frame->GetDocument().GetApp().GetSelection();
-    return selection.RefersTo(&frame->GetDocument()) && selection.GetKind() >= FirstTreeKind;
+    return selection.RefersTo(&frame->GetDocument()) &&
+           CCeSelection::IsTreeKind(selection.GetKind());
 }
 
 void CTreeCommandActions::Update() {

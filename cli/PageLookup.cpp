@@ -37,7 +37,7 @@ int Pick(const std::vector<const CFolder*>& candidates, const std::string& wante
     }
     std::vector<int> found;
     for (std::size_t i = 0; i < candidates.size(); ++i) {
-        if (candidates[i] && (CPageLookup::ShownName(*candidates[i]) == wanted ||
+        if (candidates[i] && (candidates[i]->GetShownFolderName() == wanted ||
                               candidates[i]->GetFolderName() == wanted))
             found.push_back(int(i));
     }
@@ -55,7 +55,7 @@ std::string Listing(const std::vector<const CFolder*>& folders, const std::strin
     std::string text = kinds + ":";
     for (std::size_t i = 0; i < folders.size(); ++i) {
         if (folders[i])
-            text += " " + std::to_string(i) + " \"" + CPageLookup::ShownName(*folders[i]) + "\"";
+            text += " " + std::to_string(i) + " \"" + folders[i]->GetShownFolderName() + "\"";
     }
     return folders.empty() ? "it has no " + kinds : text;
 }
@@ -78,16 +78,10 @@ CFolderPage* CPageLookup::FindPage(const CFolder& device, const std::string& wan
     const std::vector<const CFolder*> pages = PagesOf(device);
     const int index = Pick(pages, wanted, IsIndex(wanted), "page", reason);
     if (index < 0) {
-        reason += " on device \"" + ShownName(device) + "\"; " + Listing(pages, "pages");
+        reason += " on device \"" + device.GetShownFolderName() + "\"; " + Listing(pages, "pages");
         return nullptr;
     }
     return dynamic_cast<CFolderPage*>(device.GetFolder(index));
-}
-
-std::string CPageLookup::ShownName(const CFolder& folder) {
-    const std::string& name = folder.GetFolderName();
-    const bool marked = name.size() >= 2 && name.front() == '[' && name.back() == ']';
-    return marked ? folder.RemoveHiddenFolderName() : name;
 }
 
 bool CPageLookup::IsIndex(const std::string& wanted) {

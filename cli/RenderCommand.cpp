@@ -197,8 +197,8 @@ bool CRenderCommand::Write(CPageRenderer& renderer, const CFolderPage& page,
 
 std::string CRenderCommand::FileName(int deviceIndex, const CFolder& device, int pageIndex,
                                      const CFolder& page) {
-    return std::to_string(deviceIndex) + "-" + SafeName(CPageLookup::ShownName(device)) + "-" +
-           std::to_string(pageIndex) + "-" + SafeName(CPageLookup::ShownName(page)) + ".png";
+    return std::to_string(deviceIndex) + "-" + SafeName(device.GetShownFolderName()) + "-" +
+           std::to_string(pageIndex) + "-" + SafeName(page.GetShownFolderName()) + ".png";
 }
 
 std::string CRenderCommand::SafeName(const std::string& name) {

@@ -10,7 +10,8 @@ class CWidget;
 // document and on which page. The canvas, the tree and the properties sheet share it.
 class CCeSelection {
 public:
-    // Selection kinds the document itself uses; the views define the rest.
+    // What is selected: the canvas's kinds, then from TreePage on the kinds of the
+    // configuration tree's items.
     enum Kind : int {
         None = -1,
         Button = 2,
@@ -23,7 +24,14 @@ public:
         Several = 11,
         DeviceOverviewPage = 13,
         PageOverviewPage = 14,
-        TreeSystemPage = 102
+        TreePage = 101,
+        TreeSystemPage = 102,
+        TreeDevice = 103,
+        TreeSystemDevice = 104,
+        TreeDeviceOverview = 105,
+        TreePageOverview = 106,
+        TreeHome = 107,
+        TreeHomePage = 108
     };
 
     void Set(int kind, CDocBase* document, CFolderPage* page, CWidget* widget = nullptr,
@@ -40,6 +48,8 @@ public:
     // The kind of a click on the page outside its widgets: the system page and the two
     // overview pages have kinds of their own.
     static int PageKindOf(const CFolderPage* page);
+    // Whether the kind is one of a tree item's (the tree, not the canvas, made the selection).
+    static bool IsTreeKind(int kind) { return kind >= TreePage; }
 
     // The object leaves the tree: a selected widget that goes with it leaves the selection
     // to its page; a page or folder that goes with it clears the selection.

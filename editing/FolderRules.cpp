@@ -7,15 +7,6 @@
 
 namespace {
 
-// The tree's selection kinds of the folders the commands name.
-enum TreeKind {
-    KindPage = 101,
-    KindDevice = 103,
-    KindSystemDevice = 104,
-    KindHome = 107,
-    KindHomePage = 108
-};
-
 int TypeOf(const CFolder* folder) {
     return folder ? folder->GetFolderType() : -1;
 }
@@ -90,14 +81,35 @@ int CFolderRules::TreeKindOf(const CFolder* folder) {
     if (!folder)
         return CCeSelection::None;
     if (dynamic_cast<const CFolderPage*>(folder))
-        return TypeOf(folder->GetParentFolder()) == CFolder::TypeHomeDevice ? KindHomePage
-                                                                            : KindPage;
+        return PageTreeKindOf(*folder);
     switch (TypeOf(folder)) {
     case CFolder::TypeHomeDevice:
-        return KindHome;
+        return CCeSelection::TreeHome;
     case CFolder::TypeSystemDevice:
-        return KindSystemDevice;
+        return CCeSelection::TreeSystemDevice;
     default:
-        return KindDevice;
+        return CCeSelection::TreeDevice;
+    }
+}
+
+// The System device's pages have kinds of their own, as the Home device's pages do.
+int CFolderRules::PageTreeKindOf(const CFolder& page) {
+    switch (TypeOf(page.GetParentFolder())) {
+    case CFolder::TypeHomeDevice:
+        return CCeSelection::TreeHomePage;
+    case CFolder::TypeSystemDevice:
+        break;
+    default:
+        return CCeSelection::TreePage;
+    }
+    switch (page.GetFolderType()) {
+    case CFolder::TypeSystemPage2:
+        return CCeSelection::TreeDeviceOverview;
+    case CFolder::TypeSystemPage3:
+        return CCeSelection::TreePageOverview;
+    case CFolder::TypeSystemPage:
+        return CCeSelection::TreeSystemPage;
+    default:
+        return CCeSelection::TreePage;
     }
 }

@@ -36,6 +36,10 @@ public:
     // tree), within its own document or into another.
     static bool CanDrop(const CFolder* dragged, const CFolder* target, bool sameDocument);
 
-    // The tree's selection kind of a device or page.
+    // The tree's selection kind of a device or page (CCeSelection::TreePage and on);
+    // CCeSelection::None for null.
     static int TreeKindOf(const CFolder* folder);
+
+private:
+    static int PageTreeKindOf(const CFolder& page);
 };

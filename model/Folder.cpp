@@ -43,6 +43,18 @@ std::string CFolder::RemoveHiddenFolderName() const {
     return m_name.substr(1, m_name.size() - 2);
 }
 
+bool CFolder::HasHiddenMarker(const std::string& name) {
+    return name.size() >= 2 && name.front() == '[' && name.back() == ']';
+}
+
+std::string CFolder::WithoutHiddenMarker(const std::string& name) {
+    return HasHiddenMarker(name) ? name.substr(1, name.size() - 2) : name;
+}
+
+std::string CFolder::GetShownFolderName() const {
+    return IsHidden() ? WithoutHiddenMarker(m_name) : m_name;
+}
+
 CDimension CFolder::GetDimension(bool bDisplay) const {
     return bDisplay ? m_displayDimension : m_dimension;
 }

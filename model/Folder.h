@@ -53,8 +53,19 @@ public:
     void SetFolderName(const std::string& name) { m_name = name; }
     // The name as the tree shows a hidden folder: "[" + name + "]".
     std::string SetHiddenFolderName() const;
-    // The name without its first and last character (the hidden marker).
+    // The name without its first and last character, whatever they are: a hidden folder's
+    // name carries the marker there.
     std::string RemoveHiddenFolderName() const;
+    // Whether a name carries the hidden marker: square brackets around it.
+    static bool HasHiddenMarker(const std::string& name);
+    // The name with its hidden marker taken off; a name without one comes back whole, so a
+    // plain name never loses characters.
+    static std::string WithoutHiddenMarker(const std::string& name);
+    // Devices and pages can be hidden; other folders never are.
+    virtual bool IsHidden() const { return false; }
+    // The name a user reads: a hidden folder's without its marker, any other as it stands
+    // (brackets a user typed around a shown folder's name are part of that name).
+    std::string GetShownFolderName() const;
 
     void IncreaseLink() { ++m_nLinkCount; }
     void DecreaseLink() { --m_nLinkCount; }

@@ -40,7 +40,7 @@ public:
     bool GetDeviceTemplate() const { return m_bDeviceTemplate; }
     bool IsDeviceTemplate() const { return m_bDeviceTemplate; }
     void SetHidden(bool hidden) { m_bHidden = hidden; }
-    bool IsHidden() const { return m_bHidden; }
+    bool IsHidden() const override { return m_bHidden; }
     void SetWatchDevice(bool watch) { m_bWatchDevice = watch; }
     bool GetWatchDevice() const { return m_bWatchDevice; }
     CFunctionID GetFunctionID() const { return m_functionId; }

@@ -73,7 +73,7 @@ public:
     std::int32_t GetMaxNrOfWidgets() const { return m_nMaxNrOfWidgets; }
     void SetMaxNrOfWidgets(std::int32_t count) { m_nMaxNrOfWidgets = count; }
     void SetHidden(bool hidden) { m_bHidden = hidden; }
-    bool IsHidden() const { return m_bHidden; }
+    bool IsHidden() const override { return m_bHidden; }
 
     // The cached bounding rectangle of the widgets; empty after any widget moved.
     const CRect& GetBoundingRect() const { return m_boundingRect; }

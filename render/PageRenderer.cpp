@@ -35,10 +35,7 @@ QSize CPageRenderer::ImageSize(const CFolderPage& page, const CRenderOptions& op
 }
 
 QString CPageRenderer::Title(const CFolderPage& page) {
-    const std::string& name = page.GetFolderName();
-    const bool marked = name.size() >= 2 && name.front() == '[' && name.back() == ']';
-    const std::string shown = page.IsHidden() && marked ? page.RemoveHiddenFolderName() : name;
-    return CLatin1Text::ToString(shown);
+    return CLatin1Text::ToString(page.GetShownFolderName());
 }
 
 bool CPageRenderer::Paint(QPainter& painter, const CFolderPage& page,

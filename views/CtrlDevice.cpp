@@ -9,7 +9,7 @@ bool CCtrlDevice::IsSystemDevice() const {
 }
 
 std::string CCtrlDevice::GetLabel() const {
-    return ShownDeviceName(GetFolder());
+    return GetFolder()->GetShownFolderName();
 }
 
 int CCtrlDevice::GetImage(const Display& display) const {
@@ -21,8 +21,4 @@ int CCtrlDevice::GetImage(const Display& display) const {
     if (device && device->IsDeviceTemplate())
         return ImageTemplateDevice;
     return ImageDevice;
-}
-
-int CCtrlDevice::GetTreeKind() const {
-    return IsSystemDevice() ? KindSystemDevice : KindDevice;
 }

@@ -15,6 +15,5 @@ public:
     // The System device: 7 in a protected configuration, else 0; a device: 5 when hidden,
     // else 6 when a template, else 1.
     int GetImage(const Display& display) const override;
-    int GetTreeKind() const override;
     bool HasPropertiesItem() const override { return !IsSystemDevice(); }
 };

@@ -10,6 +10,5 @@ public:
 
     std::string GetLabel() const override;
     int GetImage(const Display&) const override { return ImageHome; }
-    int GetTreeKind() const override { return KindHome; }
     bool HasPropertiesItem() const override { return true; }
 };

@@ -39,21 +39,3 @@ int CCtrlPage::GetImage(const Display& display) const {
     }
     return GetPage()->IsHidden() ? ImageHiddenPage : ImagePage;
 }
-
-int CCtrlPage::GetTreeKind() const {
-    if (DeviceType() == CFolder::TypeHomeDevice)
-        return KindHomePage;
-    if (DeviceType() == CFolder::TypeSystemDevice) {
-        switch (GetFolder()->GetFolderType()) {
-        case CFolder::TypeSystemPage2:
-            return KindDeviceOverview;
-        case CFolder::TypeSystemPage3:
-            return KindPageOverview;
-        case CFolder::TypeSystemPage:
-            return KindSystemPage;
-        default:
-            break;
-        }
-    }
-    return KindPage;
-}

@@ -14,7 +14,6 @@ public:
     // The page name as it stands (a hidden page keeps its marker; its image tells it).
     std::string GetLabel() const override;
     int GetImage(const Display& display) const override;
-    int GetTreeKind() const override;
 
 private:
     int DeviceType() const;

@@ -11,7 +11,5 @@ public:
     // The device's name (without the hidden marker) followed by " Properties".
     std::string GetLabel() const override;
     int GetImage(const Display&) const override { return ImageProperties; }
-    // The kind of its device: a device, or the Home device.
-    int GetTreeKind() const override;
     bool IsPropertiesItem() const override { return true; }
 };

@@ -3,8 +3,8 @@
 #include "CtrlDevice.h"
 #include "CtrlHome.h"
 #include "CtrlPage.h"
-#include "FolderDevice.h"
 #include "FolderPage.h"
+#include "FolderRules.h"
 #include "Selection.h"
 
 std::unique_ptr<CCtrlTreeItem> CCtrlTreeItem::Make(CFolder* folder) {
@@ -33,6 +33,10 @@ CCtrlTreeItem::Opens CCtrlTreeItem::OpensOf(int image) {
     }
 }
 
+int CCtrlTreeItem::GetTreeKind() const {
+    return CFolderRules::TreeKindOf(m_folder);
+}
+
 void CCtrlTreeItem::Select(CCeSelection& selection, CDocBase* document) const {
     selection.Set(GetTreeKind(), document, GetPage(), nullptr, GetDevice());
 }
@@ -40,16 +44,4 @@ void CCtrlTreeItem::Select(CCeSelection& selection, CDocBase* document) const {
 bool CCtrlTreeItem::IsSelectedBy(const CCeSelection& selection) const {
     return selection.GetKind() == GetTreeKind() && selection.GetPage() == GetPage() &&
            selection.GetFolder() == GetDevice();
-}
-
-std::string CCtrlTreeItem::WithoutHiddenMarker(const std::string& name) {
-    if (name.size() >= 2 && name.front() == '[' && name.back() == ']')
-        return name.substr(1, name.size() - 2);
-    return name;
-}
-
-std::string CCtrlTreeItem::ShownDeviceName(const CFolder* device) {
-    const auto* shown = dynamic_cast<const CFolderDevice*>(device);
-    const std::string& name = device->GetFolderName();
-    return shown && shown->IsHidden() ? WithoutHiddenMarker(name) : name;
 }

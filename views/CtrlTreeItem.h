@@ -6,7 +6,6 @@
 class CCeSelection;
 class CDocBase;
 class CFolder;
-class CFolderDevice;
 class CFolderPage;
 
 // The record behind one item of the configuration tree: which model object the item stands
@@ -33,18 +32,6 @@ public:
         ImagePageOverview = 16,
         ImagePageOverviewAdvanced = 17,
         NrOfImages = 18
-    };
-
-    // The selection kinds of tree items.
-    enum TreeKind {
-        KindPage = 101,
-        KindSystemPage = 102,
-        KindDevice = 103,
-        KindSystemDevice = 104,
-        KindDeviceOverview = 105,
-        KindPageOverview = 106,
-        KindHome = 107,
-        KindHomePage = 108
     };
 
     // What a double click on the item asks for.
@@ -76,7 +63,9 @@ public:
     // The text of the item, in the model's character set.
     virtual std::string GetLabel() const = 0;
     virtual int GetImage(const Display& display) const = 0;
-    virtual int GetTreeKind() const = 0;
+    // The selection kind the item makes (CCeSelection::TreePage and on): a " Properties"
+    // item makes its device's.
+    int GetTreeKind() const;
     // True for devices that show a " Properties" item as their first child.
     virtual bool HasPropertiesItem() const { return false; }
     // True for the " Properties" item itself.
@@ -91,11 +80,6 @@ public:
     void Select(CCeSelection& selection, CDocBase* document) const;
     // True when the selection is the one this item makes.
     bool IsSelectedBy(const CCeSelection& selection) const;
-
-    // A folder name without the hidden marker (square brackets) around it.
-    static std::string WithoutHiddenMarker(const std::string& name);
-    // A device's name as the tree shows it: without the marker while the device is hidden.
-    static std::string ShownDeviceName(const CFolder* device);
 
 private:
     CFolder* m_folder; // not owned

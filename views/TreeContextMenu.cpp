@@ -2,6 +2,7 @@
 
 #include "CtrlTreeItem.h"
 #include "Folder.h"
+#include "Selection.h"
 #include "TreeEditCommands.h"
 #include "TreeItem.h"
 #include "TreeViewVorn.h"
@@ -36,7 +37,7 @@ QMenu* CTreeContextMenu::MakeMenu(QTreeWidgetItem* item) {
         return nullptr;
     QMenu* menu = nullptr;
     switch (own->Record().GetTreeKind()) {
-    case CCtrlTreeItem::KindSystemDevice: {
+    case CCeSelection::TreeSystemDevice: {
         menu = NewMenu("contextMenuConfiguration", "Contextmenu LumioEdit NG");
         AddExpand(*menu, item);
         QAction* isProtected = AddEntry(*menu, "treeProtected", "Protected", true);
@@ -45,14 +46,14 @@ QMenu* CTreeContextMenu::MakeMenu(QTreeWidgetItem* item) {
         connect(isProtected, &QAction::triggered, &m_commands, &CTreeEditCommands::OnEditProtected);
         break;
     }
-    case CCtrlTreeItem::KindDevice:
-    case CCtrlTreeItem::KindHome:
+    case CCeSelection::TreeDevice:
+    case CCeSelection::TreeHome:
         menu = NewMenu("contextMenuDevice", "Contextmenu Device");
         AddExpand(*menu, item);
         AddDeviceEntries(*menu);
         break;
-    case CCtrlTreeItem::KindPage:
-    case CCtrlTreeItem::KindHomePage:
+    case CCeSelection::TreePage:
+    case CCeSelection::TreeHomePage:
         menu = NewMenu("contextMenuPage", "Contextmenu Page");
         AddPageEntries(*menu);
         break;

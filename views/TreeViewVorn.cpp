@@ -6,6 +6,7 @@
 #include "FolderPage.h"
 #include "FolderRules.h"
 #include "Progress.h"
+#include "Selection.h"
 #include "TreeContextMenu.h"
 #include "TreeDragData.h"
 #include "TreeEditCommands.h"
@@ -138,7 +139,7 @@ void CTreeViewVorn::SyncToSelection() {
     if (current && current->Record().IsSelectedBy(selection))
         return;
     CTreeItem* target = FindItem(selection.GetPage());
-    if (!target && selection.GetKind() >= CCtrlTreeItem::KindPage)
+    if (!target && CCeSelection::IsTreeKind(selection.GetKind()))
         target = FindItem(selection.GetFolder());
     CRaised syncing(m_syncing);
     if (!target) {

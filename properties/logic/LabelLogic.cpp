@@ -64,10 +64,6 @@ bool IsSymbolMode(int mode) {
     return mode == 2 || mode == 3;
 }
 
-bool IsMarked(const std::string& name) {
-    return name.size() >= 2 && name.front() == '[' && name.back() == ']';
-}
-
 } // namespace
 
 const std::array<char, CLabelLogic::NrOfKeys>& CLabelLogic::Keys(int mode) {
@@ -137,10 +133,7 @@ void CLabelLogic::ShowTarget(const CPropertyTarget& target) {
 }
 
 bool CLabelLogic::IsHidden() const {
-    if (auto* page = dynamic_cast<CFolderPage*>(m_folder))
-        return page->IsHidden();
-    auto* device = dynamic_cast<CFolderDevice*>(m_folder);
-    return device && device->IsHidden();
+    return m_folder && m_folder->IsHidden();
 }
 
 std::string CLabelLogic::Text() const {
@@ -151,9 +144,7 @@ std::string CLabelLogic::Text() const {
         return m_panel->GetLabel();
     case Kind::Page:
     case Kind::Device:
-        return IsHidden() && IsMarked(m_folder->GetFolderName())
-                   ? m_folder->RemoveHiddenFolderName()
-                   : m_folder->GetFolderName();
+        return m_folder->GetShownFolderName();
     case Kind::None:
         break;
     }

@@ -5,13 +5,6 @@
 #include "Selection.h"
 #include "Widget.h"
 
-namespace {
-
-// Tree kinds 100 and up name folders; 104 is the system device's own item.
-constexpr int TreeKindSystemDevice = 104;
-
-} // namespace
-
 CPropertyTarget CPropertyTarget::FromSelection(const CCeSelection& selection, CDocVorn* document) {
     CPropertyTarget target;
     if (document == nullptr || !selection.RefersTo(document))
@@ -33,11 +26,11 @@ CPropertyTarget CPropertyTarget::FromSelection(const CCeSelection& selection, CD
         target.folder = target.page;
         break;
     default:
-        if (kind >= 100) {
+        if (CCeSelection::IsTreeKind(kind)) {
             // A page item names its page and its device; a device item only the device.
             target.page = selection.GetPage();
             target.folder = target.page != nullptr ? target.page : selection.GetFolder();
-            target.viewReportsSystemFolder = kind == TreeKindSystemDevice;
+            target.viewReportsSystemFolder = kind == CCeSelection::TreeSystemDevice;
         }
         break;
     }

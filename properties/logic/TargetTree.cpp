@@ -72,13 +72,9 @@ int CTargetTree::PageIcon(const CFolder& page) {
 }
 
 std::string CTargetTree::PageText(const CFolder& page) {
-    const auto* folderPage = dynamic_cast<const CFolderPage*>(&page);
-    const std::string& name = page.GetFolderName();
-    // Only a name that carries the marker loses it: a plain name stays whole.
-    const bool marked = name.size() >= 2 && name.front() == '[' && name.back() == ']';
-    if (folderPage && folderPage->IsHidden() && !IsHiddenOnRemote(page) && marked)
-        return page.RemoveHiddenFolderName();
-    return name;
+    // A page the remote hides keeps its marker here; a hidden home page, which the remote
+    // shows, reads as it does there.
+    return IsHiddenOnRemote(page) ? page.GetFolderName() : page.GetShownFolderName();
 }
 
 std::string CTargetTree::Current(const std::string& text) {

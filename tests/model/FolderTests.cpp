@@ -32,6 +32,52 @@ TEST(Folder, HiddenNameMarker) {
     EXPECT_EQ(folder.GetFolderName(), "X"); // neither form stores anything
 }
 
+TEST(Folder, TheHiddenMarkerIsTakenOffOnlyWhereItStands) {
+    struct Case {
+        std::string name;
+        bool marked;
+        std::string without;
+    };
+    const Case cases[] = {
+        {"[TV]", true, "TV"}, {"TV", false, "TV"}, {"[TV", false, "[TV"}, {"TV]", false, "TV]"},
+        {"[]", true, ""},     {"[", false, "["},   {"", false, ""},       {"[[TV]]", true, "[TV]"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CFolder::HasHiddenMarker(c.name), c.marked) << c.name;
+        EXPECT_EQ(CFolder::WithoutHiddenMarker(c.name), c.without) << c.name;
+    }
+}
+
+// A user reads a hidden device's or page's name without the marker; brackets around a shown
+// folder's name are the user's own and stay.
+TEST(Folder, TheShownNameDropsTheMarkerOnlyOfAHiddenFolder) {
+    CFolderDevice device;
+    CFolderPage page;
+    CFolderHome home;
+    struct Case {
+        CFolder& folder;
+        std::string name;
+        bool hidden;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {device, "[TV]", true, "TV"},      {device, "[TV]", false, "[TV]"},
+        {device, "TV", true, "TV"},        {page, "[Main]", true, "Main"},
+        {page, "[Main]", false, "[Main]"}, {page, "Main", true, "Main"},
+        {home, "[Home]", false, "[Home]"},
+    };
+    for (const Case& c : cases) {
+        c.folder.SetFolderName(c.name);
+        if (auto* d = dynamic_cast<CFolderDevice*>(&c.folder))
+            d->SetHidden(c.hidden);
+        if (auto* p = dynamic_cast<CFolderPage*>(&c.folder))
+            p->SetHidden(c.hidden);
+        EXPECT_EQ(c.folder.IsHidden(), c.hidden) << c.name;
+        EXPECT_EQ(c.folder.GetShownFolderName(), c.shown) << c.name << " hidden " << c.hidden;
+        EXPECT_EQ(c.folder.GetFolderName(), c.name) << "showing stores nothing";
+    }
+}
+
 TEST(Folder, DimensionFormsAndZoom) {
     CModelDocument document;
     document.SetZoomFactor(0.5f);

@@ -52,13 +52,6 @@ TEST(TreeImagesTest, ADoubleClickOpensWhatTheImageShows) {
     }
 }
 
-TEST(TreeImagesTest, TheHiddenMarkerIsTakenOffOnlyWhereItStands) {
-    EXPECT_EQ(CCtrlTreeItem::WithoutHiddenMarker("[TV]"), "TV");
-    EXPECT_EQ(CCtrlTreeItem::WithoutHiddenMarker("TV"), "TV");
-    EXPECT_EQ(CCtrlTreeItem::WithoutHiddenMarker("[TV"), "[TV");
-    EXPECT_EQ(CCtrlTreeItem::WithoutHiddenMarker("[]"), "");
-}
-
 // Pictures to look at: run with --gtest_also_run_disabled_tests.
 class TreeLookTest : public CTreeFixture {};
 

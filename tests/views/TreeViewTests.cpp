@@ -3,6 +3,7 @@
 #include "FolderDevice.h"
 #include "FolderPage.h"
 #include "Progress.h"
+#include "Selection.h"
 #include "TreeFixture.h"
 #include "TreeItem.h"
 #include "ViewHint.h"
@@ -77,7 +78,7 @@ TEST_F(TreeViewTest, AModeChangeRedrawsEveryItemThroughTheDocument) {
 TEST_F(TreeViewTest, ClickingAnItemMakesItTheApplicationsSelection) {
     QSignalSpy changed(m_tree.get(), &CTreeViewVorn::SelectionChanged);
     Click(Item(TemplateDevice, 1));
-    EXPECT_EQ(Selection().GetKind(), CCtrlTreeItem::KindPage);
+    EXPECT_EQ(Selection().GetKind(), CCeSelection::TreePage);
     EXPECT_EQ(Selection().GetDocument(), m_document.get());
     EXPECT_EQ(Selection().GetPage(), Page(TemplateDevice, 1));
     EXPECT_EQ(Selection().GetFolder(), Device(TemplateDevice));
@@ -122,7 +123,7 @@ TEST_F(TreeViewTest, ASelectionMadeElsewhereSelectsItsItem) {
     EXPECT_EQ(changed.count(), 0);
 
     // A device chosen in another view of the tree's kinds.
-    m_app.GetSelection().Set(CCtrlTreeItem::KindDevice, m_document.get(), nullptr, nullptr,
+    m_app.GetSelection().Set(CCeSelection::TreeDevice, m_document.get(), nullptr, nullptr,
                              Device(TemplateDevice));
     m_tree->SyncToSelection();
     EXPECT_EQ(m_tree->GetSelectedItem(), Item(TemplateDevice));
@@ -363,7 +364,7 @@ TEST_F(TreeViewTest, RepopulatingKeepsTheSelectedItem) {
     Click(Item(TemplateDevice, 0));
     m_document->UpdateAllViews(CViewHint(Change::Everything));
     EXPECT_EQ(m_tree->GetSelectedItem(), Item(TemplateDevice, 0));
-    EXPECT_EQ(Selection().GetKind(), CCtrlTreeItem::KindPage);
+    EXPECT_EQ(Selection().GetKind(), CCeSelection::TreePage);
 }
 
 TEST_F(TreeViewTest, TheTitleFollowsTheDocument) {
