@@ -9,6 +9,7 @@ const std::vector<CHelpTopics::Entry>& CHelpTopics::Table() {
         {"connectionDialog", "manual/device-link.html#connection"},
         {"gridBorderDialog", "manual/editing.html#moving"},
         {"installerTextsDialog", "manual/files.html#installers"},
+        {"irImportTargetDialog", "manual/properties.html#irimport"},
         // The properties window: each page at its own section, the window itself at its start.
         {"PropPgeButtonActions", "manual/properties.html#actions"},
         {"PropPgeVornHardkeys", "manual/properties.html#hardkeys"},

@@ -1,10 +1,16 @@
 #include "IrCodeImportCommand.h"
 
+#include "CeDatabase.h"
+#include "DlgIrCodeImportTarget.h"
 #include "DlgProgress.h"
+#include "FileDialogStart.h"
+#include "IrCodeDatabase.h"
 #include "Prompt.h"
+#include "ScriptedPrompt.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -27,23 +33,54 @@ CIrCodeImportCommand::CIrCodeImportCommand(QWidget& window, CPrompt& prompt,
     : QObject(&window), m_window(window), m_prompt(prompt), m_settings(settings) {}
 
 void CIrCodeImportCommand::Open() {
+    const CFileDialogStart start(m_settings, FolderSetting);
     CPrompt::FileDialog dialog;
     dialog.title = "Import IR Codes";
     dialog.filter = Filter;
+    dialog.startFolder = start.Folder();
     const std::vector<std::string> files = m_prompt.AskOpenFiles(dialog);
     if (files.empty())
         return;
+    const std::optional<CIrImportTarget> target = AskTarget();
+    if (!target)
+        return;
     bool cancelled = false;
-    const CIrCodeImportJob::Results results = Import(files, cancelled);
-    m_prompt.Tell(Summary(results, cancelled), "Import IR Codes",
+    const CIrCodeImportJob::Results results = Import(files, *target, cancelled);
+    if (std::any_of(results.begin(), results.end(),
+                    [](const CIrCodeImport::FileResult& result) { return result.Imported(); }))
+        start.Remember(files.front());
+    m_prompt.Tell(Summary(results, *target, cancelled), "Import IR Codes",
                   results.empty() || !results.back().Imported() ? CPrompt::Icon::Warning
                                                                 : CPrompt::Icon::Information);
 }
 
+std::optional<CIrImportTarget> CIrCodeImportCommand::AskTarget() {
+    const auto [deviceTypes, brands] = OfferedNames();
+    CDlgIrCodeImportTarget dialog(m_prompt, deviceTypes, brands, CIrImportTarget::Load(m_settings),
+                                  &m_window);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const CIrImportTarget target = dialog.Target();
+    target.Save(m_settings);
+    return target;
+}
+
+std::pair<QStringList, QStringList> CIrCodeImportCommand::OfferedNames() const {
+    // A database that cannot be opened offers nothing; the import then says why it failed.
+    CScriptedPrompt quiet;
+    CCeDatabase database(quiet, m_settings);
+    if (!database.OpenDatabase(Connect))
+        return {};
+    CIrCodeDatabase queries(database);
+    return {CIrImportTarget::DeviceTypes(queries), CIrImportTarget::Brands(queries)};
+}
+
 CIrCodeImportJob::Results CIrCodeImportCommand::Import(const std::vector<std::string>& files,
+                                                       const CIrImportTarget& target,
                                                        bool& cancelled) {
     auto results = std::make_shared<CIrCodeImportJob::Results>();
-    CIrCodeImportJob::Work work{files, {}, {}, Connect, m_settings};
+    CIrCodeImportJob::Work work{files, target.deviceType.toStdString(), target.brand.toStdString(),
+                                Connect, m_settings};
     const CDlgProgress::Result shown =
         CDlgProgress::Run(&m_window, CProgressType::PROG_IR_IMPORT,
                           std::make_unique<CIrCodeImportJob>(work, results));
@@ -58,7 +95,7 @@ CIrCodeImportJob::Results CIrCodeImportCommand::Import(const std::vector<std::st
 }
 
 std::string CIrCodeImportCommand::Summary(const CIrCodeImportJob::Results& results,
-                                          bool cancelled) {
+                                          const CIrImportTarget& target, bool cancelled) {
     int imported = 0, added = 0, changed = 0, unchanged = 0, refused = 0;
     std::string failures;
     for (const CIrCodeImport::FileResult& result : results) {
@@ -81,8 +118,8 @@ std::string CIrCodeImportCommand::Summary(const CIrCodeImportJob::Results& resul
     if (refused > 0)
         text += " " + std::to_string(refused) +
                 " definitions cannot be sent (\"tessaro-cli ir read\" names each with its reason).";
-    text += std::string("\nThey are under the device type \"") + CIrCodeImport::DefaultDeviceType +
-            "\" and the brand \"" + CIrCodeImport::DefaultBrand +
+    text += "\nThey are under the device type \"" + target.deviceType.toStdString() +
+            "\" and the brand \"" + target.brand.toStdString() +
             "\", one code set for each remote.";
     if (cancelled)
         text += "\nThe import was cancelled; the files before it stay imported.";

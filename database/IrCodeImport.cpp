@@ -14,12 +14,9 @@ constexpr CIrCodeImport::NamedTable Devices{"DEVICES", "DEV_ID", "DEV_UEI_ID", "
 constexpr CIrCodeImport::NamedTable Brands{"BRANDS", "BR_ID", "BR_UEI_ID", "BR_NAME"};
 constexpr CIrCodeImport::NamedTable Functions{"FUNCTIONS", "FUN_ID", "FUN_UEI_ID", "FUN_NAME"};
 
-// The names' column width of the schema.
-constexpr std::size_t MaxName = 255;
-
 std::string Trimmed(std::string name) {
-    if (name.size() > MaxName)
-        name.resize(MaxName);
+    if (name.size() > CIrCodeImport::MaxNameLength)
+        name.resize(CIrCodeImport::MaxNameLength);
     return name;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QVariant>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -27,6 +28,8 @@ public:
     // Where codes go when the user names no device type or brand.
     static constexpr const char* DefaultDeviceType = "Imported";
     static constexpr const char* DefaultBrand = "Imported";
+    // The width of the names' columns, in (Latin-1) characters.
+    static constexpr std::size_t MaxNameLength = 255;
 
     struct FileResult {
         std::string file;
