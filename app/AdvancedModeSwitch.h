@@ -2,7 +2,10 @@
 
 #include <string>
 
-class CMainFrame;
+class CDocumentWindows;
+class CEditorMode;
+class CPrompt;
+class CRecentFiles;
 
 // Switches between standard and advanced mode. With configurations open the user chooses
 // to save them, to close them without saving, or to stay in the mode; the switch closes them,
@@ -20,7 +23,10 @@ public:
         "and switch modes.\nClick 'No' to close the CF without saving and switch "
         "modes.\nClick 'Cancel' not to switch modes.";
 
-    explicit CAdvancedModeSwitch(CMainFrame& frame) : m_frame(frame) {}
+    // All of them outlive the switch.
+    CAdvancedModeSwitch(CDocumentWindows& documents, CPrompt& prompt, CEditorMode& mode,
+                        CRecentFiles& recent)
+        : m_documents(documents), m_prompt(prompt), m_mode(mode), m_recent(recent) {}
 
     // True when the mode changed.
     bool Run();
@@ -28,5 +34,8 @@ public:
 private:
     bool SaveAndCloseAll();
 
-    CMainFrame& m_frame;
+    CDocumentWindows& m_documents;
+    CPrompt& m_prompt;
+    CEditorMode& m_mode;
+    CRecentFiles& m_recent;
 };

@@ -3,20 +3,20 @@
 #include "AppContext.h"
 #include "DocVorn.h"
 #include "DocumentWindows.h"
+#include "EditorMode.h"
 #include "FileDialogStart.h"
 #include "ImportedFileList.h"
 #include "LinkLoopCheck.h"
-#include "MainFrame.h"
 #include "MainStatusBar.h"
 #include "OpenCheck.h"
 #include "ProductRecord.h"
 #include "ProgressRunner.h"
 #include "ProgressThread.h"
 #include "Prompt.h"
+#include "RecentFiles.h"
 #include "Registry.h"
 #include "TraceErrorCapture.h"
 #include "WelcomeChoice.h"
-#include "ZazadaZudiApp.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,43 +24,42 @@
 #include <QTemporaryDir>
 
 void CFileOpener::Ready() {
-    m_frame.GetStatusBar().showMessage(CMainStatusBar::ReadyText);
+    m_services.statusBar.showMessage(CMainStatusBar::ReadyText);
 }
 
 bool CFileOpener::OnFileOpen() {
-    CZazadaZudiApp& app = m_frame.GetApp();
-    const CDocVorn* active = m_frame.GetDocuments().GetActiveDocument();
+    const CDocVorn* active = m_services.documents.GetActiveDocument();
     const std::string own =
         active && !active->IsNewDocument() ? active->GetFileName() : std::string();
     const std::optional<std::string> path =
-        CWelcomeChoice::AskOpenPath(app.GetRegistry(), app.GetPrompt(), own);
+        CWelcomeChoice::AskOpenPath(m_services.registry, m_services.prompt, own);
     return path && OpenPath(*path, Origin::Command);
 }
 
 bool CFileOpener::OpenNewDocument() {
-    CZazadaZudiApp& app = m_frame.GetApp();
-    std::unique_ptr<CDocVorn> document = m_frame.GetDocuments().MakeDocument();
-    app.GetContext().RequestNewConfiguration(true);
+    std::unique_ptr<CDocVorn> document = m_services.documents.MakeDocument();
+    m_services.context.RequestNewConfiguration(true);
     if (!document->OnNewDocument())
         return false;
-    m_frame.GetDocuments().Show(std::move(document));
+    m_services.documents.Show(std::move(document));
     Ready();
     return true;
 }
 
 bool CFileOpener::OpenPath(const std::string& path, Origin origin) {
-    if (CDocVorn* open = m_frame.GetDocuments().FindByFileName(path))
+    if (CDocVorn* open = m_services.documents.FindByFileName(path))
         return AskRevert(*open, path, origin);
-    if (!m_frame.IsAdvancedMode() && COpenCheck::WasSavedInAdvancedMode(path) && !AskMode(path))
+    if (!m_services.mode.IsAdvancedMode() && COpenCheck::WasSavedInAdvancedMode(path) &&
+        !AskMode(path))
         return false;
     if (OpenFile(path, origin))
         return true;
-    m_frame.RemoveFromRecentFileList(path);
+    m_services.recent.RemoveFromRecentFileList(path);
     return false;
 }
 
 bool CFileOpener::OpenRecovered(const std::string& copyPath, const std::string& original) {
-    if (!m_frame.IsAdvancedMode() && COpenCheck::WasSavedInAdvancedMode(copyPath) &&
+    if (!m_services.mode.IsAdvancedMode() && COpenCheck::WasSavedInAdvancedMode(copyPath) &&
         !AskMode(copyPath))
         return false;
     return OpenFile(copyPath, Origin::Recovery, original);
@@ -69,14 +68,14 @@ bool CFileOpener::OpenRecovered(const std::string& copyPath, const std::string& 
 // The file is open already: from the recent-file list it only comes to the front; otherwise
 // the user may go back to the saved file.
 bool CFileOpener::AskRevert(CDocVorn& open, const std::string& path, Origin origin) {
-    CDocumentWindows& documents = m_frame.GetDocuments();
+    CDocumentWindows& documents = m_services.documents;
     if (origin == Origin::Recent) {
         documents.Activate(&open);
         return true;
     }
     const CPrompt::Answer answer =
-        m_frame.GetApp().GetPrompt().Ask("Do you want to revert to the saved " + path + "?", "",
-                                         CPrompt::Buttons::YesNo, CPrompt::Icon::Question);
+        m_services.prompt.Ask("Do you want to revert to the saved " + path + "?", "",
+                              CPrompt::Buttons::YesNo, CPrompt::Icon::Question);
     if (answer != CPrompt::Answer::Yes) {
         documents.Activate(&open);
         return false;
@@ -84,19 +83,19 @@ bool CFileOpener::AskRevert(CDocVorn& open, const std::string& path, Origin orig
     documents.CloseWithoutAsking(&open);
     if (OpenFile(path, origin))
         return true;
-    m_frame.RemoveFromRecentFileList(path);
+    m_services.recent.RemoveFromRecentFileList(path);
     return false;
 }
 
 // A file saved in advanced mode while the editor works in standard mode.
 bool CFileOpener::AskMode(const std::string& path) {
     (void)path;
-    const CPrompt::Answer answer = m_frame.GetApp().GetPrompt().Ask(
+    const CPrompt::Answer answer = m_services.prompt.Ask(
         AdvancedFileText, "", CPrompt::Buttons::YesNoCancel, CPrompt::Icon::Question);
     if (answer == CPrompt::Answer::Cancel)
         return false;
     if (answer == CPrompt::Answer::Yes)
-        m_frame.SetAdvancedMode(true);
+        m_services.mode.SetAdvancedMode(true);
     return true;
 }
 
@@ -112,8 +111,7 @@ std::string CFileOpener::NamedReasons(const std::string& path,
 }
 
 bool CFileOpener::OpenFile(const std::string& path, Origin origin, const std::string& displayName) {
-    CZazadaZudiApp& app = m_frame.GetApp();
-    CPrompt& prompt = app.GetPrompt();
+    CPrompt& prompt = m_services.prompt;
     const CProductRecord product = CProductRecord::ZT4700();
     const QFileInfo file(QString::fromStdString(path));
     const bool wasReadOnly = file.exists() && !file.isWritable();
@@ -122,7 +120,7 @@ bool CFileOpener::OpenFile(const std::string& path, Origin origin, const std::st
         Ready();
         return false;
     }
-    std::unique_ptr<CDocVorn> document = m_frame.GetDocuments().MakeDocument();
+    std::unique_ptr<CDocVorn> document = m_services.documents.MakeDocument();
     document->SetFileName(path);
     document->SetRecovered(origin == Origin::Recovery);
     // The check made a read-only file writable to read it: its save asks for a name.
@@ -132,8 +130,9 @@ bool CFileOpener::OpenFile(const std::string& path, Origin origin, const std::st
     CProgressRunner::Job job;
     job.type = CProgressType::PROG_LOAD;
     job.worker = std::move(worker);
-    CTraceErrorCapture reasons(&app.GetTraceLog());
-    const CProgressRunner::Outcome outcome = CProgressRunner::Run(&m_frame, std::move(job));
+    CTraceErrorCapture reasons(&m_services.log);
+    const CProgressRunner::Outcome outcome =
+        CProgressRunner::Run(&m_services.window, std::move(job));
     if (!outcome.ok) {
         if (!outcome.closeDocument)
             prompt.Ask(LoadFailedText + ("\n\n" + NamedReasons(path, reasons.Errors())), "",
@@ -157,24 +156,23 @@ bool CFileOpener::OpenFile(const std::string& path, Origin origin, const std::st
             document->SetFileName(displayName);
         document->SetModified(true);
     } else {
-        m_frame.AddToRecentFileList(path);
+        m_services.recent.AddToRecentFileList(path);
         // The next Open starts where this one succeeded.
-        CFileDialogStart(&app.GetRegistry(), CWelcomeChoice::OpenFolderSetting).Remember(path);
+        CFileDialogStart(&m_services.registry, CWelcomeChoice::OpenFolderSetting).Remember(path);
     }
-    m_frame.GetDocuments().Show(std::move(document));
+    m_services.documents.Show(std::move(document));
     Ready();
     return true;
 }
 
 bool CFileOpener::OnFileImport() {
-    CZazadaZudiApp& app = m_frame.GetApp();
     const std::optional<std::string> path =
-        CWelcomeChoice::AskImportPath(app.GetRegistry(), app.GetPrompt());
+        CWelcomeChoice::AskImportPath(m_services.registry, m_services.prompt);
     return path && ImportFile(*path);
 }
 
 bool CFileOpener::ImportFile(const std::string& ccfPath) {
-    CImportedFileList(m_frame.GetApp().GetRegistry()).AddImportedFile(ccfPath);
+    CImportedFileList(m_services.registry).AddImportedFile(ccfPath);
     QTemporaryDir scratch(QDir::tempPath() + "/tessaro-import-XXXXXX");
     if (!scratch.isValid())
         return false;
@@ -185,9 +183,8 @@ bool CFileOpener::ImportFile(const std::string& ccfPath) {
     CProgressRunner::Job job;
     job.type = CProgressType::PROG_IMPORT;
     job.worker = std::move(worker);
-    if (!CProgressRunner::Run(&m_frame, std::move(job)).ok) {
-        m_frame.GetApp().GetPrompt().Ask(LoadFailedText, "", CPrompt::Buttons::Ok,
-                                         CPrompt::Icon::Warning);
+    if (!CProgressRunner::Run(&m_services.window, std::move(job)).ok) {
+        m_services.prompt.Ask(LoadFailedText, "", CPrompt::Buttons::Ok, CPrompt::Icon::Warning);
         Ready();
         return false;
     }
@@ -195,7 +192,6 @@ bool CFileOpener::ImportFile(const std::string& ccfPath) {
         (ccf.absolutePath() + "/" + ccf.completeBaseName() + ".zcf").toStdString();
     if (!OpenFile(converted, Origin::Import, name))
         return false;
-    CFileDialogStart(&m_frame.GetApp().GetRegistry(), CWelcomeChoice::ImportFolderSetting)
-        .Remember(ccfPath);
+    CFileDialogStart(&m_services.registry, CWelcomeChoice::ImportFolderSetting).Remember(ccfPath);
     return true;
 }

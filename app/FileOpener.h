@@ -3,8 +3,16 @@
 #include <string>
 #include <vector>
 
+class CAppContext;
 class CDocVorn;
-class CMainFrame;
+class CDocumentWindows;
+class CEditorMode;
+class CMainStatusBar;
+class CPrompt;
+class CRecentFiles;
+class CRegistry;
+class CTraceLog;
+class QWidget;
 
 // Opens configurations in the main window: a path with its questions (revert to the saved
 // file, the mode it was saved in), a file behind the progress dialog, a new configuration and
@@ -22,7 +30,21 @@ public:
     // the recent-file list, the recovery check, a CCF import or an upload from the remote.
     enum class Origin { Command, Recent, Recovery, Import, Upload };
 
-    explicit CFileOpener(CMainFrame& frame) : m_frame(frame) {}
+    // What the opener works with; all of it outlives the opener.
+    struct Services {
+        CDocumentWindows& documents;
+        CMainStatusBar& statusBar;
+        CAppContext& context;
+        CPrompt& prompt;
+        CRegistry& registry;
+        CTraceLog& log;
+        CEditorMode& mode;
+        CRecentFiles& recent;
+        // The window the progress dialog of a load or an import stands over.
+        QWidget& window;
+    };
+
+    explicit CFileOpener(const Services& services) : m_services(services) {}
 
     // The Open command: a file dialog starting in the remembered folder.
     bool OnFileOpen();
@@ -52,5 +74,5 @@ private:
     bool AskMode(const std::string& path);
     void Ready();
 
-    CMainFrame& m_frame;
+    Services m_services;
 };

@@ -5,14 +5,14 @@
 #include "GallerySheetModel.h"
 #include "PropShtGallery.h"
 #include "SheetDock.h"
-#include "ZazadaZudiApp.h"
 
 #include <QMainWindow>
 
-CGalleryWindow::CGalleryWindow(CZazadaZudiApp& app, QMainWindow& owner)
-    : QObject(&owner), m_app(app), m_owner(&owner),
-      m_dock(
-          new CSheetDock("dockGallery", CPropShtGallery::Title, Qt::RightDockWidgetArea, owner)) {
+CGalleryWindow::CGalleryWindow(GalleryAccess gallery, CAppContext& context, CPrompt& prompt,
+                               QMainWindow& owner)
+    : QObject(&owner), m_gallery(std::move(gallery)), m_context(context), m_prompt(prompt),
+      m_owner(&owner), m_dock(new CSheetDock("dockGallery", CPropShtGallery::Title,
+                                             Qt::RightDockWidgetArea, owner)) {
     connect(m_dock, &CSheetDock::CloseRequested, this, &CGalleryWindow::Close);
     connect(m_dock, &CSheetDock::EscapePressed, this, &CGalleryWindow::LeaveRequested);
 }
@@ -27,7 +27,7 @@ CGalleryWindow::~CGalleryWindow() {
 
 CGallerySheetModel& CGalleryWindow::GetModel() {
     if (!m_model)
-        m_model = std::make_unique<CGallerySheetModel>(m_app.GetGallery(), m_app.GetContext());
+        m_model = std::make_unique<CGallerySheetModel>(m_gallery(), m_context);
     return *m_model;
 }
 
@@ -45,12 +45,12 @@ void CGalleryWindow::Open() {
     }
     // A gallery that cannot be reached was told about once; the window stays closed rather
     // than repeat the message for every list it would read.
-    if (!m_app.GetGallery().GetSql()) {
+    if (!m_gallery().GetSql()) {
         emit OpenChanged();
         return;
     }
     // The dock keeps the place; the sheet's own place settings are for a window of its own.
-    m_sheet = new CPropShtGallery(GetModel(), m_app.GetPrompt(), nullptr, m_dock);
+    m_sheet = new CPropShtGallery(GetModel(), m_prompt, nullptr, m_dock);
     m_sheet->setAttribute(Qt::WA_DeleteOnClose);
     // A sheet closed while tabbed out of sight sends no Closed; it still goes.
     connect(m_sheet, &CPropShtGallery::Closed, this, &CGalleryWindow::Forget);
@@ -73,7 +73,7 @@ void CGalleryWindow::Close() {
 
 bool CGalleryWindow::AddButton(const CWidgetButton& button) {
     // A gallery that cannot be reached was told about once.
-    if (!m_app.GetGallery().GetSql())
+    if (!m_gallery().GetSql())
         return false;
     const int row = GetModel().AddButton(button);
     if (row < 0)
@@ -89,7 +89,7 @@ void CGalleryWindow::LoadDefaultButton() {
 }
 
 void CGalleryWindow::OnImport() {
-    CFactoryGallery& gallery = m_app.GetGallery();
+    CFactoryGallery& gallery = m_gallery();
     // The import runs off the window's thread, behind the progress window.
     gallery.SetImportRunner([this](const CFactoryGallery::ImportWork& work) {
         return CGalleryImportJob::RunWithProgress(m_owner, work);

@@ -4,13 +4,16 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
+class CAppContext;
+class CFactoryGallery;
 class CGallerySheetModel;
+class CPrompt;
 class CSheetDock;
 class QMainWindow;
 class CWidgetButton;
-class CZazadaZudiApp;
 class QWidget;
 
 // The main window's side of the gallery: a dock of the main window ("dockGallery") opened and
@@ -21,7 +24,12 @@ class CGalleryWindow : public QObject {
 public:
     static constexpr const char* OpenOnStartSetting = "Gallery open on start";
 
-    CGalleryWindow(CZazadaZudiApp& app, QMainWindow& owner);
+    // The gallery's operations, made when first asked for.
+    using GalleryAccess = std::function<CFactoryGallery&()>;
+
+    // context and prompt outlive this.
+    CGalleryWindow(GalleryAccess gallery, CAppContext& context, CPrompt& prompt,
+                   QMainWindow& owner);
     ~CGalleryWindow() override;
 
     bool IsOpen() const { return m_sheet != nullptr; }
@@ -48,7 +56,9 @@ signals:
 private:
     void Forget();
 
-    CZazadaZudiApp& m_app;
+    GalleryAccess m_gallery;
+    CAppContext& m_context;
+    CPrompt& m_prompt;
     QWidget* m_owner;
     CSheetDock* m_dock;
     std::unique_ptr<CGallerySheetModel> m_model;

@@ -81,7 +81,15 @@ CMainFrame::CMainFrame(CZazadaZudiApp& app)
     setStatusBar(m_statusBar);
     m_actions = std::make_unique<CMainFrameActions>(*this);
     m_documents = std::make_unique<CDocumentWindows>(app.GetContext(), *m_area);
-    m_opener = std::make_unique<CFileOpener>(*this);
+    m_opener = std::make_unique<CFileOpener>(CFileOpener::Services{.documents = *m_documents,
+                                                                   .statusBar = *m_statusBar,
+                                                                   .context = app.GetContext(),
+                                                                   .prompt = app.GetPrompt(),
+                                                                   .registry = app.GetRegistry(),
+                                                                   .log = app.GetTraceLog(),
+                                                                   .mode = *this,
+                                                                   .recent = *this,
+                                                                   .window = *this});
     m_recent = std::make_unique<CRecentFileList>(app.GetSettingsVersion());
     if (auto* prompt = dynamic_cast<CMessageBoxPrompt*>(&app.GetPrompt())) {
         prompt->SetParentWindow(this);
@@ -392,7 +400,8 @@ void CMainFrame::ConnectPropertiesSheet() {
 }
 
 void CMainFrame::ConnectGallery() {
-    m_gallery = new CGalleryWindow(m_app, *this);
+    m_gallery = new CGalleryWindow([this]() -> CFactoryGallery& { return m_app.GetGallery(); },
+                                   m_app.GetContext(), m_app.GetPrompt(), *this);
     connect(m_actions->Get("gallery"), &QAction::triggered, m_gallery, &CGalleryWindow::Toggle);
     connect(m_gallery, &CGalleryWindow::LeaveRequested, this, &CMainFrame::FocusCanvas);
     connect(m_gallery, &CGalleryWindow::OpenChanged, this, &CMainFrame::UpdateCommands);
@@ -542,8 +551,12 @@ void CMainFrame::OnFileImport() {
 }
 
 void CMainFrame::OnFileAdvancedMode() {
-    CAdvancedModeSwitch(*this).Run();
+    SwitchAdvancedMode();
     UpdateCommands();
+}
+
+bool CMainFrame::SwitchAdvancedMode() {
+    return CAdvancedModeSwitch(*m_documents, m_app.GetPrompt(), *this, *this).Run();
 }
 
 bool CMainFrame::OpenRecovered(const std::string& copyPath, const std::string& original) {

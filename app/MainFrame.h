@@ -1,5 +1,8 @@
 #pragma once
 
+#include "EditorMode.h"
+#include "RecentFiles.h"
+
 #include <QMainWindow>
 #include <QStringList>
 #include <QTimer>
@@ -30,7 +33,7 @@ class QMdiArea;
 // The editor's main window: the document area with one window per open configuration, the
 // menus, the three toolbars and the status bar; it carries the application-wide commands and
 // hands everything that concerns one configuration to its document.
-class CMainFrame : public QMainWindow {
+class CMainFrame : public QMainWindow, public CEditorMode, public CRecentFiles {
     Q_OBJECT
 
 public:
@@ -53,14 +56,16 @@ public:
     QMdiArea& GetMdiArea() const { return *m_area; }
 
     // The "Advanced Mode" setting as the editor works with it.
-    bool IsAdvancedMode() const;
-    void SetAdvancedMode(bool advanced);
+    bool IsAdvancedMode() const override;
+    void SetAdvancedMode(bool advanced) override;
+    // Switches the mode, asking about the open configurations first; true when it changed.
+    bool SwitchAdvancedMode();
 
     // Opens a recovery copy as the configuration it was made from; true when it opened.
     bool OpenRecovered(const std::string& copyPath, const std::string& original);
     // The recent-file list ("Recent File List", four entries).
-    void AddToRecentFileList(const std::string& path);
-    void RemoveFromRecentFileList(const std::string& path);
+    void AddToRecentFileList(const std::string& path) override;
+    void RemoveFromRecentFileList(const std::string& path) override;
 
 public slots:
     // The welcome step, run once after start-up.

@@ -1,6 +1,5 @@
 #include "PreferencesCommand.h"
 
-#include "AdvancedModeSwitch.h"
 #include "CeDatabase.h"
 #include "DlgGridBorder.h"
 #include "DlgPreferences.h"
@@ -25,7 +24,7 @@ void CPreferencesCommand::Open() {
     CZazadaZudiApp& app = m_frame.GetApp();
     m_window = new CDlgPreferences(app.GetRegistry(), m_ports, app.GetPrompt(), &m_frame);
     m_window->setAttribute(Qt::WA_DeleteOnClose);
-    m_window->SetModeSwitch([this] { return CAdvancedModeSwitch(m_frame).Run(); });
+    m_window->SetModeSwitch([this] { return m_frame.SwitchAdvancedMode(); });
     connect(m_window, &CDlgPreferences::Applied, this, &CPreferencesCommand::Apply);
     m_window->show();
 }
