@@ -2,7 +2,7 @@
 
 CProductRecord CProductRecord::ZT4700() {
     CProductRecord record;
-    record.docType = 9;
+    record.docType = ZT4700DocType;
     record.modelName = "ZT4700";
     record.oemId = "45323";
     record.oemText = "HALVEX";
@@ -13,7 +13,7 @@ CProductRecord CProductRecord::ZT4700() {
     record.saveFolderSetting = "File Save Path";
     record.packAndGoFolderSetting = "Pack and Go Path";
     record.makeExeFolderSetting = "Make Exe Path";
-    record.galleryConnect = "ODBC;DSN=ZT4700_EDIT_GALLERY";
+    record.galleryConnect = ZT4700GalleryConnect;
     record.galleryImportConnect = "ODBC;DSN=ZT4700_EDIT_IMPORT";
     record.flag = 1;
     record.irDatabaseConnect = "ODBC;DSN=QM140DAT";

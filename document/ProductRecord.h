@@ -29,6 +29,12 @@ struct CProductRecord {
     // Connect string of the IR code database of this model.
     std::string irDatabaseConnect;
 
+    // The document type of the ZT4700's configurations; the gallery's buttons are user
+    // buttons in them.
+    static constexpr std::int32_t ZT4700DocType = 9;
+    // The connect string of the ZT4700's gallery database.
+    static constexpr const char* ZT4700GalleryConnect = "ODBC;DSN=ZT4700_EDIT_GALLERY";
+
     // The record of the ZT4700.
     static CProductRecord ZT4700();
 };

@@ -27,9 +27,6 @@
 
 namespace {
 
-// The document type of the target model: its gallery buttons are user buttons.
-constexpr std::int32_t TargetDocType = 9;
-
 std::string OrDefault(std::string folder, const char* relative) {
     return folder.empty() ? CAppPaths::Folder(relative) : folder;
 }
@@ -319,7 +316,7 @@ CWidgetButton* CFactoryGallery::ReadButton(std::int32_t id, CModelDocument& docu
     auto button = std::make_unique<CWidgetButton>();
     button->SetDocument(&document);
     button->SetWidgetType(CWidget::TypeButton);
-    if (docType == TargetDocType)
+    if (docType == CProductRecord::ZT4700DocType)
         button->SetButtonType(CWidgetButton::UserButton);
     CGalleryButtonMapper::ApplyRow(row, *button);
     if (!PoolBitmaps(row, document, *button))

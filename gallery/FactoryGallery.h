@@ -3,6 +3,7 @@
 #include "GalleryImportGuard.h"
 #include "GalleryImporter.h"
 #include "GalleryRows.h"
+#include "ProductRecord.h"
 
 #include <cstdint>
 #include <functional>
@@ -32,7 +33,7 @@ class CWidgetButton;
 // importFolder.
 class CFactoryGallery {
 public:
-    static constexpr const char* ConnectString = "ODBC;DSN=ZT4700_EDIT_GALLERY";
+    static constexpr const char* ConnectString = CProductRecord::ZT4700GalleryConnect;
 
     static constexpr const char* DeleteCategoryQuestion = "Are you sure to delete this category";
     static constexpr const char* DeleteBitmapQuestion = "Are you sure to delete this bitmap";
@@ -123,7 +124,8 @@ public:
     std::vector<GalleryButtonRow> GetButtons(std::int32_t category);
     // A new button of the document built from the gallery button: its look, bitmaps pooled
     // in the document and, when withActions, its actions. In a document of the target model
-    // (docType 9) it is a user button. Null when the button cannot be read. The caller owns it.
+    // (CProductRecord::ZT4700DocType) it is a user button. Null when the button cannot be
+    // read. The caller owns it.
     CWidgetButton* ReadButton(std::int32_t id, CModelDocument& document, std::int32_t docType,
                               bool withActions = true);
     // Asks "Are you sure to delete this button"; deletes it with its actions and bitmaps.

@@ -7,6 +7,7 @@
 #include "FactoryGallery.h"
 #include "GalleryScratch.h"
 #include "PageRenderer.h"
+#include "ProductRecord.h"
 #include "Prompt.h"
 #include "Registry.h"
 #include "Selection.h"
@@ -18,9 +19,6 @@
 #include <algorithm>
 
 namespace {
-
-// Buttons of the gallery are user buttons of the target model.
-constexpr std::int32_t TargetDocType = 9;
 
 std::string SizeText(int width, int height) {
     char text[64];
@@ -200,7 +198,8 @@ void CGallerySheetModel::ReadBitmap(std::int32_t id, Entry& entry) const {
 // A button is drawn as the remote shows it, by the renderer of the canvas.
 void CGallerySheetModel::ReadButton(std::int32_t id, Entry& entry) const {
     CDocVorn& document = m_paint->GetDocument();
-    CWidgetButton* button = m_gallery.ReadButton(id, document, TargetDocType, false);
+    CWidgetButton* button =
+        m_gallery.ReadButton(id, document, CProductRecord::ZT4700DocType, false);
     if (!button)
         return;
     m_paint->Hold(button);
@@ -309,7 +308,8 @@ bool CGallerySheetModel::SetDefaultButton(int row) {
 
 void CGallerySheetModel::LoadDefaultButton() {
     m_app.SetDefaultButton(nullptr);
-    m_default->Hold(m_gallery.GetDefaultButton(m_default->GetDocument(), TargetDocType));
+    m_default->Hold(
+        m_gallery.GetDefaultButton(m_default->GetDocument(), CProductRecord::ZT4700DocType));
     m_defaultId = m_default->GetButton() ? m_gallery.GetDefaultButtonID() : -1;
     m_app.SetDefaultButton(m_default->GetButton());
 }
@@ -390,7 +390,8 @@ std::unique_ptr<CCanvasDragData> CGallerySheetModel::MakeButtonDrag(int row) {
     m_drag->Hold(nullptr);
     CWidgetButton* button =
         id < 0 ? nullptr
-               : m_gallery.ReadButton(id, m_drag->GetDocument(), TargetDocType, m_includeActions);
+               : m_gallery.ReadButton(id, m_drag->GetDocument(), CProductRecord::ZT4700DocType,
+                                      m_includeActions);
     if (!button)
         return nullptr;
     m_drag->Hold(button);

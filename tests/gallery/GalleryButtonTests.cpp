@@ -4,6 +4,7 @@
 #include "CeBitmap.h"
 #include "GalleryFixture.h"
 #include "ModelDocument.h"
+#include "ProductRecord.h"
 #include "TestActions.h"
 #include "WidgetButton.h"
 
@@ -93,7 +94,8 @@ TEST_P(GalleryButtons, AButtonComesBackWithItsLookPicturesAndActions) {
     ASSERT_NE(id, -1) << m_gallery->GetLastError();
     EXPECT_EQ(m_gallery->GetButtons(category).size(), 1u);
 
-    std::unique_ptr<CWidgetButton> read(m_gallery->ReadButton(id, m_target, 9));
+    std::unique_ptr<CWidgetButton> read(
+        m_gallery->ReadButton(id, m_target, CProductRecord::ZT4700DocType));
     ASSERT_TRUE(read) << m_gallery->GetLastError();
     EXPECT_EQ(read->GetDocument(), &m_target);
     EXPECT_EQ(read->GetButtonType(), CWidgetButton::UserButton);
@@ -126,7 +128,8 @@ TEST_P(GalleryButtons, AButtonComesBackWithItsLookPicturesAndActions) {
     EXPECT_EQ(bare->GetButtonType(), -1);
     // A button stored without its actions has none.
     const std::int32_t plain = m_gallery->AddNewButtonToGalleryDB(source, category, false);
-    std::unique_ptr<CWidgetButton> noActions(m_gallery->ReadButton(plain, m_target, 9));
+    std::unique_ptr<CWidgetButton> noActions(
+        m_gallery->ReadButton(plain, m_target, CProductRecord::ZT4700DocType));
     ASSERT_TRUE(noActions);
     EXPECT_EQ(noActions->GetNrOfActions(), 0);
 }
@@ -134,13 +137,14 @@ TEST_P(GalleryButtons, AButtonComesBackWithItsLookPicturesAndActions) {
 // The default button is none at first, then the chosen one; deleting it (after the
 // question) takes its actions, code bytes and pictures along and leaves no default.
 TEST_P(GalleryButtons, TheDefaultButtonAndDeletingAButton) {
-    EXPECT_EQ(m_gallery->GetDefaultButton(m_target, 9), nullptr);
+    EXPECT_EQ(m_gallery->GetDefaultButton(m_target, CProductRecord::ZT4700DocType), nullptr);
     const std::int32_t category = m_gallery->AddNewCategoryToGalleryDB(GalleryGroup::Buttons, "A");
     const std::string empty = Rows();
     const std::int32_t id = m_gallery->AddNewButtonToGalleryDB(*MakeButton(), category);
     ASSERT_NE(id, -1);
     ASSERT_TRUE(m_gallery->SetDefaultButton(id));
-    std::unique_ptr<CWidgetButton> byDefault(m_gallery->GetDefaultButton(m_target, 9));
+    std::unique_ptr<CWidgetButton> byDefault(
+        m_gallery->GetDefaultButton(m_target, CProductRecord::ZT4700DocType));
     ASSERT_TRUE(byDefault);
     EXPECT_EQ(byDefault->GetLabel(), m_owned->GetLabel());
     EXPECT_EQ(byDefault->GetNrOfActions(), 4);
@@ -153,7 +157,7 @@ TEST_P(GalleryButtons, TheDefaultButtonAndDeletingAButton) {
 
     EXPECT_TRUE(m_gallery->DeleteButtonFromGalleryDB(id));
     EXPECT_EQ(m_gallery->GetDefaultButtonID(), -1);
-    EXPECT_EQ(m_gallery->GetDefaultButton(m_target, 9), nullptr);
+    EXPECT_EQ(m_gallery->GetDefaultButton(m_target, CProductRecord::ZT4700DocType), nullptr);
     EXPECT_EQ(Rows(), empty);
     EXPECT_TRUE(BitmapFiles().empty());
 }

@@ -4,6 +4,7 @@
 #include "GalleryExport.h"
 #include "GallerySql.h"
 #include "ModelDocument.h"
+#include "ProductRecord.h"
 #include "RecSetGalBitmaps.h"
 #include "SqliteFile.h"
 #include "TestActions.h"
@@ -84,7 +85,8 @@ TEST_P(GalleryExchange, MergeAddsToCategoriesOfTheSameNameAndReplaceStartsAfresh
     for (const auto& bitmap : m_gallery->GetAllBitmaps())
         EXPECT_TRUE(QFile::exists(QString::fromStdString(m_gallery->GetBitmapPath(bitmap.id))));
     CModelDocument document;
-    std::unique_ptr<CWidgetButton> imported(m_gallery->ReadButton(buttons.back().id, document, 9));
+    std::unique_ptr<CWidgetButton> imported(
+        m_gallery->ReadButton(buttons.back().id, document, CProductRecord::ZT4700DocType));
     ASSERT_TRUE(imported);
     EXPECT_EQ(imported->GetLabel(), "Key 1");
     ASSERT_EQ(imported->GetNrOfActions(), 2);
