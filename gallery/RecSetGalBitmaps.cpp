@@ -4,6 +4,7 @@
 #include "GalleryText.h"
 
 #include <QSqlQuery>
+#include <optional>
 
 // Every picture a button shows, read once rather than per picture.
 #define SHOWN_BY_BUTTON(column) "SELECT " column " FROM BUTTONS WHERE " column " IS NOT NULL"
@@ -17,6 +18,23 @@
 #define ALL_BITMAPS                                                                                \
     "(BMP_ID IN (SELECT CBM_BMP_ID FROM CAT_BMP JOIN GRP_CAT ON GC_CAT_ID = CBM_CAT_ID"            \
     " WHERE GC_GRP_ID = ?) OR BMP_ID NOT IN (" SHOWN_BY_BUTTONS "))"
+
+namespace {
+
+// The columns of the bitmaps a list shows: of a category in the order they were added, or of
+// "All" (no category) by identifier.
+CRecSetGalBitmaps::Query Listing(const char* columns, std::optional<std::int32_t> category) {
+    const std::string select = std::string("SELECT ") + columns + " FROM BITMAPS ";
+    if (!category)
+        return {select + "WHERE " ALL_BITMAPS " ORDER BY BMP_ID",
+                {std::int32_t(GalleryGroup::Bitmaps)}};
+    return {select + "JOIN CAT_BMP ON CBM_BMP_ID = BMP_ID WHERE CBM_CAT_ID = ? ORDER BY CBM_ID",
+            {*category}};
+}
+
+constexpr const char* RowColumns = "BMP_ID, BMP_FILENAME";
+
+} // namespace
 
 bool CRecSetGalBitmaps::Insert(const GalleryBitmapRow& row) {
     return m_sql.Exec("INSERT INTO BITMAPS (BMP_ID, BMP_FILENAME) VALUES (?, ?)",
@@ -32,14 +50,17 @@ bool CRecSetGalBitmaps::AddToCategory(std::int32_t category, std::int32_t bitmap
     });
 }
 
-bool CRecSetGalBitmaps::ReadRows(const char* sql, const std::vector<std::int32_t>& values,
-                                 std::vector<GalleryBitmapRow>& rows) {
-    rows.clear();
+bool CRecSetGalBitmaps::Exec(QSqlQuery& query, const Query& statement) {
     QVariantList bound;
-    for (const std::int32_t value : values)
+    for (const std::int32_t value : statement.values)
         bound << value;
+    return m_sql.Exec(query, statement.sql.c_str(), bound);
+}
+
+bool CRecSetGalBitmaps::ReadRows(const Query& statement, std::vector<GalleryBitmapRow>& rows) {
+    rows.clear();
     QSqlQuery query(m_sql.Database());
-    if (!m_sql.Exec(query, sql, bound))
+    if (!Exec(query, statement))
         return false;
     while (query.next()) {
         GalleryBitmapRow& row = rows.emplace_back();
@@ -52,7 +73,7 @@ bool CRecSetGalBitmaps::ReadRows(const char* sql, const std::vector<std::int32_t
 
 bool CRecSetGalBitmaps::Get(std::int32_t id, GalleryBitmapRow& row, bool& found) {
     std::vector<GalleryBitmapRow> rows;
-    if (!ReadRows("SELECT BMP_ID, BMP_FILENAME FROM BITMAPS WHERE BMP_ID = ?", {id}, rows))
+    if (!ReadRows({"SELECT BMP_ID, BMP_FILENAME FROM BITMAPS WHERE BMP_ID = ?", {id}}, rows))
         return false;
     found = !rows.empty();
     if (found)
@@ -61,29 +82,17 @@ bool CRecSetGalBitmaps::Get(std::int32_t id, GalleryBitmapRow& row, bool& found)
 }
 
 bool CRecSetGalBitmaps::ListOfCategory(std::int32_t category, std::vector<GalleryBitmapRow>& rows) {
-    return ReadRows("SELECT BMP_ID, BMP_FILENAME FROM BITMAPS JOIN CAT_BMP ON CBM_BMP_ID = BMP_ID"
-                    " WHERE CBM_CAT_ID = ? ORDER BY CBM_ID",
-                    {category}, rows);
+    return ReadRows(Listing(RowColumns, category), rows);
 }
 
 bool CRecSetGalBitmaps::ListAll(std::vector<GalleryBitmapRow>& rows) {
-    return ReadRows("SELECT BMP_ID, BMP_FILENAME FROM BITMAPS WHERE " ALL_BITMAPS
-                    " ORDER BY BMP_ID",
-                    {std::int32_t(GalleryGroup::Bitmaps)}, rows);
+    return ReadRows(Listing(RowColumns, std::nullopt), rows);
 }
 
 bool CRecSetGalBitmaps::ListIds(std::int32_t category, std::vector<std::int32_t>& ids) {
     ids.clear();
     QSqlQuery query(m_sql.Database());
-    const bool listed =
-        category == -1
-            ? m_sql.Exec(query, "SELECT BMP_ID FROM BITMAPS WHERE " ALL_BITMAPS " ORDER BY BMP_ID",
-                         {std::int32_t(GalleryGroup::Bitmaps)})
-            : m_sql.Exec(query,
-                         "SELECT BMP_ID FROM CAT_BMP JOIN BITMAPS ON BMP_ID = CBM_BMP_ID"
-                         " WHERE CBM_CAT_ID = ? ORDER BY CBM_ID",
-                         {category});
-    if (!listed)
+    if (!Exec(query, Listing("BMP_ID", category == -1 ? std::nullopt : std::optional(category))))
         return false;
     while (query.next()) {
         if (!m_sql.Int(query, 0, ids.emplace_back()))
@@ -93,7 +102,7 @@ bool CRecSetGalBitmaps::ListIds(std::int32_t category, std::vector<std::int32_t>
 }
 
 bool CRecSetGalBitmaps::ListRows(std::vector<GalleryBitmapRow>& rows) {
-    return ReadRows("SELECT BMP_ID, BMP_FILENAME FROM BITMAPS ORDER BY BMP_ID", {}, rows);
+    return ReadRows({"SELECT BMP_ID, BMP_FILENAME FROM BITMAPS ORDER BY BMP_ID", {}}, rows);
 }
 
 bool CRecSetGalBitmaps::ListByCategoryName(std::vector<InCategory>& rows) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 class CGallerySql;
+class QSqlQuery;
 
 // The BITMAPS table with CAT_BMP, the bitmaps' category memberships. Every call answers
 // false with the reason in the runner.
@@ -17,6 +18,12 @@ public:
     struct InCategory {
         std::string category;
         GalleryBitmapRow bitmap;
+    };
+
+    // A statement with the values bound in order.
+    struct Query {
+        std::string sql;
+        std::vector<std::int32_t> values;
     };
 
     explicit CRecSetGalBitmaps(CGallerySql& sql) : m_sql(sql) {}
@@ -50,8 +57,8 @@ public:
     bool RemoveFromCategory(std::int32_t category, std::int32_t id);
 
 private:
-    bool ReadRows(const char* sql, const std::vector<std::int32_t>& values,
-                  std::vector<GalleryBitmapRow>& rows);
+    bool Exec(QSqlQuery& query, const Query& statement);
+    bool ReadRows(const Query& statement, std::vector<GalleryBitmapRow>& rows);
 
     CGallerySql& m_sql;
 };
