@@ -73,10 +73,23 @@ bool Unchanged(const QVariant& seen, const QVariant& value) {
 } // namespace
 
 CRegistry::CRegistry(const std::string& productVersion)
-    : m_group(productVersion + "/Settings"), m_shared(std::make_shared<Shared>()) {}
+    : CRegistry(productVersion, "Settings", std::make_shared<Shared>()) {}
+
+CRegistry::CRegistry(std::string version, const std::string& group, std::shared_ptr<Shared> shared)
+    : m_version(std::move(version)), m_group(m_version + "/" + group), m_shared(std::move(shared)) {
+}
+
+CRegistry CRegistry::Beside(const std::string& group) const {
+    return CRegistry(m_version, group, m_shared);
+}
 
 std::string CRegistry::Key(const std::string& name) const {
     return m_group + "/" + name;
+}
+
+// Every group of the store is there while the Settings group holds its marker.
+QString CRegistry::MarkerKey() const {
+    return QString::fromStdString(m_version + "/Settings/" + InstalledMarker);
 }
 
 bool CRegistry::IsInstalled() const {
@@ -90,7 +103,7 @@ std::string CRegistry::GetFileName() const {
 }
 
 bool CRegistry::Installed() const {
-    return m_shared->settings.contains(QString::fromStdString(Key(InstalledMarker)));
+    return m_shared->settings.contains(MarkerKey());
 }
 
 QVariant CRegistry::Read(const std::string& name) const {
@@ -103,14 +116,14 @@ QVariant CRegistry::Read(const std::string& name) const {
 void CRegistry::Saw(const std::string& name, const QVariant& value) const {
     const std::lock_guard lock(m_shared->mutex);
     if (Installed())
-        m_shared->seen[name] = value;
+        m_shared->seen[Key(name)] = value;
 }
 
 bool CRegistry::Write(const std::string& name, const QVariant& value) const {
     const std::lock_guard lock(m_shared->mutex);
     if (!Installed())
         return false;
-    QVariant& seen = m_shared->seen[name];
+    QVariant& seen = m_shared->seen[Key(name)];
     if (Unchanged(seen, value))
         return true;
     m_shared->settings.setValue(QString::fromStdString(Key(name)), value);
@@ -136,7 +149,7 @@ bool CRegistry::Install(const std::vector<Default>& defaults, std::string* error
             else
                 settings.setValue(key, QString::fromStdString(std::get<std::string>(value.value)));
         }
-        added.push_back(QString::fromStdString(Key(InstalledMarker)));
+        added.push_back(MarkerKey());
         settings.setValue(added.back(), 1);
         settings.sync();
         if (before == QSettings::NoError && settings.status() == QSettings::AccessError) {
@@ -193,4 +206,18 @@ QByteArray CRegistry::GetRegistryData(const std::string& name) const {
 
 bool CRegistry::SaveRegistryData(const std::string& name, const QByteArray& data) const {
     return Write(name, data);
+}
+
+bool CRegistry::RemoveRegistryValue(const std::string& name) const {
+    const std::lock_guard lock(m_shared->mutex);
+    if (!Installed())
+        return false;
+    const QString key = QString::fromStdString(Key(name));
+    QVariant& seen = m_shared->seen[Key(name)];
+    if (!m_shared->settings.contains(key) || Unchanged(seen, QString()))
+        return true;
+    m_shared->settings.remove(key);
+    m_shared->settings.sync();
+    seen = QString();
+    return true;
 }

@@ -18,6 +18,10 @@ class CRegistry {
 public:
     // The group of the settings for a product version ("0.1.0/Settings").
     explicit CRegistry(const std::string& productVersion);
+    // The group "<product version>/<group>" beside the Settings group, for what the program
+    // keeps apart from the settings (the recent-file list): the same store under the same
+    // lock. It is there while the Settings group is installed, and missing like it otherwise.
+    CRegistry Beside(const std::string& group) const;
 
     // A default value of the install step: a number or a text.
     struct Default {
@@ -45,11 +49,17 @@ public:
     // Opaque bytes (a window layout); empty when missing.
     QByteArray GetRegistryData(const std::string& name) const;
     bool SaveRegistryData(const std::string& name, const QByteArray& data) const;
+    // Takes the value out of the file. A value the program last saw missing or empty is left
+    // alone, as an unchanged write is: the user may have typed it meanwhile.
+    bool RemoveRegistryValue(const std::string& name) const;
 
 private:
     struct Shared;
 
+    CRegistry(std::string version, const std::string& group, std::shared_ptr<Shared> shared);
+
     std::string Key(const std::string& name) const;
+    QString MarkerKey() const;
     // Under the lock.
     bool Installed() const;
     QVariant Read(const std::string& name) const;
@@ -59,6 +69,7 @@ private:
     // written back, so an edit the user made in the file meanwhile stays.
     bool Write(const std::string& name, const QVariant& value) const;
 
+    std::string m_version;
     std::string m_group;
     std::shared_ptr<Shared> m_shared;
 };

@@ -4,6 +4,7 @@
 #include "TemporaryConfigHome.h"
 
 #include <QByteArray>
+#include <QSettings>
 #include <gtest/gtest.h>
 
 namespace {
@@ -110,4 +111,48 @@ TEST_F(RegistryTest, ReloadShowsWhatTheUserEditedMeanwhile) {
     EXPECT_TRUE(program.SaveRegistryValue("Grid Rows", 131));
     program.Reload();
     EXPECT_EQ(program.GetRegistryValue("Grid Rows"), 32);
+}
+
+// A group beside the Settings group shares its store: its values are its own even where a
+// name is the same, and it is there exactly while the Settings group is installed.
+TEST_F(RegistryTest, AGroupBesideTheSettingsKeepsItsOwnValues) {
+    const CRegistry settings(version);
+    const CRegistry beside = settings.Beside("Side List");
+    EXPECT_FALSE(beside.IsInstalled());
+    EXPECT_FALSE(beside.SaveRegistryText("File1", "/cfg/a.zcf"));
+    EXPECT_FALSE(beside.HasRegistryValue("File1"));
+    ASSERT_TRUE(settings.Install());
+    EXPECT_TRUE(beside.IsInstalled());
+
+    // The same value under the same name in both groups: each is written.
+    ASSERT_TRUE(settings.SaveRegistryText("File1", "/cfg/a.zcf"));
+    ASSERT_TRUE(beside.SaveRegistryText("File1", "/cfg/a.zcf"));
+    ASSERT_TRUE(beside.SaveRegistryValue("Count", 3));
+    const QSettings file(QString::fromStdString(settings.GetFileName()), QSettings::NativeFormat);
+    const QString group = QString::fromStdString(version);
+    EXPECT_EQ(file.value(group + "/Side List/File1").toString(), "/cfg/a.zcf");
+    EXPECT_EQ(file.value(group + "/Settings/File1").toString(), "/cfg/a.zcf");
+    EXPECT_EQ(CRegistry(version).Beside("Side List").GetRegistryValue("Count"), 3);
+    EXPECT_FALSE(settings.HasRegistryValue("Count"));
+}
+
+// Removing takes a value the program stored out of the file; one it last saw missing and
+// the user typed meanwhile stays, as a write of an unchanged value would leave it.
+TEST_F(RegistryTest, RemovingKeepsWhatTheUserTypedMeanwhile) {
+    const CRegistry program(version);
+    EXPECT_FALSE(program.RemoveRegistryValue("Stored")) << "no settings yet";
+    ASSERT_TRUE(program.Install());
+    ASSERT_TRUE(program.SaveRegistryText("Stored", "the program's"));
+    EXPECT_EQ(program.GetRegistryText("Typed"), "");
+
+    CSettingsFileEditor(program.GetFileName()).Set(version, "Typed", "by hand");
+    program.Reload();
+    EXPECT_TRUE(program.RemoveRegistryValue("Stored"));
+    EXPECT_TRUE(program.RemoveRegistryValue("Typed"));
+    EXPECT_TRUE(program.RemoveRegistryValue("Never there"));
+
+    const CRegistry later(version);
+    EXPECT_FALSE(later.HasRegistryValue("Stored"));
+    EXPECT_EQ(later.GetRegistryText("Typed"), "by hand");
+    EXPECT_FALSE(later.HasRegistryValue("Never there"));
 }
