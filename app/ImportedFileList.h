@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StoredPathList.h"
+
 #include <string>
 #include <vector>
 
@@ -13,19 +15,16 @@ class CImportedFileList {
 public:
     static constexpr int MaxEntries = 4;
 
-    explicit CImportedFileList(const CRegistry& registry) : m_registry(registry) {}
+    explicit CImportedFileList(const CRegistry& registry)
+        : m_list(registry, "Import File", MaxEntries) {}
 
-    void AddImportedFile(const std::string& path);
+    void AddImportedFile(const std::string& path) { m_list.Add(path); }
     // False when the file was not listed.
-    bool RemoveImportedFile(const std::string& path);
+    bool RemoveImportedFile(const std::string& path) { return m_list.Remove(path); }
     // The entry at index (0 the newest), or empty out of range.
-    std::string GetImportedFile(int index) const;
-    std::vector<std::string> GetImportedFiles() const;
-
-    static std::string SettingName(int index);
+    std::string GetImportedFile(int index) const { return m_list.At(index); }
+    std::vector<std::string> GetImportedFiles() const { return m_list.Get(); }
 
 private:
-    void Store(const std::vector<std::string>& paths) const;
-
-    const CRegistry& m_registry;
+    CStoredPathList m_list;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Registry.h"
+#include "StoredPathList.h"
+
 #include <string>
 #include <vector>
 
@@ -11,7 +14,12 @@ public:
     static constexpr int MaxEntries = 4;
     static constexpr const char* GroupName = "Recent File List";
 
+    // The list beside the registry's Settings group, in its store and under its lock.
+    explicit CRecentFileList(const CRegistry& registry);
+    // The list over a store of its own for that product version.
     explicit CRecentFileList(const std::string& productVersion);
+    CRecentFileList(const CRecentFileList&) = delete;
+    CRecentFileList& operator=(const CRecentFileList&) = delete;
 
     // Puts the file at the top of the list.
     void AddToRecentFileList(const std::string& path);
@@ -23,7 +31,6 @@ public:
     std::vector<std::string> GetRecentFiles() const;
 
 private:
-    void Store(const std::vector<std::string>& paths) const;
-
-    std::string m_group;
+    CRegistry m_group;
+    CStoredPathList m_list;
 };

@@ -78,7 +78,8 @@ const Case cases[] = {
 
 // Each list over a settings group of its own, so that cases do not meet.
 struct Lists {
-    explicit Lists(const std::string& group) : registry(group), recent(group), imported(registry) {
+    explicit Lists(const std::string& group)
+        : registry(group), recent(registry), imported(registry) {
         registry.Install();
     }
     ListFace Face(bool ofImported) {
@@ -132,7 +133,7 @@ TEST_F(FileListTest, BothListsKeepTheNewestFirstAndEachFileOnce) {
 // "Import File1".. in the Settings group, the recent files as "File1".. in the group
 // "Recent File List" beside it.
 TEST_F(FileListTest, EntriesAreStoredUnderTheirSettingNames) {
-    CRecentFileList recent(version);
+    CRecentFileList recent(*registry);
     CImportedFileList imported(*registry);
     for (const char* path : {"/cfg/a.zcf", "/cfg/b.zcf", "/cfg/c.zcf"}) {
         recent.AddToRecentFileList(path);
@@ -149,6 +150,7 @@ TEST_F(FileListTest, EntriesAreStoredUnderTheirSettingNames) {
     EXPECT_EQ(registry->GetRegistryText("Import File1"), "/cfg/c.zcf.ccf");
     EXPECT_EQ(registry->GetRegistryText("Import File2"), "/cfg/b.zcf.ccf");
     EXPECT_EQ(registry->GetRegistryText("Import File3"), "");
+    EXPECT_FALSE(registry->HasRegistryValue("Import File3"));
 }
 
 // Hand-edited or older settings may hold gaps and doubles; the lists read past them.
@@ -163,7 +165,7 @@ TEST_F(FileListTest, GapsAndDoublesInTheStoredListAreSkipped) {
     registry->SaveRegistryText("Import File2", "/cfg/x.ccf");
     registry->SaveRegistryText("Import File4", "/cfg/x.ccf");
 
-    EXPECT_EQ(CRecentFileList(version).GetRecentFiles(), (Paths{"/cfg/a.zcf", "/cfg/b.zcf"}));
+    EXPECT_EQ(CRecentFileList(*registry).GetRecentFiles(), (Paths{"/cfg/a.zcf", "/cfg/b.zcf"}));
     EXPECT_EQ(CImportedFileList(*registry).GetImportedFiles(), (Paths{"/cfg/x.ccf"}));
 }
 
@@ -172,21 +174,25 @@ TEST_F(FileListTest, ALinkToAListedFileIsTheSameFile) {
     const std::string file = MakeFile("configs/real.zcf");
     const std::string link = PathOf("link.zcf");
     ASSERT_TRUE(QFile::link(QString::fromStdString(file), QString::fromStdString(link)));
-    CRecentFileList recent(version);
+    CRecentFileList recent(*registry);
     recent.AddToRecentFileList(file);
     recent.AddToRecentFileList(PathOf("other.zcf"));
     recent.AddToRecentFileList(link);
     EXPECT_EQ(recent.GetRecentFiles(), (Paths{file, PathOf("other.zcf")}));
 }
 
-// Without the Settings group the imported list is empty and stays so: the program never
-// creates the group.
-TEST_F(FileListTest, WithoutSettingsTheImportedListStaysEmpty) {
+// Without the Settings group both lists are empty and stay so: the program never creates the
+// group, and the recent files' group beside it is missing with it.
+TEST_F(FileListTest, WithoutSettingsBothListsStayEmpty) {
     const CRegistry missing(version + "-not-installed");
     CImportedFileList imported(missing);
     imported.AddImportedFile("/cfg/a.ccf");
     EXPECT_TRUE(imported.GetImportedFiles().empty());
     EXPECT_EQ(imported.GetImportedFile(0), "");
     EXPECT_FALSE(imported.RemoveImportedFile("/cfg/a.ccf"));
+    CRecentFileList recent(missing);
+    recent.AddToRecentFileList("/cfg/a.zcf");
+    EXPECT_TRUE(recent.GetRecentFiles().empty());
+    EXPECT_FALSE(recent.RemoveFromRecentFileList("/cfg/a.zcf"));
     EXPECT_FALSE(missing.IsInstalled());
 }

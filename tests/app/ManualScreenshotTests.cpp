@@ -70,7 +70,7 @@ TEST_F(ManualScreenshot, MainWindowAndEditing) {
 
 // Starting: the welcome dialog and the preferences.
 TEST_F(ManualScreenshot, WelcomeAndPreferences) {
-    const CRecentFileList recent(settingsVersion);
+    const CRecentFileList recent(*registry);
     const CImportedFileList imported(*registry);
     GrabModal("welcome-dialog");
     CDlgWelcome::Run(*registry, recent, imported, prompt, &Frame());

@@ -18,7 +18,7 @@ class WelcomeChoiceTest : public CTempSettingsFixture {
 protected:
     void SetUp() override {
         CTempSettingsFixture::SetUp();
-        recent = std::make_unique<CRecentFileList>(version);
+        recent = std::make_unique<CRecentFileList>(*registry);
         imported = std::make_unique<CImportedFileList>(*registry);
         for (const char* path : {"/cfg/older.zcf", "/cfg/newer.zcf"})
             recent->AddToRecentFileList(path);

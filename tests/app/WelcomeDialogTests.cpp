@@ -18,7 +18,7 @@ class WelcomeDialogTest : public CTempSettingsFixture {
 protected:
     void SetUp() override {
         CTempSettingsFixture::SetUp();
-        recent = std::make_unique<CRecentFileList>(version);
+        recent = std::make_unique<CRecentFileList>(*registry);
         imported = std::make_unique<CImportedFileList>(*registry);
         recent->AddToRecentFileList("/configs/living room.zcf");
         recent->AddToRecentFileList("/configs/den/den.zcf");

@@ -36,7 +36,7 @@ using WindowFitTest = CTempSettingsFixture;
 } // namespace
 
 TEST_F(WindowFitTest, WelcomeGridBorderAndAboutWindowsFit) {
-    CRecentFileList recent(version);
+    CRecentFileList recent(*registry);
     CImportedFileList imported(*registry);
     for (const char* path :
          {"/home/ann/Remotes/Living room.zcf", "/home/ann/Remotes/Bedroom.zcf",
