@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Dimension.h"
+#include "PageLimits.h"
 #include "Point.h"
 #include "Rect.h"
 
@@ -23,7 +24,7 @@ public:
         float zoom = 1.0f;
         bool system = false;
         int widgets = 0;
-        int maxWidgets = 255;
+        int maxWidgets = CPageLimits::MaxWidgetsPerPage;
     };
     // What is being dragged, and from where.
     struct Source {
