@@ -69,7 +69,9 @@ QWidget* CPropPgeBitmap::AddSlot(State state, const QString& title, const QStrin
     auto* buttons = new QHBoxLayout;
     slot.load = new QPushButton(tr("&Load..."), group);
     slot.load->setObjectName("buttonLoad" + suffix);
-    slot.load->setToolTip(tr("Load a BMP or PNG picture of at most 240 x 320 pixels"));
+    slot.load->setToolTip(tr("Load a BMP or PNG picture of at most %1 x %2 pixels")
+                              .arg(CBitmapImport::MaxWidth)
+                              .arg(CBitmapImport::MaxHeight));
     slot.remove = new QPushButton(tr("Remove"), group);
     slot.remove->setObjectName("buttonRemove" + suffix);
     slot.remove->setToolTip(tr("Remove the picture; the size stays"));

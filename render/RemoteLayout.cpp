@@ -1,5 +1,7 @@
 #include "RemoteLayout.h"
 
+#include "PageLimits.h"
+
 #include <cstring>
 
 namespace {
@@ -38,7 +40,7 @@ QSize CRemoteLayout::BodySize() {
 }
 
 QRect CRemoteLayout::Screen() {
-    return {30, 40, 240, 320};
+    return {30, 40, CPageLimits::ScreenWidth, CPageLimits::ScreenHeight};
 }
 
 const std::vector<CRemoteLayout::Key>& CRemoteLayout::Keys() {
