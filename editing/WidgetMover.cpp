@@ -9,6 +9,7 @@
 #include "LinkLossQuestion.h"
 #include "PageLimits.h"
 #include "PageRules.h"
+#include "PositionRule.h"
 #include "SelectedWidgets.h"
 #include "UndoRedoElement.h"
 #include "WidgetArranger.h"
@@ -52,8 +53,9 @@ bool AnyStatusField(const std::vector<CWidget*>& widgets) {
     });
 }
 
-std::int32_t Extent(std::int32_t size) {
-    return std::max(size, 1);
+// A widget without a size still stands somewhere: at least one pixel each way.
+CDimension Extent(const CDimension& size) {
+    return CDimension(std::max(size.GetHeight(), 1), std::max(size.GetWidth(), 1));
 }
 
 } // namespace
@@ -62,17 +64,14 @@ std::int32_t Extent(std::int32_t size) {
 
 bool CWidgetMover::IsPositionAllowed(const CFolderPage& page, const std::vector<CWidget*>& widgets,
                                      CPoint offset) const {
-    const CDimension pageSize = CPageLimits::SizeOrScreen(page.GetDimension());
-    const std::int32_t width = pageSize.GetWidth();
-    const std::int32_t height = pageSize.GetHeight();
+    const CRect area =
+        CPositionRule::RectAt({0, 0}, CPageLimits::SizeOrScreen(page.GetDimension()));
     // Each may stick out of the page, but none may lie wholly outside it.
     return std::all_of(widgets.begin(), widgets.end(), [&](const CWidget* widget) {
         const CPoint at = widget->GetPosition();
-        const CDimension size = widget->GetDimension();
-        const std::int32_t left = at.x + offset.x;
-        const std::int32_t top = at.y + offset.y;
-        return left < width && left + Extent(size.GetWidth()) > 0 && top < height &&
-               top + Extent(size.GetHeight()) > 0;
+        const CRect moved = CPositionRule::RectAt({at.x + offset.x, at.y + offset.y},
+                                                  Extent(widget->GetDimension()));
+        return CPositionRule::IsPositionAllowed(moved, area);
     });
 }
 
