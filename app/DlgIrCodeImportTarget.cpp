@@ -1,5 +1,6 @@
 #include "DlgIrCodeImportTarget.h"
 
+#include "IrCodeImport.h"
 #include "Prompt.h"
 
 #include <QComboBox>
@@ -64,10 +65,10 @@ CIrImportTarget CDlgIrCodeImportTarget::Target() const {
 void CDlgIrCodeImportTarget::accept() {
     const CIrImportTarget target = Target();
     QComboBox* wrong = m_deviceType;
-    std::string problem = CIrImportTarget::NameProblem(target.deviceType, "device type");
+    std::string problem = CIrCodeImport::NameProblem(target.deviceType, "device type");
     if (problem.empty()) {
         wrong = m_brand;
-        problem = CIrImportTarget::NameProblem(target.brand, "brand");
+        problem = CIrCodeImport::NameProblem(target.brand, "brand");
     }
     if (problem.empty()) {
         QDialog::accept();

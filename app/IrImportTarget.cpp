@@ -36,22 +36,6 @@ void CIrImportTarget::Save(const CRegistry* settings) const {
     settings->SaveRegistryText(BrandSetting, brand.toStdString());
 }
 
-std::string CIrImportTarget::NameProblem(const QString& name, const std::string& what) {
-    if (name.trimmed().isEmpty())
-        return "Please name the " + what + " the imported codes go under.";
-    qsizetype refused = -1;
-    const std::optional<std::string> latin1 = CLatin1Text::FromString(name, &refused);
-    if (!latin1)
-        return "The " + what + " cannot hold the character " +
-               CLatin1Text::Describe(name, refused).toStdString() +
-               ": the IR code database keeps the remote's Latin-1 characters only.";
-    if (latin1->size() > CIrCodeImport::MaxNameLength)
-        return "The " + what + " has " + std::to_string(latin1->size()) +
-               " characters; the IR code database holds at most " +
-               std::to_string(CIrCodeImport::MaxNameLength) + ".";
-    return {};
-}
-
 QStringList CIrImportTarget::DeviceTypes(CIrCodeDatabase& database) {
     std::set<std::string> names;
     for (const CIrCodeDatabase::Entry& device : database.GetDevices())

@@ -14,7 +14,7 @@ constexpr CIrCodeImport::NamedTable Devices{"DEVICES", "DEV_ID", "DEV_UEI_ID", "
 constexpr CIrCodeImport::NamedTable Brands{"BRANDS", "BR_ID", "BR_UEI_ID", "BR_NAME"};
 constexpr CIrCodeImport::NamedTable Functions{"FUNCTIONS", "FUN_ID", "FUN_UEI_ID", "FUN_NAME"};
 
-std::string Trimmed(std::string name) {
+std::string Shortened(std::string name) {
     if (name.size() > CIrCodeImport::MaxNameLength)
         name.resize(CIrCodeImport::MaxNameLength);
     return name;
@@ -23,12 +23,33 @@ std::string Trimmed(std::string name) {
 } // namespace
 
 CIrCodeImport::CIrCodeImport(QSqlDatabase& database, std::string deviceType, std::string brand)
-    : m_database(database),
-      m_deviceType(Latin1(deviceType.empty() ? DefaultDeviceType : deviceType)),
-      m_brand(Latin1(brand.empty() ? DefaultBrand : brand)) {}
+    : m_database(database), m_deviceType(TargetName(deviceType, DefaultDeviceType)),
+      m_brand(TargetName(brand, DefaultBrand)) {}
+
+std::string CIrCodeImport::NameProblem(const QString& name, const std::string& what) {
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        return "Please name the " + what + " the imported codes go under.";
+    qsizetype refused = -1;
+    const std::optional<std::string> latin1 = CLatin1Text::FromString(trimmed, &refused);
+    if (!latin1)
+        return "The " + what + " cannot hold the character " +
+               CLatin1Text::Describe(trimmed, refused).toStdString() +
+               ": the IR code database keeps the remote's Latin-1 characters only.";
+    if (latin1->size() > MaxNameLength)
+        return "The " + what + " has " + std::to_string(latin1->size()) +
+               " characters; the IR code database holds at most " + std::to_string(MaxNameLength) +
+               ".";
+    return {};
+}
+
+std::string CIrCodeImport::TargetName(const std::string& utf8, const char* fallback) {
+    const QString name = QString::fromUtf8(utf8.data(), qsizetype(utf8.size())).trimmed();
+    return name.isEmpty() ? std::string(fallback) : Shortened(CLatin1Text::Keep(name));
+}
 
 std::string CIrCodeImport::Latin1(const std::string& utf8) {
-    return Trimmed(CLatin1Text::Keep(QString::fromUtf8(utf8.data(), qsizetype(utf8.size()))));
+    return Shortened(CLatin1Text::Keep(QString::fromUtf8(utf8.data(), qsizetype(utf8.size()))));
 }
 
 CIrCodeImport::FileResult CIrCodeImport::ImportFile(const std::string& path) {

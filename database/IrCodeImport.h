@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QString>
 #include <QVariant>
 #include <cstddef>
 #include <cstdint>
@@ -20,9 +21,11 @@ class CIrFileCodes;
 // changes nothing; a function whose code differs from the stored one takes the new code.
 //
 // New rows take the next free internal key and the next free published identifier of their
-// table, so that they never collide with rows already there. Names are stored as Latin-1:
-// characters the database's names cannot hold are left out. Every value goes in as a bound
-// parameter.
+// table, so that they never collide with rows already there. Names are stored as Latin-1. The
+// device type and brand are the user's: whoever takes them checks them with NameProblem first,
+// so that nothing is stored under a name other than the one asked for. The names of remotes
+// and functions come from the files: characters the database cannot hold are left out of
+// them. Every value goes in as a bound parameter.
 class CIrCodeImport {
 public:
     // Where codes go when the user names no device type or brand.
@@ -49,7 +52,14 @@ public:
         const char* name;
     };
 
-    // deviceType and brand are UTF-8; empty takes the defaults.
+    // Why a device type or brand cannot be stored as it is; empty when it can. It must be
+    // more than blanks, at most MaxNameLength characters and of the remote's Latin-1 characters
+    // only; the blanks around it do not count, as they are not stored. what says which name it
+    // is ("device type", "brand").
+    static std::string NameProblem(const QString& name, const std::string& what);
+
+    // deviceType and brand are UTF-8, without the blanks around them; empty takes the
+    // defaults.
     CIrCodeImport(QSqlDatabase& database, std::string deviceType, std::string brand);
 
     // Reads the file and imports its codes.
@@ -78,6 +88,8 @@ private:
     // The next free value of an integer column.
     bool NextValue(const char* table, const char* column, Key& next, std::string& error);
     static std::string Latin1(const std::string& utf8);
+    // A device type or brand as stored: trimmed, Latin-1, the default when empty.
+    static std::string TargetName(const std::string& utf8, const char* fallback);
 
     QSqlDatabase& m_database;
     std::string m_deviceType;                  // Latin-1

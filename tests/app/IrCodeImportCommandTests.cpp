@@ -4,7 +4,6 @@
 #include "IrCodeDatabase.h"
 #include "IrCodeImport.h"
 #include "IrCodeImportCommand.h"
-#include "IrImportTarget.h"
 #include "MainFrame.h"
 #include "ModalDialogDriver.h"
 
@@ -193,28 +192,4 @@ TEST_F(IrCodeImportCommand, WrongNameIsRefusedAndNothingImported) {
     EXPECT_THAT(refusals[1], testing::HasSubstr("device type"));
     EXPECT_EQ(Messages().size(), before + 2) << "no import and no summary after Cancel";
     EXPECT_TRUE(ImportedFunctions("amp").empty());
-}
-
-// The names the database's columns can hold: not empty, at most 255 characters, each one of
-// the remote's character set.
-TEST(IrImportTarget, NameProblems) {
-    const struct {
-        QString name;
-        const char* problem; // a part of the message; empty when the name passes
-    } cases[] = {
-        {"TV", ""},
-        {QString::fromUtf8("Caf\u00e9 \u20ac"), ""},
-        {QString(255, 'x'), ""},
-        {"", "Please name the brand"},
-        {" \t", "Please name the brand"},
-        {QString(256, 'x'), "has 256 characters; the IR code database holds at most 255"},
-        {QString::fromUtf8("\u0141\u00f3d\u017a"), "'\u0141' (U+0141)"},
-    };
-    for (const auto& test : cases) {
-        const std::string problem = CIrImportTarget::NameProblem(test.name, "brand");
-        if (*test.problem == 0)
-            EXPECT_EQ(problem, "") << test.name.toStdString();
-        else
-            EXPECT_THAT(problem, testing::HasSubstr(test.problem)) << test.name.toStdString();
-    }
 }

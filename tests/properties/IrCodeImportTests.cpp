@@ -202,3 +202,29 @@ TEST_P(IrCodeImport, ImportStandsBesideGeneratedRows) {
                                " HAVING COUNT(*) > 1"));
     EXPECT_FALSE(published.next());
 }
+
+// The device types and brands the database's columns can hold: not blank, at most 255
+// characters, each one of the remote's character set; the blanks around a name are not stored
+// and so do not count.
+TEST(IrCodeImportNames, NameProblems) {
+    const struct {
+        QString name;
+        const char* problem; // a part of the message; empty when the name passes
+    } cases[] = {
+        {"TV", ""},
+        {QString::fromUtf8("Caf\u00e9 \u20ac"), ""},
+        {QString(255, 'x'), ""},
+        {" " + QString(255, 'x') + "\t", ""},
+        {"", "Please name the brand"},
+        {" \t", "Please name the brand"},
+        {QString(256, 'x'), "has 256 characters; the IR code database holds at most 255"},
+        {QString::fromUtf8("\u0141\u00f3d\u017a"), "'\u0141' (U+0141)"},
+    };
+    for (const auto& test : cases) {
+        const std::string problem = CIrCodeImport::NameProblem(test.name, "brand");
+        if (*test.problem == 0)
+            EXPECT_EQ(problem, "") << test.name.toStdString();
+        else
+            EXPECT_THAT(problem, testing::HasSubstr(test.problem)) << test.name.toStdString();
+    }
+}
