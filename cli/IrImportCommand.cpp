@@ -33,11 +33,32 @@ int CIrImportCommand::Usage(std::ostream& err) {
     return CCliCommand::UsageError;
 }
 
+bool CIrImportCommand::NameFits(const char* option, const std::string& value, const char* what,
+                                std::ostream& err) {
+    if (value.empty()) // not given: the default name
+        return true;
+    const std::string problem =
+        CIrCodeImport::NameProblem(QString::fromUtf8(value.data(), qsizetype(value.size())), what);
+    if (problem.empty())
+        return true;
+    err << CProgramName::Get() << " ir import: " << option << " \"" << value << "\": " << problem
+        << "\n";
+    return false;
+}
+
+// The names are checked before the database is opened, so that a wrong one stores nothing.
+bool CIrImportCommand::NamesFit(const Options& options, std::ostream& err) {
+    return NameFits("--device-type", options.deviceType, "device type", err) &&
+           NameFits("--brand", options.brand, "brand", err);
+}
+
 int CIrImportCommand::Run(const std::vector<std::string>& args, std::ostream& out,
                           std::ostream& err) {
     Options options;
     if (!Parse(args, options))
         return Usage(err);
+    if (!NamesFit(options, err))
+        return CCliCommand::UsageError;
     CCliPrompt prompt(err);
     const CRegistry settings(TESSARO_PRODUCT_VERSION);
     CCeDatabase database(prompt, &settings);

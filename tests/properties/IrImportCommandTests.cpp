@@ -4,6 +4,7 @@
 #include "IrDatabaseFixture.h"
 
 #include <QFile>
+#include <QSqlQuery>
 #include <gmock/gmock.h>
 #include <sstream>
 
@@ -31,6 +32,16 @@ protected:
         std::ostringstream out, err;
         const int code = CIrCommand().Run(args, out, err);
         return {code, out.str(), err.str()};
+    }
+    // The rows of the tables an import adds to, to see that a refused one added none.
+    std::vector<int> RowCounts() {
+        std::vector<int> counts;
+        for (const char* table : {"DEVICES", "BRANDS", "CODESETS", "FUNCTION_CODES"}) {
+            QSqlQuery query(*m_database->GetDatabase());
+            EXPECT_TRUE(query.exec(QString("SELECT COUNT(*) FROM ") + table));
+            counts.push_back(query.next() ? query.value(0).toInt() : -1);
+        }
+        return counts;
     }
 };
 
@@ -79,4 +90,42 @@ TEST_F(IrImportCommand, RefusesWrongUsageAndAMissingDataSource) {
         EXPECT_THAT(outcome.err, testing::HasSubstr(c.err));
         EXPECT_EQ(outcome.out, "");
     }
+}
+
+// A device type or brand the database cannot store as it is ends the command before the
+// database is touched, naming the option, the value and the reason; blanks around a name are
+// dropped, as the editor drops them.
+TEST_F(IrImportCommand, RefusesANameTheDatabaseCannotStore) {
+    const std::string amp = Write("amp.txt", std::string("Power,") + Hex + "\n");
+    ASSERT_TRUE(OpenDatabase());
+    const std::vector<int> before = RowCounts();
+    const std::string tooLong(256, 'x');
+    const struct {
+        const char* option;
+        std::string value;
+        const char* reason;
+    } cases[] = {
+        {"--device-type", " \t", "Please name the device type"},
+        {"--brand", tooLong, "has 256 characters; the IR code database holds at most 255"},
+        {"--brand",
+         "\xc5\x81\xc3\xb3"
+         "d\xc5\xba",
+         "'\xc5\x81' (U+0141)"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = Run({amp, c.option, c.value, "--data-source", DataSource()});
+        EXPECT_EQ(outcome.code, CCliCommand::UsageError) << c.option;
+        EXPECT_THAT(outcome.err,
+                    testing::StartsWith("tessaro-cli ir import: " + std::string(c.option) + " \"" +
+                                        c.value + "\": "));
+        EXPECT_THAT(outcome.err, testing::HasSubstr(c.reason));
+        EXPECT_EQ(outcome.out, "");
+    }
+    EXPECT_EQ(RowCounts(), before) << "nothing imported";
+
+    const Outcome trimmed = Run({amp, "--device-type", " Amplifier ", "--brand", "\tRedfern ",
+                                 "--data-source", DataSource()});
+    EXPECT_EQ(trimmed.code, CCliCommand::Success) << trimmed.err;
+    CIrCodeDatabase queries(*m_database, &m_log);
+    EXPECT_EQ(queries.GetBrands(2), (CIrCodeDatabase::List{{"O'Brien", 11}, {"Redfern", 13}}));
 }
