@@ -1,5 +1,6 @@
 #include "GalleryWindow.h"
 
+#include "AppContext.h"
 #include "FactoryGallery.h"
 #include "GalleryImportJob.h"
 #include "GallerySheetModel.h"
@@ -26,8 +27,11 @@ CGalleryWindow::~CGalleryWindow() {
 }
 
 CGallerySheetModel& CGalleryWindow::GetModel() {
-    if (!m_model)
+    if (!m_model) {
         m_model = std::make_unique<CGallerySheetModel>(m_gallery(), m_context);
+        // The gallery's default button is read at its first use, which this may be.
+        m_context.GetDefaultButton();
+    }
     return *m_model;
 }
 

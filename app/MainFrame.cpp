@@ -68,6 +68,7 @@ constexpr int RequestRetryMs = 100;
 
 CMainFrame::CMainFrame(CZazadaZudiApp& app)
     : m_app(app), m_area(new QMdiArea(this)), m_statusBar(new CMainStatusBar(this)) {
+
     setObjectName("mainFrame");
     setWindowTitle(WindowTitle);
     setWindowIcon(CCommandIcons::Icon("tessaro"));
@@ -90,7 +91,7 @@ CMainFrame::CMainFrame(CZazadaZudiApp& app)
                                                                    .mode = *this,
                                                                    .recent = *this,
                                                                    .window = *this});
-    m_recent = std::make_unique<CRecentFileList>(app.GetSettingsVersion());
+    m_recent = std::make_unique<CRecentFileList>(Registry());
     if (auto* prompt = dynamic_cast<CMessageBoxPrompt*>(&app.GetPrompt())) {
         prompt->SetParentWindow(this);
         prompt->SetRegistry(&app.GetRegistry());
@@ -374,17 +375,22 @@ void CMainFrame::ConnectEditCommands() {
 }
 
 void CMainFrame::ConnectPropertiesSheet() {
-    CRemoteConnection& connection = GetDeviceCommands().Connection();
     m_actionDialogs = std::make_unique<CActionDialogsVorn>(this, m_app.GetPrompt(), &Registry());
-    m_actionDialogs->SetIRCodeDialog(CDlgAddIRCodeVorn::MakeRunner(
-        this, connection.Link(),
-        [&connection] {
-            connection.Refresh();
-            return connection.Port();
-        },
-        m_app.GetPrompt(),
-        CDlgAddIRCode::MakeCodeChooser(m_app.GetPrompt(), &Registry(),
-                                       CIrCodeImportCommand::Connect, &m_app.GetTraceLog())));
+    // The serial link is made when an IR code dialog first needs it: looking for ports is the
+    // slowest step a start would otherwise take.
+    m_actionDialogs->SetIRCodeDialog([this](CActionIRCode& action, std::string& name) {
+        CRemoteConnection& connection = GetDeviceCommands().Connection();
+        const auto run = CDlgAddIRCodeVorn::MakeRunner(
+            this, connection.Link(),
+            [&connection] {
+                connection.Refresh();
+                return connection.Port();
+            },
+            m_app.GetPrompt(),
+            CDlgAddIRCode::MakeCodeChooser(m_app.GetPrompt(), &Registry(),
+                                           CIrCodeImportCommand::Connect, &m_app.GetTraceLog()));
+        return run(action, name);
+    });
     auto pages = CPropertyPageFactory::Make(*m_actionDialogs, m_app.GetPrompt(), &Registry());
     m_properties = new CPropertiesWindow(
         m_app.GetContext(), [this] { return Active(); }, pages, *this);

@@ -3,9 +3,6 @@
 CRecentFileList::CRecentFileList(const CRegistry& registry)
     : m_group(registry.Beside(GroupName)), m_list(m_group, "File", MaxEntries) {}
 
-CRecentFileList::CRecentFileList(const std::string& productVersion)
-    : CRecentFileList(CRegistry(productVersion)) {}
-
 std::vector<std::string> CRecentFileList::GetRecentFiles() const {
     return m_list.Get();
 }

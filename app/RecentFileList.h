@@ -16,8 +16,6 @@ public:
 
     // The list beside the registry's Settings group, in its store and under its lock.
     explicit CRecentFileList(const CRegistry& registry);
-    // The list over a store of its own for that product version.
-    explicit CRecentFileList(const std::string& productVersion);
     CRecentFileList(const CRecentFileList&) = delete;
     CRecentFileList& operator=(const CRecentFileList&) = delete;
 

@@ -80,7 +80,9 @@ CZazadaZudiApp::Start CZazadaZudiApp::InitInstance(const QStringList& arguments)
     m_io.SetWindow(m_mainFrame.get());
     if (!LoadSystemPage())
         return Start::Failed;
-    OpenGallery();
+    // The gallery opens at its first use, the default button's too.
+    m_databaseGallery.SetDSN("ZT4700_EDIT_GALLERY");
+    m_context.SetDefaultButtonLoader([this] { OpenGallery(); });
     connect(&m_instance, &CSingleInstance::FileRequested, m_mainFrame.get(),
             &CMainFrame::OnFileRequested);
     StartRecovery();
@@ -214,10 +216,15 @@ CFactoryGallery& CZazadaZudiApp::GetGallery() {
 // A gallery whose data source is missing stays closed without a word: the editor works
 // without it, and the gallery window tells when it is opened.
 void CZazadaZudiApp::OpenGallery() {
-    m_databaseGallery.SetDSN("ZT4700_EDIT_GALLERY");
-    if (m_databaseGallery.ReadDSNDatabaseFile().empty() || !m_databaseGallery.IsDBOnDisk())
-        return;
-    if (m_databaseGallery.OpenDatabase(CFactoryGallery::ConnectString) && m_mainFrame)
+    // The gallery may have been opened by its first use already: its queries keep that
+    // connection.
+    if (!m_databaseGallery.GetDatabase()) {
+        if (m_databaseGallery.ReadDSNDatabaseFile().empty() || !m_databaseGallery.IsDBOnDisk())
+            return;
+        if (!m_databaseGallery.OpenDatabase(CFactoryGallery::ConnectString))
+            return;
+    }
+    if (m_mainFrame)
         m_mainFrame->GetGallery().LoadDefaultButton();
 }
 

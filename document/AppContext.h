@@ -3,6 +3,7 @@
 #include "DocTypeTable.h"
 #include "Selection.h"
 
+#include <functional>
 #include <string>
 
 class CClipboard;
@@ -42,9 +43,14 @@ public:
     void SetRegistry(CRegistry* registry) { m_registry = registry; }
 
     // The gallery's default button, the model of every newly inserted button; may be null
-    // (new buttons then get the built-in look). Not owned.
-    const CWidgetButton* GetDefaultButton() const { return m_defaultButton; }
+    // (new buttons then get the built-in look). Not owned. A loader set beforehand runs once,
+    // when the button is first asked for: reading it opens the gallery, which a start need
+    // not wait for.
+    const CWidgetButton* GetDefaultButton() const;
     void SetDefaultButton(const CWidgetButton* button) { m_defaultButton = button; }
+    void SetDefaultButtonLoader(std::function<void()> loader);
+    // Whether the button is the default one, without loading it.
+    bool IsDefaultButton(const CWidgetButton* button) const { return m_defaultButton == button; }
 
     // The hidden document loaded from the system page template; may be null.
     CDocVorn* GetTemplateDocument() const { return m_template; }
@@ -76,6 +82,7 @@ private:
     CRegistry* m_registry = nullptr;
     CDocVorn* m_template = nullptr;
     const CWidgetButton* m_defaultButton = nullptr;
+    mutable std::function<void()> m_defaultButtonLoader;
     std::string m_documentName = "ZT4700";
     int m_untitledCounter = 0;
     bool m_newRequested = false;

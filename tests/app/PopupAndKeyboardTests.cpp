@@ -17,6 +17,8 @@
 #include "ViewPage.h"
 #include "ViewWidget.h"
 #include "WidgetButton.h"
+#include "WidgetInserter.h"
+#include "ZazadaZudiApp.h"
 
 #include <QAction>
 #include <QApplication>
@@ -265,6 +267,33 @@ TEST_F(PopupAndKeyboard, AddToGalleryMakesTheButtonsTabAndTheDefaultButtonUsable
     ClickWidget(1, Qt::ControlModifier);
     Action("group")->trigger();
     EXPECT_FALSE(Run(CanvasPopup(0), "popupAddtoGallery"));
+}
+
+// A start opens no gallery: the default button the last session chose is read when a new
+// button first asks for it.
+TEST_F(PopupAndKeyboard, AStartReadsTheDefaultButtonWhenANewButtonFirstAsks) {
+    auto* button = dynamic_cast<CWidgetButton*>(tv->GetWidget(0));
+    ASSERT_NE(button, nullptr);
+    const std::string label = button->GetLabel();
+    ASSERT_TRUE(Run(CanvasPopup(0), "popupAddtoGallery"));
+    QTest::mouseClick(Frame().GetGallery().GetSheet()->findChild<QPushButton*>("setDefault"),
+                      Qt::LeftButton);
+    Frame().GetGallery().Close();
+    Frame().close();
+    app->ExitInstance();
+    app.reset();
+
+    ASSERT_EQ(StartEditor({QString::fromStdString(Path("sample.zcf"))}),
+              CZazadaZudiApp::Start::Running);
+    EXPECT_EQ(app->GetDatabaseGallery().GetDatabase(), nullptr);
+    CDocVorn* reopened = Frame().GetDocuments().GetActiveDocument();
+    ASSERT_NE(reopened, nullptr);
+    auto* page = dynamic_cast<CFolderPage*>(reopened->GetFolder(2)->GetFolder(0));
+    ASSERT_NE(page, nullptr);
+    CWidgetButton* inserted = CWidgetInserter(*reopened).InsertButton(*page);
+    ASSERT_NE(inserted, nullptr);
+    EXPECT_EQ(inserted->GetLabel(), label);
+    EXPECT_NE(app->GetDatabaseGallery().GetDatabase(), nullptr);
 }
 
 // With nothing selected on the page, Tab selects its first widget and Shift+Tab its last.
