@@ -142,7 +142,6 @@ TEST_F(IrCodeImportCommand, ChosenDeviceTypeAndBrandReachTheDatabase) {
             shownBrand = brand.currentText();
             EXPECT_FALSE(type.toolTip().isEmpty());
             EXPECT_FALSE(brand.toolTip().isEmpty());
-            dialog.grab().save("/tmp/ir-import-target-dialog.png");
             Press(dialog, "irImportTargetCancel");
         },
         "irImportTargetDialog");

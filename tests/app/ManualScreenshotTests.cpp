@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QTest>
 #include <QTextBrowser>
 #include <QWidget>
@@ -98,6 +99,18 @@ TEST_F(ManualScreenshot, PropertiesAndGallery) {
     Grab(*sheet, "properties-actions");
     Action("gallery")->trigger();
     Grab(Frame(), "gallery");
+}
+
+// IR codes: Tools > Import IR Codes... asks for the device type and brand after the files.
+TEST_F(ManualScreenshot, IrCodeImport) {
+    const std::string file = Path("living-room.txt");
+    QFile codes(QString::fromStdString(file));
+    ASSERT_TRUE(codes.open(QIODevice::WriteOnly));
+    codes.write("Power,0000 006d 0000 0001 0010 0020\n");
+    codes.close();
+    prompt.ChooseFile(file);
+    GrabModal("ir-import-target");
+    Frame().findChild<QAction*>("actionImportIrCodes")->trigger();
 }
 
 // Help: the manual in the editor's own viewer, opened by F1 on the Actions page.
