@@ -68,7 +68,6 @@ constexpr int RequestRetryMs = 100;
 
 CMainFrame::CMainFrame(CZazadaZudiApp& app)
     : m_app(app), m_area(new QMdiArea(this)), m_statusBar(new CMainStatusBar(this)) {
-
     setObjectName("mainFrame");
     setWindowTitle(WindowTitle);
     setWindowIcon(CCommandIcons::Icon("tessaro"));

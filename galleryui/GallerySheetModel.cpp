@@ -44,7 +44,7 @@ CGallerySheetModel::CGallerySheetModel(CFactoryGallery& gallery, CAppContext& ap
       m_default(std::make_unique<CGalleryScratch>(app)) {}
 
 CGallerySheetModel::~CGallerySheetModel() {
-    if (m_app.GetDefaultButton() == m_default->GetButton())
+    if (m_app.IsDefaultButton(m_default->GetButton()))
         m_app.SetDefaultButton(nullptr);
 }
 
