@@ -246,6 +246,9 @@ void CMainFrameActions::LoadMainToolBar(bool documentOpen) {
                                      "copy",    "paste",    Separator, "undo",    "redo",
                                      Separator, "download", "upload",  Separator, "properties",
                                      "gallery", Separator,  "help"};
+    if (m_mainToolBarFull == documentOpen)
+        return;
+    m_mainToolBarFull = documentOpen;
     m_mainToolBar->clear();
     for (const QString& name : documentOpen ? full : reduced) {
         if (name == Separator)

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <optional>
 
 class QAction;
 class QMainWindow;
@@ -42,4 +43,6 @@ private:
     QMenu* m_recentMenu = nullptr;
     QMenu* m_windowMenu = nullptr;
     QToolBar* m_mainToolBar = nullptr;
+    // Which set the main toolbar holds: it is rebuilt only when that changes.
+    std::optional<bool> m_mainToolBarFull;
 };

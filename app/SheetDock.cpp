@@ -10,20 +10,27 @@
 
 CSheetDock::CSheetDock(const QString& objectName, const QString& title, Qt::DockWidgetArea area,
                        QMainWindow& mainWindow)
-    : QDockWidget(title, &mainWindow), m_mainWindow(mainWindow), m_scroll(new QScrollArea(this)) {
+    : QDockWidget(title, &mainWindow), m_mainWindow(mainWindow) {
     setObjectName(objectName);
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                 QDockWidget::DockWidgetFloatable);
-    m_scroll->setObjectName(objectName + "Scroll");
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    setWidget(m_scroll);
     mainWindow.addDockWidget(area, this);
     // Hidden until its command opens it; the saved state puts it back where it was left.
     hide();
 }
 
+// The scroll area comes with the first sheet: a start shows no sheet and need not make it.
+void CSheetDock::MakeScrollArea() {
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(objectName() + "Scroll");
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    setWidget(m_scroll);
+}
+
 void CSheetDock::SetSheet(QWidget* sheet) {
+    if (!m_scroll)
+        MakeScrollArea();
     if (QWidget* old = m_scroll->takeWidget(); old && old != sheet)
         old->removeEventFilter(this);
     // A sheet made as a window of its own becomes a part of the dock.
@@ -56,7 +63,7 @@ void CSheetDock::FitWidth() {
 }
 
 QWidget* CSheetDock::GetSheet() const {
-    return m_scroll->widget();
+    return m_scroll ? m_scroll->widget() : nullptr;
 }
 
 void CSheetDock::Present() {

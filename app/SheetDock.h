@@ -35,10 +35,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void MakeScrollArea();
     void FitWidth();
 
     QMainWindow& m_mainWindow;
-    QScrollArea* m_scroll;
+    QScrollArea* m_scroll = nullptr;
     // False until the dock had a size of its own (the saved layout's or its first sheet's).
     bool m_placed = false;
 };

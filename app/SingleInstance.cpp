@@ -4,6 +4,8 @@
 
 #include <QCryptographicHash>
 #include <QLocalSocket>
+#include <QStandardPaths>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -24,10 +26,23 @@ CSingleInstance::CSingleInstance(QObject* parent) : QObject(parent) {
 QString CSingleInstance::ServerName() {
     const QByteArray folder = QByteArray::fromStdString(CAppPaths::GetApplicationFolder());
     const QByteArray hash = QCryptographicHash::hash(folder, QCryptographicHash::Sha1).toHex();
-    return QString("%1-%2-%3")
-        .arg(InstanceName)
-        .arg(getuid())
-        .arg(QString::fromLatin1(hash.left(12)));
+    const QString name =
+        QString("%1-%2-%3").arg(InstanceName).arg(getuid()).arg(QString::fromLatin1(hash.left(12)));
+    // The user's runtime folder of the desktop session is the user's alone, so a socket there
+    // needs no access rules of its own. Without a session (no XDG_RUNTIME_DIR), or with a name
+    // too long for a socket address, it stays in the shared temporary folder.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return name;
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString inRuntime = runtime + '/' + name;
+    if (!runtime.isEmpty() &&
+        inRuntime.toLocal8Bit().size() < qsizetype(sizeof(sockaddr_un::sun_path)))
+        return inRuntime;
+    return name;
+}
+
+bool CSingleInstance::IsInPrivateFolder(const QString& serverName) {
+    return serverName.startsWith('/');
 }
 
 CSingleInstance::HandOverResult CSingleInstance::HandOver(const QString& file, int connectMs,
@@ -47,17 +62,20 @@ CSingleInstance::HandOverResult CSingleInstance::HandOver(const QString& file, i
 }
 
 bool CSingleInstance::Listen() {
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    if (m_server.listen(ServerName()))
+    const QString name = ServerName();
+    // In the shared temporary folder the socket itself is kept from other users.
+    m_server.setSocketOptions(IsInPrivateFolder(name) ? QLocalServer::NoOptions
+                                                      : QLocalServer::UserAccessOption);
+    if (m_server.listen(name))
         return true;
     // Another start took the socket a moment ago: that one is the editor.
     QLocalSocket probe;
-    probe.connectToServer(ServerName());
+    probe.connectToServer(name);
     if (probe.waitForConnected(ProbeMs))
         return false;
     // A socket left by an editor that was killed: no one answers on it any more.
-    QLocalServer::removeServer(ServerName());
-    return m_server.listen(ServerName());
+    QLocalServer::removeServer(name);
+    return m_server.listen(name);
 }
 
 void CSingleInstance::StartDelivering() {

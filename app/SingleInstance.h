@@ -31,7 +31,8 @@ public:
     explicit CSingleInstance(QObject* parent = nullptr);
 
     // The socket's name: the instance's name, the user and the application folder, so that
-    // editors of other users and of other application folders (tests) do not meet.
+    // editors of other users and of other application folders (tests) do not meet. It is a
+    // path in the user's runtime folder where there is one.
     static QString ServerName();
     // Hands the file (empty: only come to the front) to a running editor. connectMs bounds the
     // wait for the connection, answerMs the wait for the answer of an editor that listens (it
@@ -51,6 +52,7 @@ signals:
     void FileRequested(const QString& file);
 
 private:
+    static bool IsInPrivateFolder(const QString& serverName);
     void OnConnection();
     void OnReadyRead(QLocalSocket* socket);
     void Deliver();

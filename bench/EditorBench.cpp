@@ -20,11 +20,14 @@
 #include "ZazadaZudiApp.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <vector>
 
 namespace {
 
@@ -45,6 +48,11 @@ private:
         qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(Path("config")));
         qputenv("TESSARO_HOME", QByteArray::fromStdString(Path("home")));
         qputenv("ODBCINI", QByteArray::fromStdString(Path("odbc.ini")));
+        // A desktop session has a runtime folder of the user's own.
+        QDir().mkdir(QString::fromStdString(Path("runtime")));
+        QFile::setPermissions(QString::fromStdString(Path("runtime")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(Path("runtime")));
         CRegistry(SettingsGroup).Install();
         SaveZcf("saved.zcf");
     }
@@ -145,8 +153,11 @@ void CoreOpen(benchmark::State& state) {
     CEditorBenchData::Get().TimeOpens(state, "saved.zcf");
 }
 
+// Nine short repetitions, interleaved with those of the other benchmarks (see main): the
+// machine's speed drifts over a run, and a ratio of two medians taken minutes apart carries
+// that drift.
 void Configure(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0)->Repetitions(3);
+    benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0)->Repetitions(9);
 }
 
 BENCHMARK(StartUp)->Apply(Configure);
@@ -160,10 +171,16 @@ BENCHMARK(CoreOpen)->Apply(Configure);
 int main(int argc, char** argv) {
     DefaultToOffscreenPlatform();
     QApplication application(argc, argv);
+    // The repetitions run in a random order; an option given on the command line comes later
+    // and wins.
+    std::vector<char*> arguments(argv, argv + argc + 1);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleave);
+    int count = argc + 1;
     constexpr auto Real = CRatioReporter::Judge::RealTime;
     // Shown for the record: no window shows in the time of the template load alone.
     return RunRatioBenchmarks(
-        argc, argv,
+        count, arguments.data(),
         {{"start-up/template", "StartUp", "TemplateLoad", MaxRatio, Real, false},
          {"start-up/template+window", "StartUp", "TemplateAndBareWindow", MaxRatio, Real},
          {"open window/open", "OpenWindow", "CoreOpen", MaxRatio, Real}});

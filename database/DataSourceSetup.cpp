@@ -142,6 +142,13 @@ std::string CDataSourceSetup::FindSqliteDriver() {
         if (!registered.empty() && registered.front() == '/' && IsFile(registered))
             return registered;
     }
+#ifdef TESSARO_LIBRARY_ARCHITECTURE
+    // The folder of the architecture built for answers without listing /usr/lib.
+    const std::string ownArchitecture =
+        std::string("/usr/lib/") + TESSARO_LIBRARY_ARCHITECTURE + "/odbc/" + DriverFileName;
+    if (IsFile(ownArchitecture))
+        return ownArchitecture;
+#endif
     QStringList folders{"/usr/lib/odbc", "/usr/lib64", "/usr/local/lib", "/usr/local/lib/odbc"};
     for (const QString& multiarch : QDir("/usr/lib").entryList({"*-linux-gnu*"}, QDir::Dirs))
         folders.prepend("/usr/lib/" + multiarch + "/odbc");

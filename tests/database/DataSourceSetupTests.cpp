@@ -10,6 +10,7 @@
 #include <QSqlRecord>
 #include <QStringList>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -30,6 +31,19 @@ QStringList UpperSorted(QStringList names) {
 QStringList Sorted(QStringList names) {
     names.sort();
     return names;
+}
+
+std::optional<QByteArray> Variable(const char* name) {
+    if (!qEnvironmentVariableIsSet(name))
+        return std::nullopt;
+    return qgetenv(name);
+}
+
+void Restore(const char* name, const std::optional<QByteArray>& value) {
+    if (value)
+        qputenv(name, *value);
+    else
+        qunsetenv(name);
 }
 
 bool Exists(const std::string& path) {
@@ -195,4 +209,36 @@ TEST_F(DataSourceSetup, FailureShowsTheMessageOnce) {
         QDir(QString::fromStdString(IniPath())).removeRecursively();
         QFile::remove(QString::fromStdString(IniPath()));
     }
+}
+
+// The driver is the one the driver manager registers under its full path; a registration by
+// bare name, or none, is answered with the driver's file in its usual place.
+TEST_F(DataSourceSetup, TheSqliteDriverIsFoundWhereverItIsRegistered) {
+    const std::string installed = CDataSourceSetup::FindSqliteDriver();
+    ASSERT_FALSE(installed.empty()) << "the SQLite3 ODBC driver is installed for the tests";
+    WriteFile("registered.so", "");
+    const std::optional<QByteArray> savedFolder = Variable("ODBCSYSINI");
+    const std::optional<QByteArray> savedName = Variable("ODBCINSTINI");
+    qputenv("ODBCSYSINI", QByteArray::fromStdString(Path("")));
+    qputenv("ODBCINSTINI", "odbcinst.ini");
+    const struct {
+        const char* registration;
+        std::string found;
+    } cases[] = {
+        {"[SQLite3]\nDriver=" /* full path */, Path("registered.so")},
+        {"[SQLite3]\nDriver=libsqlite3odbc.so\n", installed},
+        {"[PostgreSQL]\nDriver=psqlodbcw.so\n", installed},
+        {"[SQLite3]\nDriver=/gone/libsqlite3odbc.so\n", installed},
+    };
+    for (const auto& [registration, found] : cases) {
+        std::string text = registration;
+        if (text.ends_with('='))
+            text += Path("registered.so") + "\n";
+        SCOPED_TRACE(text);
+        WriteFile("odbcinst.ini", text);
+        EXPECT_EQ(CDataSourceSetup::FindSqliteDriver(), found);
+    }
+    Restore("ODBCSYSINI", savedFolder);
+    Restore("ODBCINSTINI", savedName);
+    EXPECT_TRUE(installed.starts_with('/') && Exists(installed)) << installed;
 }
