@@ -1,5 +1,6 @@
 #include "PropShtGallery.h"
 
+#include "FileDialogStart.h"
 #include "GalleryListModel.h"
 #include "Prompt.h"
 #include "WindowPlace.h"
@@ -242,8 +243,12 @@ void CPropShtGallery::OnImportBitmap() {
     CPrompt::FileDialog dialog;
     dialog.filter = BitmapFilter;
     dialog.defaultExtension = "bmp";
-    if (const auto path = m_prompt.AskOpenFile(dialog); path && m_model.AddBitmap(*path))
+    const CFileDialogStart folder(m_registry, CBitmapImport::LoadFolderSetting);
+    dialog.startFolder = folder.Folder();
+    if (const auto path = m_prompt.AskOpenFile(dialog); path && m_model.AddBitmap(*path)) {
+        folder.Remember(*path);
         Reload();
+    }
 }
 
 void CPropShtGallery::OnDeleteRow() {

@@ -48,11 +48,12 @@ CPropPgeBitmap::CPropPgeBitmap(Kind kind, CPrompt& prompt, CRegistry* registry, 
     UpdatePage();
 }
 
-CPrompt::FileDialog CPropPgeBitmap::LoadDialog() {
+CPrompt::FileDialog CPropPgeBitmap::LoadDialog() const {
     CPrompt::FileDialog dialog;
     dialog.title = "Load Bitmap";
     dialog.filter = CBitmapImport::FileFilter;
     dialog.defaultExtension = CBitmapImport::DefaultExtension;
+    dialog.startFolder = m_logic.LoadFolder();
     return dialog;
 }
 
@@ -176,8 +177,9 @@ void CPropPgeBitmap::ShowSlot(State state) {
 }
 
 void CPropPgeBitmap::Load(State state) {
-    if (const std::optional<std::string> path = m_chooser(LoadDialog()))
-        ApplyFile(state, *path, true);
+    if (const std::optional<std::string> path = m_chooser(LoadDialog());
+        path && ApplyFile(state, *path, true))
+        m_logic.RememberLoadFolder(*path);
 }
 
 bool CPropPgeBitmap::ApplyFile(State state, const std::string& path, bool confirm) {

@@ -42,7 +42,7 @@ public:
     CBitmapLogic& Logic() { return m_logic; }
 
     // The dialog of "Load...".
-    static CPrompt::FileDialog LoadDialog();
+    CPrompt::FileDialog LoadDialog() const;
     // A gallery picture dropped on a picture's box: applied at once, as a loaded one would be.
     // True when the widget changed.
     bool DropPicture(State state, const std::string& path);

@@ -22,6 +22,9 @@ public:
         "Bitmaps (*.bmp)|*.bmp|PNG pictures (*.png)|*.png|All pictures (*.bmp *.png)|*.bmp "
         "*.png||";
     static constexpr const char* DefaultExtension = ".bmp";
+    // The setting that keeps the folder a picture was last loaded from, where the next dialog
+    // that loads one starts.
+    static constexpr const char* LoadFolderSetting = "Bitmap Load Path";
     // The remote's screen: no picture on it can be larger.
     static constexpr int MaxWidth = CPageLimits::ScreenWidth;
     static constexpr int MaxHeight = CPageLimits::ScreenHeight;

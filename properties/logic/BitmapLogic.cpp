@@ -5,6 +5,7 @@
 #include "ColourLogic.h"
 #include "DocBase.h"
 #include "DocumentEdit.h"
+#include "FileDialogStart.h"
 #include "GreyLevels.h"
 #include "Prompt.h"
 #include "Registry.h"
@@ -33,6 +34,19 @@ const CCeBitmap* CBitmapLogic::Bitmap(State state) const {
     if (m_panel && state == State::Released)
         return m_document->GetBitmap(m_panel->GetBitmap());
     return nullptr;
+}
+
+std::string CBitmapLogic::LoadFolder() const {
+    const CFileDialogStart start(m_registry, CBitmapImport::LoadFolderSetting);
+    if (std::string folder = start.Folder(); !folder.empty())
+        return folder;
+    if (!m_document || m_document->IsNewDocument())
+        return {};
+    return CFileDialogStart::FolderOfFile(m_document->GetFileName());
+}
+
+void CBitmapLogic::RememberLoadFolder(const std::string& path) const {
+    CFileDialogStart(m_registry, CBitmapImport::LoadFolderSetting).Remember(path);
 }
 
 std::optional<QImage> CBitmapLogic::Import(const std::string& path) {

@@ -53,6 +53,13 @@ public:
     // released state only).
     const CCeBitmap* Bitmap(State state) const;
 
+    // Where the Load Bitmap dialog starts: the folder the last picture was loaded from (a set
+    // of pictures is usually loaded one after another from one folder), else the folder of
+    // the configuration, else the user's home (empty).
+    std::string LoadFolder() const;
+    // Keeps the folder of a picture that was loaded and applied.
+    void RememberLoadFolder(const std::string& path) const;
+
     // Reads the file the user chose. A refused file is explained through the prompt and
     // answers nothing; the widget keeps its picture either way.
     std::optional<QImage> Import(const std::string& path);

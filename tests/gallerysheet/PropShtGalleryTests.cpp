@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QImage>
 #include <QListView>
 #include <QMimeData>
@@ -77,7 +78,8 @@ TEST_F(PropShtGalleryTest, BrowsesAndAddsACategoryWithAQuote) {
     EXPECT_EQ(list->model()->rowCount(), 0);
     EXPECT_TRUE(Find<QPushButton>(*sheet, "importBitmap")->isEnabled());
 
-    m_prompt.ChooseFile(Picture("c.bmp", 0, 200, 0, 8, 8));
+    const std::string first = Picture("c.bmp", 0, 200, 0, 8, 8);
+    m_prompt.ChooseFile(first);
     QTest::mouseClick(Find<QPushButton>(*sheet, "importBitmap"), Qt::LeftButton);
     EXPECT_EQ(list->model()->rowCount(), 1);
     EXPECT_EQ(
@@ -94,6 +96,14 @@ TEST_F(PropShtGalleryTest, BrowsesAndAddsACategoryWithAQuote) {
     m_prompt.ChooseFile(pngPath);
     QTest::mouseClick(Find<QPushButton>(*sheet, "importBitmap"), Qt::LeftButton);
     EXPECT_EQ(list->model()->rowCount(), 2);
+    // Each later dialog starts in the folder the last picture came from.
+    ASSERT_EQ(m_prompt.GetFileDialogs().size(), 2u);
+    EXPECT_EQ(m_prompt.GetFileDialogs()[1].startFolder,
+              QFileInfo(QString::fromStdString(first)).absolutePath().toStdString());
+    QTest::mouseClick(Find<QPushButton>(*sheet, "importBitmap"), Qt::LeftButton);
+    ASSERT_EQ(m_prompt.GetFileDialogs().size(), 3u);
+    EXPECT_EQ(m_prompt.GetFileDialogs()[2].startFolder,
+              QFileInfo(QString::fromStdString(pngPath)).absolutePath().toStdString());
 }
 
 // A button's label is the remote's bytes; the list shows them as the canvas and the tree do.

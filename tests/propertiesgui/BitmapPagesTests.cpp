@@ -9,6 +9,8 @@
 #include "PropPgeButtonDimension.h"
 #include "PropPgePanelBitmap.h"
 #include "PropShtProperties.h"
+#include "Registry.h"
+#include "TemporaryConfigHome.h"
 #include "UndoRedo.h"
 #include "WidgetButton.h"
 #include "WidgetPanel.h"
@@ -16,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -133,6 +136,44 @@ TEST_F(BitmapPages, LoadShowsThePictureFirstAndAppliesItOnOkOnly) {
     EXPECT_EQ(s.button->GetBitmap(0), -1);
     EXPECT_EQ(Text(page, "labelSizeReleased"), "No bitmap");
     EXPECT_EQ(UndoCount(), 2);
+}
+
+// The Load Bitmap dialog starts where the last picture was loaded from; before any, in the
+// configuration's folder (a new configuration has none: the home folder). A cancelled dialog
+// or a refused file leaves the folder as it was.
+TEST_F(BitmapPages, LoadStartsWhereTheLastPictureCameFrom) {
+    CTemporaryConfigHome::Use();
+    CRegistry registry("bitmap-pages-load-folder");
+    registry.Install();
+    ASSERT_TRUE(QDir(dir.path()).mkpath("pictures") && QDir(dir.path()).mkpath("configs"));
+    const std::string pictures = QDir(dir.filePath("pictures")).absolutePath().toStdString();
+    const std::string configs = QDir(dir.filePath("configs")).absolutePath().toStdString();
+    const std::string picture = Save(Drawing(32, 24), "pictures/drawing.png");
+    const std::string refused = dir.filePath("refused.bmp").toStdString();
+    QFile garbage(QString::fromStdString(refused));
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly) && garbage.write("not a picture") > 0);
+    garbage.close();
+    doc.SetFileName(configs + "/remote.zcf");
+    doc.SetNewDocument(true);
+
+    CPropPgeButtonBitmap page(prompt, &registry);
+    page.show();
+    page.ShowTarget(ButtonTarget());
+    ChooseFiles(page, {std::nullopt, std::nullopt, refused, picture, std::nullopt});
+    Click(page, "buttonLoadReleased");
+    doc.SetNewDocument(false);
+    Click(page, "buttonLoadReleased");
+    Click(page, "buttonLoadReleased");
+    ASSERT_FALSE(prompt.GetShown().empty()) << "the refused file is explained";
+    WhenModal([&](QWidget& dialog) { Click(dialog, "buttonOk"); }, "DlgBitmapPreview");
+    Click(page, "buttonLoadReleased");
+    ASSERT_NE(s.button->GetBitmap(0), -1);
+    Click(page, "buttonLoadPressed");
+
+    ASSERT_EQ(dialogs.size(), 5u);
+    const std::string expected[] = {"", configs, configs, configs, pictures};
+    for (size_t i = 0; i < dialogs.size(); ++i)
+        EXPECT_EQ(dialogs[i].startFolder, expected[i]) << "dialog " << i;
 }
 
 TEST_F(BitmapPages, RefusedPicturesAreExplainedAndShowNoPreview) {
