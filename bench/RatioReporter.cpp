@@ -1,6 +1,7 @@
 #include "RatioReporter.h"
 
 #include <cstdio>
+#include <string_view>
 
 void CRatioReporter::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs) {
@@ -8,11 +9,28 @@ void CRatioReporter::ReportRuns(const std::vector<Run>& runs) {
             continue;
         const std::string name = run.run_name.function_name;
         const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-        if (median || (run.run_type == Run::RT_Iteration && !m_fromMedian[name]))
+        if (median || (run.run_type == Run::RT_Iteration && !m_fromMedian[name])) {
             m_times[name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+            KeepPairedTimes(name, run.counters);
+        }
         m_fromMedian[name] = m_fromMedian[name] || median;
     }
     ConsoleReporter::ReportRuns(runs);
+}
+
+// The bare work timed beside the benchmark's own (CPairedTime): "<name>_real_ms" and
+// "<name>_cpu_ms" become the times of "<benchmark>/<name>".
+void CRatioReporter::KeepPairedTimes(const std::string& benchmark,
+                                     const benchmark::UserCounters& counters) {
+    constexpr std::string_view RealSuffix = "_real_ms";
+    for (const auto& [counter, value] : counters) {
+        if (!counter.ends_with(RealSuffix))
+            continue;
+        const std::string paired = counter.substr(0, counter.size() - RealSuffix.size());
+        const auto cpu = counters.find(paired + "_cpu_ms");
+        if (cpu != counters.end())
+            m_times[benchmark + "/" + paired] = {value.value, cpu->second.value};
+    }
 }
 
 bool CRatioReporter::PrintRatio(const char* label, const std::string& top,

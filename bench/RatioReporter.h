@@ -7,6 +7,8 @@
 
 // A console reporter that remembers each benchmark's time (the median when repetitions run)
 // so that a program can print how two of them compare and fail when a ratio is over its limit.
+// Bare work timed beside a benchmark (CPairedTime) counts as a benchmark of its own,
+// "<benchmark>/<name>".
 class CRatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override;
@@ -21,6 +23,8 @@ public:
                     double limit, Judge judge = Judge::CpuTime) const;
 
 private:
+    void KeepPairedTimes(const std::string& benchmark, const benchmark::UserCounters& counters);
+
     struct Times {
         double real = 0;
         double cpu = 0;
