@@ -65,6 +65,8 @@ void CCanvasHintFollower::RebuildPage(CFolderPage* page) {
         return;
     view->AddAllWidgets();
     m_canvas.RedrawPage(view);
+    // A widget the change resized or moved keeps its handles around it.
+    m_canvas.FollowSelection();
 }
 
 // A removed page or device takes its open pages along; a removed widget leaves its page.

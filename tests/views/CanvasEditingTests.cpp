@@ -208,6 +208,8 @@ TEST_F(CanvasEditing, TheBottomRightHandleResizesTheButton) {
     EXPECT_EQ(PositionOf(play), (CPoint{10, 20}));
     doc.OnEditUndo();
     EXPECT_EQ(play->GetDimension(false), CDimension(30, 50));
+    // The handles go back around the button as the undo left it.
+    EXPECT_EQ(canvas->GetResize().GetTracker().GetRect(), rect);
 }
 
 TEST_F(CanvasEditing, ArrowKeysMoveBySinglePixelsOrGridStepsAndTabSteps) {
